@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Persistent key-value store of texts. The game keeps everything it remembers
+// here; the desktop build backs it with SQLite, tests with a map.
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+
+    // Stores value under key. Returns false when the store could not write it.
+    virtual bool SetString(const std::string& key, const std::string& value) = 0;
+    // The value under key, or nothing when the key is absent or unreadable.
+    virtual std::optional<std::string> GetString(const std::string& key) const = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
+    // Removes key; removing an absent key is not an error.
+    virtual bool DeleteKey(const std::string& key) = 0;
+};
