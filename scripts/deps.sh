@@ -9,6 +9,7 @@ ZEMRA_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libsqlite3-dev fonts-dejavu-core
   libssl-dev python3
+  sox
 )
 
 zemra_install_deps() {
