@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "core/services/Culture.h"
+
+// The device's language and culture, from the first of SDL's preferred
+// locales (SDL_GetPreferredLocales: the desktop's LANGUAGE/LC_ALL/LANG, the
+// phone's settings).
+class SystemLocale {
+public:
+    // The culture name of the first preferred locale: language and country
+    // joined by '-' ("de-DE", "en-GB"), the language alone when no country
+    // is given ("de"), and "en-US" when the platform reports none (or the
+    // plain "C"/"POSIX" locale).
+    static std::string CultureName();
+    // "German" when the culture's language is German, else "English": the
+    // game's two interface languages.
+    static std::string SystemLanguage();
+    // The same two rules for a given culture name.
+    static std::string LanguageOf(const std::string& cultureName);
+    // The decimal separator of a culture: "," for German cultures ("de",
+    // "de-DE", "de-AT", "de-CH", ...), "." for every other.
+    static std::string DecimalSeparatorOf(const std::string& cultureName);
+};
+
+// The device culture, fixed when it is made (the default: the system's).
+class DeviceCulture : public Culture {
+public:
+    DeviceCulture() : DeviceCulture(SystemLocale::CultureName()) {}
+    explicit DeviceCulture(std::string cultureName)
+        : name(std::move(cultureName)), separator(SystemLocale::DecimalSeparatorOf(name)) {}
+    std::string Name() const override { return name; }
+    std::string DecimalSeparator() const override { return separator; }
+
+private:
+    std::string name;
+    std::string separator;
+};
