@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/puzzle/Cage.h"
+
+namespace Zemra {
+
+// Sum cage of two or more cells: total is the sum of the solution values.
+// Prunes v >= total and v < total - N * (cells - 1).
+class AdditionCage : public Cage {
+public:
+    // Takes over src's cells and positions (Cage) and computes total from
+    // src's elements.
+    AdditionCage(Constraint src, int size, int id);
+
+    CageKind Kind() const override { return CageKind::Addition; }
+    void PreProcess(int size, CandidateMap& state) const override;
+
+protected:
+    void setPossibleNums() override;
+    bool Accepts(const int* values, int count) const override;
+
+private:
+    CombinationList getAllAddCombos(int max_val, int target_sum, int n_cells);
+    void getAddCombos(int max_val, int target_sum, int n_cells);
+
+    // Scratch of the combination search.
+    Combination getAllCombos_Numbers;
+    CombinationList getAllCombos_ResultSet;
+};
+
+}  // namespace Zemra

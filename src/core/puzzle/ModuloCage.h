@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/puzzle/Cage.h"
+
+namespace Zemra {
+
+// Remainder cage of two cells: total is larger mod smaller. Has no
+// combination list of its own; prunes as a difference cage does, with total
+// the remainder.
+class ModuloCage : public Cage {
+public:
+    // Takes over src's cells and positions (Cage) and computes total from
+    // src's elements.
+    ModuloCage(Constraint src, int size, int id);
+
+    CageKind Kind() const override { return CageKind::Modulo; }
+    void PreProcess(int size, CandidateMap& state) const override;
+
+protected:
+    bool Accepts(const int* values, int count) const override;
+};
+
+}  // namespace Zemra

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/puzzle/Cage.h"
+
+namespace Zemra {
+
+// Single-cell cage whose value is given: total is that value. PreProcess
+// sets the cell's candidates to exactly {total}.
+class UnitCage : public Cage {
+public:
+    // Takes over src's cells and positions (Cage) and computes total from
+    // src's elements.
+    UnitCage(Constraint src, int size, int id);
+
+    CageKind Kind() const override { return CageKind::Unit; }
+    void PreProcess(int size, CandidateMap& state) const override;
+
+protected:
+    void setPossibleNums() override;
+    bool Accepts(const int* values, int count) const override;
+};
+
+}  // namespace Zemra
