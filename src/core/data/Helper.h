@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/util/DateTime.h"
+#include "core/util/Duration.h"
+
+// Class-wide shared utilities of the game: the clock text, the country list
+// behind PlayerData.CountryCode, hex and date helpers, a line splitter, the
+// string-list cipher with its keys, and the seed-resource reader.
+class Helper {
+public:
+    static constexpr int NumOfHMSStrings = 60;
+    static constexpr int NumOfCountries = 249;
+    static constexpr int NumOfListKeys = 8;
+    static constexpr std::size_t KeyLength = 24;
+
+    using CipherKey = std::array<std::uint8_t, KeyLength>;
+    using ListKeys = std::array<CipherKey, NumOfListKeys>;
+
+    // "00", "01", ..., "59".
+    static const std::array<std::string_view, NumOfHMSStrings> HMSValues;
+    static constexpr std::string_view hexDigits = "0123456789ABCDEF";
+    // Two-letter lower-case codes in alphabetical order; the index is the
+    // stored country code, so order and content are part of the save format.
+    static const std::array<std::string_view, NumOfCountries> Countries;
+
+    // ---- Clock, countries, dates ----------------------------------------
+    // "HH:MM:SS" of the hours (days dropped), minutes and whole seconds;
+    // "00:00:00" for a negative time. Builds in a reused 8-character buffer
+    // (one per thread) and allocates nothing but the result.
+    static std::string GetTimeString(Duration time);
+    // Index in Countries of the first two characters, lower-cased; 0 when
+    // they are not in the list.
+    static int GetCountryCode(std::string_view culture);
+    // Countries[countrycode] in upper case, "" outside 0-248.
+    static std::string GetCulture(int countrycode);
+    // Whole days to add to startDate until it is no longer earlier than
+    // today (a partial day counts as one); 0 when it is not earlier.
+    static int GetDayDifference(DateTime startDate, DateTime today);
+    // "MM/DD/YYYY": month and day with a leading "0" below 10.
+    static std::string GetDateString(int day, int month, int year);
+    // (seed mod 10000) * size, the remainder taking the sign of seed.
+    static int GetPuzzleNumber(int seed, int size);
+
+    // ---- Hex and lines -----------------------------------------------------
+    // Two upper-case digits per byte.
+    static std::string ToHexString(std::span<const std::uint8_t> bytes);
+    // Upper-case hex of the low byte of every UTF-16 code unit of str.
+    static std::string StringToHexString(std::string_view str);
+    // Decodes UTF-8 (each ill-formed sequence becomes U+FFFD) and splits it
+    // into lines at line feeds, skipping NULs and stopping at the first "<";
+    // a leading NUL gives one empty line, an empty last line is dropped, so
+    // an empty array gives no lines.
+    static std::vector<std::string> ByteArrayToStringList(std::span<const std::uint8_t> array);
+
+    // ---- String-list cipher --------------------------------------------------
+    // Replaces each element in place: element i with list key i mod 8,
+    // encrypt: StringToHex(TripleDES(element, key, true)),
+    // decrypt: TripleDES(HexToString(element), key, false).
+    // Errors (CryptError) propagate; the elements before the failing one are
+    // already converted, the rest untouched. When no keys are installed, the
+    // first call loads Settings::DefaultPath() (and throws CryptError when it
+    // cannot).
+    static void CryptStrings(std::vector<std::string>& data, bool encrypt);
+    static void CryptStrings(std::span<std::string> data, bool encrypt);
+
+    // The eight list keys (Cross2xdata) and the single key (Crossdata).
+    // Settings::Load installs them; tests may install their own. Installing
+    // validates: every key passes Crypt::IsValidTripleDESKey and the list
+    // keys are distinct, else CryptError (without key material).
+    static void SetCipherKeys(const ListKeys& listKeys, const CipherKey& key);
+    static bool HasCipherKeys();
+    static ListKeys Cross2xdata();
+    static CipherKey Crossdata();
+    // Forgets the installed keys (tests).
+    static void ResetCipherKeys();
+
+    // ---- Seed resources ----------------------------------------------------------
+    // Reads the resource `path` (by name through Services::Resources()) into
+    // the seed texts and their difficulty digits: a line feed starts a new
+    // text, NUL is skipped, a blank is followed by the difficulty digit, any
+    // other character joins the current text. False when the resource is
+    // missing, or, with an error log line, when a blank is not followed by a
+    // decimal digit; both lists are then empty.
+    static bool ReadDataFromFile(const std::string& path, std::vector<std::string>& seedData,
+                                 std::vector<int>& diffData);
+
+    // ---- Full-screen advertisement ----------------------------------------------
+    // The interstitial (interstitialAd, RequestInterstitial and its event
+    // handlers) joins this class with the advertising layer.
+};

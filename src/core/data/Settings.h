@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "core/data/IniFile.h"
+
+// The values that ship with a build in settings.ini rather than in code:
+//
+//   [cipher]  list_key_0 ... list_key_7, key   48 hex digits each (the list
+//             keys and the single key of Helper; part of the save format)
+//   [ads]     app_id, banner_unit_id, interstitial_unit_id
+//   [store]   package_id, details_uri          (store page = details_uri
+//                                               + "?id=" + package_id)
+//   [social]  page_url
+//
+// Load reads and checks the whole file first and changes nothing when any
+// value is missing or malformed; on success it installs the cipher keys in
+// Helper. Error messages never carry a key.
+class Settings {
+public:
+    // settings.ini in the asset folder of the build.
+    static std::string DefaultPath();
+    // Throws SettingsError (file, syntax, missing or malformed value, a key
+    // that is not a valid Triple-DES key, repeated list keys).
+    static void Load(const std::string& path);
+    static void Apply(const IniFile& ini);
+    static bool IsLoaded();
+
+    static std::string AdAppId();
+    static std::string BannerUnitId();
+    static std::string InterstitialUnitId();
+    static std::string StorePackageId();
+    static std::string StoreDetailsUri();
+    static std::string SocialPageUrl();
+    // StoreDetailsUri() + "?id=" + StorePackageId().
+    static std::string StorePageUri();
+
+    // Forgets the values and the cipher keys (tests).
+    static void Reset();
+};
