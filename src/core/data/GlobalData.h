@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Class-wide app state that is not stored: the chosen size, the run-state
+// flags the screens pass to each other, the version text and the puzzle
+// catalogue. Only the main thread touches it.
+//
+// The catalogue is read at first use of Seeds() from the text resources
+// "<n>x<n>seeds" (at most 92 seeds) and "<n>x<n>seeds_bonus_2019" (at most
+// 28) of each size n = 4..9, each ordered by its difficulty digit, highest
+// first. A size whose resources are missing or unusable has no seeds.
+class GlobalData {
+public:
+    using ResizeFunction = std::function<void()>;
+
+    static constexpr int NumOfDifferentSizes = 6;
+    static constexpr int MaxPuzzlesPerCategory = 92;
+    static constexpr int BonusPuzzles3 = 28;
+    static constexpr float HintUsePenalty = 20.0f;
+    static constexpr float ErrorUsePenalty = 15.0f;
+
+    static ResizeFunction Resize;
+    static int Size;
+    static bool RestoreGame;
+    static bool IsFirstStart;
+    static bool RatingMessageShown;
+    static bool RestartApp;
+    static std::string Version;
+    static std::string Month;
+    static std::string Day;
+    static std::string Year;
+    static bool Encryption;
+    static bool AllowInternet;
+    static bool PauseImmediate;
+
+    // Whether the game scene accepts board input. Setting it sets the clock
+    // too, except that the clock of a HighscoreGame never stops.
+    static bool GameIsRunning() { return gameIsRunning; }
+    static void SetGameIsRunning(bool value);
+    // While true the game scene advances CurrentGame.TimeSinceStart.
+    static bool TimeIsRunning() { return timeIsRunning; }
+
+    // "31/8/2023" and "8/31/2023".
+    static std::string EuropeanDate();
+    static std::string USDate();
+
+    // The catalogue: Seeds()[size - 4] in level order, six lists. Built from
+    // Services::Resources() at the first call.
+    static const std::array<std::vector<int>, NumOfDifferentSizes>& Seeds();
+    // "4x4" ... "9x9".
+    static const std::array<std::string, NumOfDifferentSizes> PuzzleNames;
+
+    // Every field back to its first-use value; the catalogue is read again
+    // at the next Seeds() call (tests, benchmarks).
+    static void ResetToDefaults();
+
+private:
+    static bool ReadSeedsFromFile(const std::string& fileName, int seedsIndex, int max);
+    static std::vector<std::string> SortByDifficulty(std::vector<std::string> seedList, std::vector<int> difficulties);
+    static std::vector<int> ConvertStringListToInt(const std::vector<std::string>& stringList);
+
+    static bool gameIsRunning;
+    static bool timeIsRunning;
+    static std::array<std::vector<int>, NumOfDifferentSizes> seeds;
+    static bool seedsRead;
+};

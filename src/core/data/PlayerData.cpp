@@ -1,0 +1,412 @@
+#include "core/data/PlayerData.h"
+
+#include <limits>
+#include <variant>
+
+#include "core/data/GlobalData.h"
+#include "core/data/Helper.h"
+#include "core/data/StoredValue.h"
+#include "core/data/StringArray.h"
+#include "core/services/Services.h"
+
+std::string PlayerData::DefaultName;
+std::stack<Turn> PlayerData::TurnStack;
+std::string PlayerData::Name;
+std::string PlayerData::ID;
+std::string PlayerData::Device;
+int PlayerData::CountryCode;
+int PlayerData::CurrentDay;
+int PlayerData::CurrentWeek;
+bool PlayerData::UserHasRatedGame;
+bool PlayerData::UserDoesNotWantToRate;
+int PlayerData::AppStartCount;
+Duration PlayerData::TotalTime;
+PlayerData::GameData PlayerData::CurrentGame;
+int PlayerData::SoundVolume;
+bool PlayerData::SoundEnabled;
+bool PlayerData::HintsLimited;
+bool PlayerData::ErrorViewsLimited;
+std::array<int, 6> PlayerData::PuzzlesOfTypeCompleted;
+std::array<Duration, 6> PlayerData::AverageTimeForType;
+std::array<Duration, 6> PlayerData::BestTimeForType;
+std::array<float, 6> PlayerData::AverageHintsUsedForType;
+std::array<float, 6> PlayerData::AverageErrorViewsUsedForType;
+std::array<int, 6> PlayerData::LevelPointer;
+std::string PlayerData::PreferredLanguage;
+int PlayerData::selectedColorScheme;
+
+namespace {
+// Sets the fields to their first-use values before anything else runs.
+struct FirstUse {
+    FirstUse() { PlayerData::ResetToDefaults(); }
+} firstUse;
+
+using Target = std::variant<std::string*, int*, bool*, Duration*, float*>;
+
+// The 49 stored entries in index order, as the fields they come from.
+const std::vector<Target>& ProfileTargets() {
+    static const std::vector<Target> targets = [] {
+        using P = PlayerData;
+        std::vector<Target> t{&P::Name,          &P::ID,
+                              &P::Device,        &P::CountryCode,
+                              &P::AppStartCount, &P::UserHasRatedGame,
+                              &P::UserDoesNotWantToRate, &P::TotalTime,
+                              &P::SoundVolume,   &P::SoundEnabled,
+                              &P::HintsLimited,  &P::ErrorViewsLimited};
+        for (auto& v : P::LevelPointer) t.emplace_back(&v);
+        for (auto& v : P::PuzzlesOfTypeCompleted) t.emplace_back(&v);
+        for (auto& v : P::AverageTimeForType) t.emplace_back(&v);
+        for (auto& v : P::AverageHintsUsedForType) t.emplace_back(&v);
+        for (auto& v : P::AverageErrorViewsUsedForType) t.emplace_back(&v);
+        for (auto& v : P::BestTimeForType) t.emplace_back(&v);
+        t.emplace_back(&P::PreferredLanguage);
+        return t;
+    }();
+    return targets;
+}
+
+std::string Format(const Target& target) {
+    struct {
+        std::string operator()(const std::string* v) const { return *v; }
+        std::string operator()(const int* v) const { return StoredValue::FormatInt(*v); }
+        std::string operator()(const bool* v) const { return StoredValue::FormatBool(*v); }
+        std::string operator()(const Duration* v) const { return StoredValue::FormatDuration(*v); }
+        std::string operator()(const float* v) const { return StoredValue::FormatFloat(*v); }
+    } format;
+    return std::visit(format, target);
+}
+
+bool Parse(const std::string& text, const Target& target) {
+    struct {
+        const std::string& text;
+        bool operator()(std::string* v) const {
+            *v = text;
+            return true;
+        }
+        bool operator()(int* v) const { return StoredValue::ParseInt(text, *v); }
+        bool operator()(bool* v) const { return StoredValue::ParseBool(text, *v); }
+        bool operator()(Duration* v) const { return StoredValue::ParseDuration(text, *v); }
+        bool operator()(float* v) const { return StoredValue::ParseFloat(text, *v); }
+    } parse{text};
+    return std::visit(parse, target);
+}
+
+// Keeps a stored value that could not be read under its ".unreadable" key,
+// unless an earlier copy is there already.
+void KeepUnreadableCopy(const char* key, const char* copyKey, const std::string& raw) {
+    auto& store = Services::Store();
+    if (store.HasKey(copyKey)) return;
+    if (store.SetString(copyKey, raw))
+        Services::Logger().Info(std::string("The unreadable ") + key + " was kept as " + copyKey);
+    else
+        Services::Logger().Error(std::string("Could not keep the unreadable ") + key + " as " + copyKey);
+}
+
+// The entries of a stored list, deciphered; nothing when the key is absent,
+// the value damaged (logged by the string-array layer) or the list empty.
+// decipherFailed is set when the entries were there but would not decipher.
+std::optional<std::vector<std::string>> ReadDeciphered(const std::string& key, const std::string& raw,
+                                                       bool& decipherFailed) {
+    decipherFailed = false;
+    std::string error;
+    auto entries = StringArray::Decode(raw, key, error);
+    if (!entries) {
+        Services::Logger().Error(error);
+        return std::nullopt;
+    }
+    if (entries->empty()) return std::nullopt;
+    try {
+        Helper::CryptStrings(*entries, false);
+    } catch (...) {
+        decipherFailed = true;
+        return std::nullopt;
+    }
+    return entries;
+}
+}  // namespace
+
+void PlayerData::ResetToDefaults() {
+    DefaultName = "Player";
+    Name.clear();
+    ID.clear();
+    Device.clear();
+    CountryCode = 0;
+    CurrentDay = 0;
+    CurrentWeek = 0;
+    UserHasRatedGame = false;
+    UserDoesNotWantToRate = false;
+    AppStartCount = 0;
+    TotalTime = Duration::Zero();
+    SoundVolume = 60;
+    SoundEnabled = true;
+    HintsLimited = true;
+    ErrorViewsLimited = true;
+    PreferredLanguage = "Null";
+    selectedColorScheme = 0;
+    ResetPlayerData(false);
+}
+
+void PlayerData::ResetPlayerData(bool deleteAll) {
+    CurrentGame = GameData();
+    TurnStack = std::stack<Turn>();
+    LevelPointer.fill(0);
+    PuzzlesOfTypeCompleted.fill(0);
+    AverageTimeForType.fill(Duration::Zero());
+    AverageHintsUsedForType.fill(0.0f);
+    AverageErrorViewsUsedForType.fill(0.0f);
+    BestTimeForType.fill(Duration::Zero());
+    if (deleteAll) {
+        SavePlayerData();
+        GameData::DeleteSaveGame();
+    }
+}
+
+void PlayerData::Initialize() {
+    if (Device.empty()) Device = "Android";
+    auto nameWithId = [] {
+        std::string name = Services::Texts().Text("DefaultName");
+        if (ID.size() > 4) name += ID.substr(0, 4);
+        return name;
+    };
+    if (ID.empty()) {
+        ID = Services::Time().NewGuid();
+        std::string culture = Services::CurrentCulture().Name();
+        if (culture.size() > 4) CountryCode = Helper::GetCountryCode(culture.substr(3, 2));
+        Name = nameWithId();
+    }
+    DefaultName = nameWithId();
+    if (AppStartCount < std::numeric_limits<int>::max()) ++AppStartCount;
+    SavePlayerData();
+}
+
+void PlayerData::InitNewGame(int size, int seed, int level) { CurrentGame = GameData(size, seed, level, size - 1); }
+
+void PlayerData::PuzzleSolved() {
+    GameData& game = CurrentGame;
+    int s = game.Size - 4;
+    if (s < 0 || s >= NumOfDifferentSizes) return;
+    if (PuzzlesOfTypeCompleted[s] < std::numeric_limits<int>::max()) ++PuzzlesOfTypeCompleted[s];
+    int n = PuzzlesOfTypeCompleted[s];
+
+    // Penalties in single precision, truncated to whole seconds.
+    auto penalty = [](int used, float factor) {
+        return Duration::FromSeconds(static_cast<std::int64_t>(static_cast<float>(used) * factor));
+    };
+    game.TimeSinceStart += penalty(game.HintsUsed, GlobalData::HintUsePenalty) +
+                           penalty(game.ErrorViewsUsed, GlobalData::ErrorUsePenalty);
+    Duration t = game.TimeSinceStart;
+
+    auto blend = [n](float old, int used) {
+        return n == 1 ? static_cast<float>(used) : (old + static_cast<float>(used)) * 0.5f;
+    };
+    AverageHintsUsedForType[s] = blend(AverageHintsUsedForType[s], game.HintsUsed);
+    AverageErrorViewsUsedForType[s] = blend(AverageErrorViewsUsedForType[s], game.ErrorViewsUsed);
+
+    if (n == 1) {
+        AverageTimeForType[s] = t;
+    } else {
+        double seconds = (AverageTimeForType[s].TotalSeconds() + t.TotalSeconds()) * 0.5;
+        AverageTimeForType[s] = Duration::FromSeconds(static_cast<std::int64_t>(seconds));
+    }
+
+    double best = BestTimeForType[s].TotalMilliseconds();
+    if (best <= 0 || t.TotalMilliseconds() < best) BestTimeForType[s] = t;
+}
+
+int PlayerData::TotalPuzzlesCompleted() {
+    long long total = 0;
+    for (int count : PuzzlesOfTypeCompleted) total += count;
+    if (total > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (total < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(total);
+}
+
+const std::vector<PlayerData::StoredField>& PlayerData::StoredFields() {
+    static const std::vector<StoredField> fields{
+        {"Name", FieldKind::Text, 1},
+        {"ID", FieldKind::Text, 1},
+        {"Device", FieldKind::Text, 1},
+        {"CountryCode", FieldKind::Int, 1},
+        {"AppStartCount", FieldKind::Int, 1},
+        {"UserHasRatedGame", FieldKind::Bool, 1},
+        {"UserDoesNotWantToRate", FieldKind::Bool, 1},
+        {"TotalTime", FieldKind::Duration, 1},
+        {"SoundVolume", FieldKind::Int, 1},
+        {"SoundEnabled", FieldKind::Bool, 1},
+        {"HintsLimited", FieldKind::Bool, 1},
+        {"ErrorViewsLimited", FieldKind::Bool, 1},
+        {"LevelPointer", FieldKind::Int, 6},
+        {"PuzzlesOfTypeCompleted", FieldKind::Int, 6},
+        {"AverageTimeForType", FieldKind::Duration, 6},
+        {"AverageHintsUsedForType", FieldKind::Float, 6},
+        {"AverageErrorViewsUsedForType", FieldKind::Float, 6},
+        {"BestTimeForType", FieldKind::Duration, 6},
+        {"PreferredLanguage", FieldKind::Text, 1},
+    };
+    return fields;
+}
+
+std::vector<std::string> PlayerData::StoredEntries() {
+    std::vector<std::string> entries;
+    entries.reserve(StoredEntryCount);
+    for (const auto& target : ProfileTargets()) entries.push_back(Format(target));
+    return entries;
+}
+
+bool PlayerData::ApplyStoredEntries(const std::vector<std::string>& entries, int* failedIndex) {
+    const auto& targets = ProfileTargets();
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (i >= entries.size() || !Parse(entries[i], targets[i])) {
+            if (failedIndex) *failedIndex = static_cast<int>(i);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PlayerData::SavePlayerData() {
+    std::vector<std::string> entries;
+    try {
+        entries = StoredEntries();
+        Helper::CryptStrings(entries, true);
+    } catch (...) {
+        Services::Logger().Info("Error saving PlayerData");
+        return false;
+    }
+    return StringArray::WriteStringArray(StoreKey, entries);
+}
+
+bool PlayerData::LoadPlayerData() {
+    auto raw = Services::Store().GetString(StoreKey);
+    if (!raw) return false;
+    bool decipherFailed = false;
+    auto entries = ReadDeciphered(StoreKey, *raw, decipherFailed);
+    bool ok = entries && ApplyStoredEntries(*entries);
+    if (!ok) {
+        if (entries || decipherFailed) Services::Logger().Info("Error loading PlayerData");
+        KeepUnreadableCopy(StoreKey, UnreadableKey, *raw);
+    }
+    return ok;
+}
+
+// ---- GameData ------------------------------------------------------------
+
+PlayerData::GameData::GameData(int size, int seed, int level, int hintsAndErrorViews)
+    : HintsLeft(hintsAndErrorViews), ErrorViewsLeft(hintsAndErrorViews), Size(size), Seed(seed), Level(level) {
+    std::size_t n = size > 0 ? static_cast<std::size_t>(size) : 0;
+    BoardInput.assign(n, std::vector<int>(n, 0));
+    BoardNotes.assign(n * n, std::vector<bool>(n, false));
+}
+
+const std::vector<PlayerData::StoredField>& PlayerData::GameData::StoredHeaderFields() {
+    static const std::vector<StoredField> fields{
+        {"HintsLeft", FieldKind::Int, 1},     {"ErrorViewsLeft", FieldKind::Int, 1},
+        {"TimeSinceStart", FieldKind::Duration, 1}, {"Size", FieldKind::Int, 1},
+        {"Seed", FieldKind::Int, 1},          {"Level", FieldKind::Int, 1},
+        {"HighscoreGame", FieldKind::Bool, 1},
+    };
+    return fields;
+}
+
+std::optional<std::vector<std::string>> PlayerData::GameData::StoredEntries() const {
+    if (Size < MinSize || Size > MaxSize) return std::nullopt;
+    const auto n = static_cast<std::size_t>(Size);
+    if (BoardInput.size() != n || BoardNotes.size() != n * n) return std::nullopt;
+
+    std::vector<std::string> entries{
+        StoredValue::FormatInt(HintsLeft), StoredValue::FormatInt(ErrorViewsLeft),
+        StoredValue::FormatDuration(TimeSinceStart), StoredValue::FormatInt(Size),
+        StoredValue::FormatInt(Seed), StoredValue::FormatInt(Level),
+        StoredValue::FormatBool(HighscoreGame),
+    };
+    entries.reserve(HeaderEntryCount + n + n * n);
+    for (const auto& column : BoardInput) {
+        if (column.size() != n) return std::nullopt;
+        std::string text;
+        for (int value : column) {
+            // One digit per cell: anything else could not be read back.
+            if (value < 0 || value > 9) return std::nullopt;
+            text += static_cast<char>('0' + value);
+        }
+        entries.push_back(std::move(text));
+    }
+    for (const auto& notes : BoardNotes) {
+        if (notes.size() != n) return std::nullopt;
+        std::string text;
+        for (bool note : notes) text += note ? '1' : '0';
+        entries.push_back(std::move(text));
+    }
+    return entries;
+}
+
+bool PlayerData::GameData::ApplyStoredEntries(const std::vector<std::string>& entries, int* failedIndex) {
+    BoardInput.clear();
+    BoardNotes.clear();
+    auto fail = [&](std::size_t index) {
+        if (failedIndex) *failedIndex = static_cast<int>(index);
+        BoardInput.clear();
+        BoardNotes.clear();
+        return false;
+    };
+    int* ints[] = {&HintsLeft, &ErrorViewsLeft};
+    for (std::size_t i = 0; i < 2; ++i)
+        if (i >= entries.size() || !StoredValue::ParseInt(entries[i], *ints[i])) return fail(i);
+    if (entries.size() <= 2 || !StoredValue::ParseDuration(entries[2], TimeSinceStart)) return fail(2);
+    if (entries.size() <= 3 || !StoredValue::ParseInt(entries[3], Size)) return fail(3);
+    if (Size < MinSize || Size > MaxSize) return fail(3);
+    if (entries.size() <= 4 || !StoredValue::ParseInt(entries[4], Seed)) return fail(4);
+    if (entries.size() <= 5 || !StoredValue::ParseInt(entries[5], Level)) return fail(5);
+    if (entries.size() <= 6 || !StoredValue::ParseBool(entries[6], HighscoreGame)) return fail(6);
+
+    const auto n = static_cast<std::size_t>(Size);
+    const std::size_t needed = HeaderEntryCount + n + n * n;
+    // Each board entry needs n decimal digits; longer entries are read to n.
+    auto digits = [&](std::size_t index) {
+        if (index >= entries.size() || entries[index].size() < n) return false;
+        for (std::size_t k = 0; k < n; ++k)
+            if (entries[index][k] < '0' || entries[index][k] > '9') return false;
+        return true;
+    };
+    std::vector<std::vector<int>> input(n, std::vector<int>(n));
+    for (std::size_t x = 0; x < n; ++x) {
+        std::size_t index = HeaderEntryCount + x;
+        if (!digits(index)) return fail(index < entries.size() ? index : needed);
+        for (std::size_t y = 0; y < n; ++y) input[x][y] = entries[index][y] - '0';
+    }
+    std::vector<std::vector<bool>> notes(n * n, std::vector<bool>(n));
+    for (std::size_t i = 0; i < n * n; ++i) {
+        std::size_t index = HeaderEntryCount + n + i;
+        if (!digits(index)) return fail(index < entries.size() ? index : needed);
+        for (std::size_t k = 0; k < n; ++k) notes[i][k] = entries[index][k] == '1';
+    }
+    BoardInput = std::move(input);
+    BoardNotes = std::move(notes);
+    return true;
+}
+
+bool PlayerData::GameData::Save() const {
+    auto entries = StoredEntries();
+    if (!entries) return false;
+    try {
+        Helper::CryptStrings(*entries, true);
+    } catch (...) {
+        return false;
+    }
+    return StringArray::WriteStringArray(StoreKey, *entries);
+}
+
+bool PlayerData::GameData::Load() {
+    BoardInput.clear();
+    BoardNotes.clear();
+    auto raw = Services::Store().GetString(StoreKey);
+    if (!raw) return false;
+    bool decipherFailed = false;
+    auto entries = ReadDeciphered(StoreKey, *raw, decipherFailed);
+    bool ok = entries && ApplyStoredEntries(*entries);
+    if (!ok) KeepUnreadableCopy(StoreKey, UnreadableKey, *raw);
+    return ok;
+}
+
+bool PlayerData::GameData::DoesSaveGameExist() { return Services::Store().HasKey(StoreKey); }
+
+void PlayerData::GameData::DeleteSaveGame() { Services::Store().DeleteKey(StoreKey); }
