@@ -1,0 +1,76 @@
+#include "platform/audio/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "core/services/Services.h"
+#include "platform/audio/AudioClip.h"
+
+namespace {
+struct State {
+    bool open = false;
+    bool initedSubsystem = false;
+    float sound = 1.0f;
+    float music = 1.0f;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+}  // namespace
+
+bool Audio::Open() {
+    State& s = state();
+    if (s.open) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Services::Logger().Info(std::string("No audio device, the game runs silent: ") + SDL_GetError());
+        return false;
+    }
+    s.initedSubsystem = true;
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+        Services::Logger().Error(std::string("Ogg Vorbis decoding unavailable: ") + Mix_GetError());
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Services::Logger().Info(std::string("No audio device, the game runs silent: ") + Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        s.initedSubsystem = false;
+        return false;
+    }
+    Mix_AllocateChannels(Channels);
+    s.open = true;
+    return true;
+}
+
+void Audio::Close() {
+    State& s = state();
+    if (s.open) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        AudioClip::ClearCache();
+        Mix_CloseAudio();
+        Mix_Quit();
+        s.open = false;
+    }
+    if (s.initedSubsystem) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        s.initedSubsystem = false;
+    }
+}
+
+bool Audio::IsOpen() { return state().open; }
+
+float Audio::SoundVolume() { return state().sound; }
+void Audio::SetSoundVolume(float volume) { state().sound = Clamp01(volume); }
+float Audio::MusicVolume() { return state().music; }
+void Audio::SetMusicVolume(float volume) { state().music = Clamp01(volume); }
+
+void Audio::ResetVolumes() {
+    state().sound = 1.0f;
+    state().music = 1.0f;
+}

@@ -1,0 +1,62 @@
+#include "platform/audio/AudioClip.h"
+
+#include <SDL_mixer.h>
+
+#include <map>
+#include <set>
+
+#include "core/services/Services.h"
+#include "platform/audio/Audio.h"
+
+namespace {
+std::map<std::string, std::shared_ptr<AudioClip>>& cache() {
+    static std::map<std::string, std::shared_ptr<AudioClip>> clips;
+    return clips;
+}
+
+// Files that failed to load, so each is reported once.
+std::set<std::string>& reported() {
+    static std::set<std::string> paths;
+    return paths;
+}
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::LoadEffect(const std::string& path) { return Load(path, Kind::Effect); }
+
+std::shared_ptr<AudioClip> AudioClip::LoadMusic(const std::string& path) { return Load(path, Kind::Music); }
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, Kind kind) {
+    const std::string cacheKey = (kind == Kind::Music ? "music:" : "effect:") + path;
+    auto& clips = cache();
+    std::shared_ptr<AudioClip>& clip = clips[cacheKey];
+    if (!clip) clip = std::shared_ptr<AudioClip>(new AudioClip(path, kind));
+    if (!clip->Loaded() && Audio::IsOpen()) {
+        if (kind == Kind::Music) {
+            clip->music = Mix_LoadMUS(path.c_str());
+        } else {
+            clip->chunk = Mix_LoadWAV(path.c_str());
+        }
+        if (!clip->Loaded() && reported().insert(path).second) {
+            Services::Logger().Error("Cannot load the sound " + path + ": " + Mix_GetError());
+        }
+    }
+    return clip;
+}
+
+void AudioClip::ClearCache() {
+    for (auto& [key, clip] : cache()) clip->Free();
+    cache().clear();
+    reported().clear();
+}
+
+void AudioClip::Free() {
+    if (chunk) Mix_FreeChunk(chunk);
+    if (music) Mix_FreeMusic(music);
+    chunk = nullptr;
+    music = nullptr;
+}
+
+AudioClip::~AudioClip() {
+    // Only free while the device is open: after Audio::Close the data is gone.
+    if (Audio::IsOpen()) Free();
+}
