@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// The command line of the application:
+//   --headless              no window: dummy video and audio drivers, a
+//                           software renderer, a fixed frame time
+//   --frames N              run N frames, then stop
+//   --screenshot FILE.png   after the last frame, write it as a PNG
+//   --window WxH            the window (or headless screen) size in pixels
+//   --data-dir DIR          where the player's data lives
+// Options of the game itself are taken by an extra parser.
+struct AppOptions {
+    bool headless = false;
+    int frames = -1;  // -1: until quit
+    std::string screenshot;
+    int width = 720;
+    int height = 1280;
+    bool windowGiven = false;
+    std::string dataDir;
+
+    // Given all arguments and the index of one the engine does not know,
+    // returns how many arguments it took (0: not an option of the game
+    // either), or sets error.
+    using ExtraParser = std::function<int(const std::vector<std::string>& args, std::size_t index, std::string& error)>;
+
+    // False with a message for unknown options and bad values.
+    static bool Parse(int argc, const char* const* argv, AppOptions& out, std::string& error,
+                      const ExtraParser& extra = nullptr);
+    static std::string Usage();
+};
+
+} // namespace Engine

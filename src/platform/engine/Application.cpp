@@ -1,0 +1,313 @@
+#include "platform/engine/Application.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/services/Services.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Screen.h"
+
+namespace Engine {
+
+namespace {
+Application* currentApp = nullptr;
+bool quitRequested = false;
+
+bool MapKey(SDL_Keycode code, Key& key) {
+    if (code >= SDLK_0 && code <= SDLK_9) {
+        key = static_cast<Key>(static_cast<int>(Key::Alpha0) + (code - SDLK_0));
+        return true;
+    }
+    switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        key = Key::Escape;
+        return true;
+    case SDLK_DELETE:
+        key = Key::Delete;
+        return true;
+    case SDLK_BACKSPACE:
+        key = Key::Backspace;
+        return true;
+    case SDLK_LSHIFT:
+        key = Key::LeftShift;
+        return true;
+    case SDLK_RSHIFT:
+        key = Key::RightShift;
+        return true;
+    case SDLK_RETURN:
+        key = Key::Return;
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::runtime_error SdlFailure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
+} // namespace
+
+Application::Application(const AppOptions& opts, const std::string& title) : options(opts), previous(currentApp) {
+    quitRequested = false;
+    if (options.headless) {
+        // Set explicitly: without a display SDL's defaults either fail or
+        // fall back without saying so.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        throw SdlFailure("SDL_Init failed");
+    }
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        std::string message = std::string("TTF_Init failed: ") + TTF_GetError();
+        SDL_Quit();
+        throw std::runtime_error(message);
+    }
+    try {
+        if (options.headless) {
+            CreateOffscreen(options.width, options.height);
+        } else {
+            int w = options.width;
+            int h = options.height;
+            SDL_Rect usable;
+            if (!options.windowGiven && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+                // The default size shrunk to fit the display, keeping its shape.
+                double fit = std::min({1.0, 0.92 * usable.w / w, 0.92 * usable.h / h});
+                w = std::max(160, static_cast<int>(w * fit));
+                h = std::max(160, static_cast<int>(h * fit));
+            }
+            window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+            if (!window) {
+                throw SdlFailure("SDL_CreateWindow failed");
+            }
+            sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!sdlRenderer) {
+                sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+            }
+            if (!sdlRenderer) {
+                throw SdlFailure("SDL_CreateRenderer failed");
+            }
+            renderer = std::make_unique<Renderer>(sdlRenderer);
+        }
+    } catch (...) {
+        ReleaseSdl();
+        throw;
+    }
+    RefreshScreenSize();
+    lastCounter = SDL_GetPerformanceCounter();
+    currentApp = this;
+}
+
+Application::~Application() {
+    world.DestroyAll();
+    ReleaseSdl();
+    if (currentApp == this) {
+        currentApp = previous;
+    }
+}
+
+void Application::ReleaseSdl() {
+    renderer.reset();
+    if (sdlRenderer) {
+        SDL_DestroyRenderer(sdlRenderer);
+        sdlRenderer = nullptr;
+    }
+    if (surface) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
+    if (window) {
+        SDL_DestroyWindow(window);
+        window = nullptr;
+    }
+    TTF_Quit();
+    SDL_Quit();
+}
+
+Application* Application::Current() { return currentApp; }
+
+void Application::Quit() { quitRequested = true; }
+
+bool Application::QuitRequested() { return quitRequested; }
+
+void Application::CreateOffscreen(int width, int height) {
+    renderer.reset();
+    if (sdlRenderer) {
+        SDL_DestroyRenderer(sdlRenderer);
+        sdlRenderer = nullptr;
+    }
+    if (surface) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
+    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        throw SdlFailure("SDL_CreateRGBSurfaceWithFormat failed");
+    }
+    sdlRenderer = SDL_CreateSoftwareRenderer(surface);
+    if (!sdlRenderer) {
+        throw SdlFailure("SDL_CreateSoftwareRenderer failed");
+    }
+    renderer = std::make_unique<Renderer>(sdlRenderer);
+}
+
+void Application::RefreshScreenSize() {
+    int w = options.width;
+    int h = options.height;
+    if (surface) {
+        w = surface->w;
+        h = surface->h;
+    } else if (sdlRenderer) {
+        SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
+    }
+    Screen::SetSize(w, h);
+}
+
+void Application::Resize(int width, int height) {
+    width = std::clamp(width, 16, 16384);
+    height = std::clamp(height, 16, 16384);
+    if (options.headless) {
+        CreateOffscreen(width, height);
+    } else {
+        SDL_SetWindowSize(window, width, height);
+    }
+    RefreshScreenSize();
+}
+
+void Application::PollEvents() {
+    int windowW = 1, windowH = 1;
+    if (window) {
+        SDL_GetWindowSize(window, &windowW, &windowH);
+    } else {
+        windowW = Screen::Width();
+        windowH = Screen::Height();
+    }
+    auto toScreen = [&](float x, float y) {
+        float sx = static_cast<float>(Screen::Width()) / std::max(1, windowW);
+        float sy = static_cast<float>(Screen::Height()) / std::max(1, windowH);
+        return Vec2{x * sx, Screen::Height() - y * sy};
+    };
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            quitRequested = true;
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            Key key;
+            if (!e.key.repeat && MapKey(e.key.keysym.sym, key)) {
+                Input::InjectKey(key, e.type == SDL_KEYDOWN);
+            }
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            Input::InjectPointerMove(toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                Vec2 p = toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                if (e.type == SDL_MOUSEBUTTONDOWN) {
+                    Input::InjectPointerDown(p);
+                } else {
+                    Input::InjectPointerUp(p);
+                }
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            Input::InjectScroll(e.wheel.preciseY);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            Vec2 p{e.tfinger.x * Screen::Width(), (1 - e.tfinger.y) * Screen::Height()};
+            Input::InjectTouch(static_cast<std::int64_t>(e.tfinger.fingerId), p, e.type != SDL_FINGERUP);
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                RefreshScreenSize();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void Application::Frame() {
+    if (options.headless) {
+        Frame(FixedFrameSeconds);
+        return;
+    }
+    unsigned long long now = SDL_GetPerformanceCounter();
+    double seconds = static_cast<double>(now - lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastCounter = now;
+    Frame(std::clamp(seconds, 0.0, 0.25));
+}
+
+void Application::Frame(double seconds) {
+    unsigned long long begin = SDL_GetPerformanceCounter();
+    PollEvents();
+    world.Step(seconds);
+    renderer->Draw(world);
+    if (window) {
+        SDL_RenderPresent(sdlRenderer);
+        // Vertical sync may be off or ignored; never run faster than 60/s.
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - begin) /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
+        double left = 1.0 / FrameRate - spent;
+        if (left > 0.002) {
+            SDL_Delay(static_cast<Uint32>(left * 1000));
+        }
+    }
+}
+
+int Application::Run() {
+    int frames = 0;
+    while (!quitRequested && (options.frames < 0 || frames < options.frames)) {
+        Frame();
+        ++frames;
+    }
+    if (!options.screenshot.empty()) {
+        std::string error;
+        if (!SaveScreenshot(options.screenshot, error)) {
+            Services::Logger().Error(error);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+bool Application::SaveScreenshot(const std::string& path, std::string& error) {
+    SDL_Surface* shot = surface;
+    SDL_Surface* read = nullptr;
+    if (!shot) {
+        read = SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!read || SDL_RenderReadPixels(sdlRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, read->pixels, read->pitch) != 0) {
+            error = std::string("Cannot read the frame: ") + SDL_GetError();
+            if (read) {
+                SDL_FreeSurface(read);
+            }
+            return false;
+        }
+        shot = read;
+    }
+    bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) {
+        error = "Cannot write the screenshot " + path + ": " + IMG_GetError();
+    }
+    if (read) {
+        SDL_FreeSurface(read);
+    }
+    return ok;
+}
+
+} // namespace Engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/AppOptions.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/World.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace Engine {
+
+// SDL, a window (or, headless, an off-screen surface with the software
+// renderer and SDL's dummy video and audio drivers), the world and the
+// renderer, and the main loop: events, one world frame, drawing, presenting.
+// Windowed frames follow real time at 60 per second with vertical sync;
+// headless frames last FixedFrameSeconds each.
+class Application {
+public:
+    static constexpr double FixedFrameSeconds = 1.0 / 60.0;
+    static constexpr int FrameRate = 60;
+
+    // Throws std::runtime_error when SDL or the window cannot start.
+    explicit Application(const AppOptions& options, const std::string& title = "Zemra");
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application* Current();
+
+    // Runs frames until quit or the --frames count, then writes the
+    // --screenshot. Returns the process exit code.
+    int Run();
+    // One frame: events, the world, drawing. Windowed with the time since
+    // the last frame, headless with FixedFrameSeconds.
+    void Frame();
+    // One frame of the given length.
+    void Frame(double seconds);
+
+    // PNG of the last drawn frame.
+    bool SaveScreenshot(const std::string& path, std::string& error);
+    // Headless: a new screen size; windowed: resizes the window.
+    void Resize(int width, int height);
+
+    bool Headless() const { return options.headless; }
+    // Headless: the ARGB8888 surface frames are drawn into; else nullptr.
+    SDL_Surface* Offscreen() const { return surface; }
+    const AppOptions& Options() const { return options; }
+    World& GetWorld() { return world; }
+    Renderer& GetRenderer() { return *renderer; }
+
+    // Ends the loop after the current frame.
+    static void Quit();
+    static bool QuitRequested();
+
+private:
+    void PollEvents();
+    void ReleaseSdl();
+    void RefreshScreenSize();
+    void CreateOffscreen(int width, int height);
+
+    AppOptions options;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdlRenderer = nullptr;
+    std::unique_ptr<Renderer> renderer;
+    World world;
+    unsigned long long lastCounter = 0;
+    Application* previous = nullptr;
+};
+
+} // namespace Engine

@@ -1,0 +1,30 @@
+#include "platform/engine/Component.h"
+
+#include "platform/engine/World.h"
+
+namespace Engine {
+
+void Component::SetEnabled(bool value) {
+    if (enabled == value) {
+        return;
+    }
+    enabled = value;
+    RefreshActive();
+}
+
+void Component::Destroy() { owner->world.RequestDestroy(nullptr, this, 0); }
+
+void Component::RefreshActive() {
+    bool want = created && !destroyed && enabled && owner->ShownInTree();
+    if (want == live) {
+        return;
+    }
+    live = want;
+    if (live) {
+        OnEnable();
+    } else {
+        OnDisable();
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace Engine {
+
+// Opened fonts by name and pixel size. Names are file names without
+// ".ttf" ("DejaVuSans", "DejaVuSans-Bold", ...), looked up in the font
+// folder found at build time and then in the usual system folders.
+class FontCache {
+public:
+    FontCache();
+    ~FontCache();
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    // nullptr when the font cannot be opened (logged once per name).
+    TTF_Font* Get(const std::string& name, int pixels);
+
+    // The file of a font name, or empty when none is found.
+    static std::string PathFor(const std::string& name);
+
+private:
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    std::map<std::string, bool> reported;
+};
+
+} // namespace Engine

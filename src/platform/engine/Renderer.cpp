@@ -1,0 +1,353 @@
+#include "platform/engine/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/services/Services.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Picture.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/World.h"
+#include "platform/engine/WorldText.h"
+
+namespace Engine {
+
+namespace {
+unsigned lastGeneration = 0;
+unsigned liveGeneration = 0;
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+struct Span {
+    int start;
+    int length;
+    float coverage;
+};
+
+// Pixel spans covering [a0, a1): partly covered end pixels get their
+// coverage, the fully covered middle one span.
+int Spans(float a0, float a1, Span out[3]) {
+    if (!(a1 > a0)) {
+        return 0;
+    }
+    int i0 = static_cast<int>(std::floor(a0));
+    int i1 = static_cast<int>(std::ceil(a1));
+    if (i1 - i0 == 1) {
+        out[0] = {i0, 1, a1 - a0};
+        return 1;
+    }
+    int n = 0;
+    float first = static_cast<float>(i0 + 1) - a0;
+    float last = a1 - static_cast<float>(i1 - 1);
+    int midStart = i0 + 1;
+    int midEnd = i1 - 1;  // exclusive
+    if (first >= 0.999f) {
+        midStart = i0;
+    } else {
+        out[n++] = {i0, 1, first};
+    }
+    bool lastFull = last >= 0.999f;
+    if (lastFull) {
+        midEnd = i1;
+    }
+    if (midEnd > midStart) {
+        out[n++] = {midStart, midEnd - midStart, 1};
+    }
+    if (!lastFull) {
+        out[n++] = {i1 - 1, 1, last};
+    }
+    return n;
+}
+
+float ToSdlY(float y, float height) { return static_cast<float>(Screen::Height()) - (y + height); }
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* target) : target(target), generation(++lastGeneration) {
+    liveGeneration = generation;
+    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+    for (auto& [radius, texture] : cornerMasks) {
+        SDL_DestroyTexture(texture);
+    }
+    for (auto& [path, entry] : sprites) {
+        if (entry.texture) {
+            SDL_DestroyTexture(entry.texture);
+        }
+    }
+    if (liveGeneration == generation) {
+        liveGeneration = 0;
+    }
+}
+
+unsigned Renderer::LiveGeneration() { return liveGeneration; }
+
+void Renderer::Clear(Color color) {
+    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target, Byte(color.r), Byte(color.g), Byte(color.b), 255);
+    SDL_RenderClear(target);
+    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::FillRect(const Rect& rect, Color color) {
+    if (color.a <= 0) {
+        return;
+    }
+    Span xs[3];
+    Span ys[3];
+    int nx = Spans(rect.x, rect.XMax(), xs);
+    float top = ToSdlY(rect.y, rect.height);
+    int ny = Spans(top, top + rect.height, ys);
+    Uint8 r = Byte(color.r), g = Byte(color.g), b = Byte(color.b);
+    for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            Uint8 a = Byte(color.a * xs[i].coverage * ys[j].coverage);
+            if (a == 0) {
+                continue;
+            }
+            SDL_SetRenderDrawColor(target, r, g, b, a);
+            SDL_Rect px{xs[i].start, ys[j].start, xs[i].length, ys[j].length};
+            SDL_RenderFillRect(target, &px);
+        }
+    }
+}
+
+SDL_Texture* Renderer::CornerMask(int radius) {
+    auto it = cornerMasks.find(radius);
+    if (it != cornerMasks.end()) {
+        return it->second;
+    }
+    // Top-left quarter disc, 4 x 4 samples per pixel.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, radius, radius, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* texture = nullptr;
+    if (surface) {
+        auto* pixels = static_cast<Uint32*>(surface->pixels);
+        int pitch = surface->pitch / 4;
+        float r = static_cast<float>(radius);
+        for (int y = 0; y < radius; ++y) {
+            for (int x = 0; x < radius; ++x) {
+                int inside = 0;
+                for (int sy = 0; sy < 4; ++sy) {
+                    for (int sx = 0; sx < 4; ++sx) {
+                        float dx = r - (x + (sx + 0.5f) / 4);
+                        float dy = r - (y + (sy + 0.5f) / 4);
+                        inside += dx * dx + dy * dy <= r * r ? 1 : 0;
+                    }
+                }
+                Uint32 alpha = static_cast<Uint32>((inside * 255 + 8) / 16);
+                pixels[y * pitch + x] = (alpha << 24) | 0x00FFFFFFu;
+            }
+        }
+        texture = SDL_CreateTextureFromSurface(target, surface);
+        SDL_FreeSurface(surface);
+    }
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    cornerMasks[radius] = texture;
+    return texture;
+}
+
+void Renderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
+    if (color.a <= 0) {
+        return;
+    }
+    int x0 = static_cast<int>(std::lround(rect.x));
+    int x1 = static_cast<int>(std::lround(rect.XMax()));
+    int y0 = static_cast<int>(std::lround(ToSdlY(rect.y, rect.height)));
+    int y1 = static_cast<int>(std::lround(ToSdlY(rect.y, rect.height) + rect.height));
+    int w = x1 - x0;
+    int h = y1 - y0;
+    int r = std::min({static_cast<int>(std::lround(radius)), w / 2, h / 2});
+    if (r < 1) {
+        FillRect(rect, color);
+        return;
+    }
+    SDL_Texture* mask = CornerMask(r);
+    Uint8 cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b), ca = Byte(color.a);
+    SDL_SetRenderDrawColor(target, cr, cg, cb, ca);
+    SDL_Rect bands[3] = {{x0 + r, y0, w - 2 * r, h}, {x0, y0 + r, r, h - 2 * r}, {x1 - r, y0 + r, r, h - 2 * r}};
+    for (auto& band : bands) {
+        if (band.w > 0 && band.h > 0) {
+            SDL_RenderFillRect(target, &band);
+        }
+    }
+    if (!mask) {
+        return;
+    }
+    SDL_SetTextureColorMod(mask, cr, cg, cb);
+    SDL_SetTextureAlphaMod(mask, ca);
+    struct Corner {
+        int x, y;
+        int flip;
+    };
+    const Corner corners[4] = {{x0, y0, SDL_FLIP_NONE},
+                               {x1 - r, y0, SDL_FLIP_HORIZONTAL},
+                               {x0, y1 - r, SDL_FLIP_VERTICAL},
+                               {x1 - r, y1 - r, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL}};
+    for (const Corner& c : corners) {
+        SDL_Rect dst{c.x, c.y, r, r};
+        SDL_RenderCopyEx(target, mask, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+    }
+}
+
+void Renderer::DrawTexture(SDL_Texture* texture, const Rect& rect, Color color) {
+    if (!texture || color.a <= 0) {
+        return;
+    }
+    SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
+    SDL_SetTextureAlphaMod(texture, Byte(color.a));
+    SDL_FRect dst{rect.x, ToSdlY(rect.y, rect.height), rect.width, rect.height};
+    SDL_RenderCopyF(target, texture, nullptr, &dst);
+}
+
+SDL_Texture* Renderer::Sprite(const std::string& path, int* width, int* height) {
+    auto it = sprites.find(path);
+    if (it == sprites.end()) {
+        SpriteEntry entry{nullptr, 0, 0};
+        if (SDL_Surface* surface = IMG_Load(path.c_str())) {
+            entry.texture = SDL_CreateTextureFromSurface(target, surface);
+            entry.width = surface->w;
+            entry.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (entry.texture) {
+                SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+            }
+        } else {
+            Services::Logger().Error("Cannot load picture " + path + ": " + IMG_GetError());
+        }
+        it = sprites.emplace(path, entry).first;
+    }
+    if (width) {
+        *width = it->second.width;
+    }
+    if (height) {
+        *height = it->second.height;
+    }
+    return it->second.texture;
+}
+
+void Renderer::DrawShape(const Rect& rect, float radius, const std::string& sprite, bool keepAspect, Color color) {
+    if (sprite.empty()) {
+        if (radius > 0) {
+            FillRoundedRect(rect, radius, color);
+        } else {
+            FillRect(rect, color);
+        }
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_Texture* texture = Sprite(sprite, &w, &h);
+    if (!texture || w <= 0 || h <= 0) {
+        return;
+    }
+    Rect dst = rect;
+    if (keepAspect) {
+        float s = std::min(rect.width / w, rect.height / h);
+        dst = {rect.x + (rect.width - w * s) / 2, rect.y + (rect.height - h * s) / 2, w * s, h * s};
+    }
+    DrawTexture(texture, dst, color);
+}
+
+void Renderer::CollectWorld(const World& world) {
+    worldItems.clear();
+    int sequence = 0;
+    struct Local {
+        static void Walk(Object& o, std::vector<WorldItem>& items, int& sequence) {
+            if (!o.Shown() || o.Get<Canvas>()) {
+                return;
+            }
+            for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
+                Component& c = o.ComponentAt(i);
+                if (!c.IsActive()) {
+                    continue;
+                }
+                if (auto* p = dynamic_cast<Picture*>(&c)) {
+                    items.push_back({p->SortOrder(), o.WorldPosition().z, sequence++, p, nullptr});
+                } else if (auto* t = dynamic_cast<WorldText*>(&c)) {
+                    items.push_back({t->SortOrder(), o.WorldPosition().z, sequence++, nullptr, t});
+                }
+            }
+            for (std::size_t i = 0; i < o.ChildCount(); ++i) {
+                Walk(o.Child(i), items, sequence);
+            }
+        }
+    };
+    for (std::size_t i = 0; i < world.RootCount(); ++i) {
+        Local::Walk(world.Root(i), worldItems, sequence);
+    }
+    std::sort(worldItems.begin(), worldItems.end(), [](const WorldItem& a, const WorldItem& b) {
+        if (a.order != b.order) {
+            return a.order < b.order;
+        }
+        if (a.z != b.z) {
+            return a.z > b.z;
+        }
+        return a.sequence < b.sequence;
+    });
+}
+
+void Renderer::DrawWorld(const Camera& camera) {
+    float ppu = camera.PixelsPerUnit();
+    for (const WorldItem& item : worldItems) {
+        if (item.picture) {
+            Bounds b = item.picture->GetBounds();
+            Vec3 min = camera.WorldToScreenPoint(b.Min());
+            Rect rect{min.x, min.y, b.extents.x * 2 * ppu, b.extents.y * 2 * ppu};
+            DrawShape(rect, item.picture->CornerRadius() * ppu, item.picture->Sprite(), false,
+                      item.picture->GetColor());
+        } else {
+            const Object& o = item.text->Owner();
+            Vec3 scale = o.WorldScale();
+            Vec2 box{item.text->BoxSize().x * std::fabs(scale.x), item.text->BoxSize().y * std::fabs(scale.y)};
+            Vec3 centre = camera.WorldToScreenPoint(o.WorldPosition());
+            Rect rect{centre.x - box.x * ppu / 2, centre.y - box.y * ppu / 2, box.x * ppu, box.y * ppu};
+            item.text->Draw(*this, rect, ppu * std::fabs(scale.y), 1, item.text->GetColor());
+        }
+    }
+}
+
+void Renderer::DrawCanvases(const World& world) {
+    Canvas::Visit(world, [this](Object& o, const UiFrame& frame) {
+        if (frame.alpha <= 0) {
+            return;
+        }
+        for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
+            Component& c = o.ComponentAt(i);
+            if (!c.IsActive()) {
+                continue;
+            }
+            if (auto* image = dynamic_cast<Image*>(&c)) {
+                Color color = image->GetColor() * image->Tint();
+                color.a *= frame.alpha;
+                DrawShape(frame.ScreenRect(), image->CornerRadius() * std::fabs(frame.scale.y), image->Sprite(),
+                          image->PreserveAspect(), color);
+            } else if (auto* text = dynamic_cast<Text*>(&c)) {
+                Color color = text->GetColor() * text->Tint();
+                color.a *= frame.alpha;
+                float stretch = frame.unit > 0 ? std::fabs(frame.scale.y) / frame.unit : 1;
+                text->Draw(*this, frame.ScreenRect(), frame.unit, stretch, color);
+            }
+        }
+    });
+}
+
+void Renderer::Draw(const World& world) {
+    Camera* camera = Camera::Main();
+    Clear(camera ? camera->Background() : Color{0, 0, 0, 1});
+    if (camera && camera->OrthographicSize() > 0) {
+        CollectWorld(world);
+        DrawWorld(*camera);
+    }
+    DrawCanvases(world);
+}
+
+} // namespace Engine

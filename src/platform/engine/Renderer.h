@@ -1,0 +1,78 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/FontCache.h"
+#include "platform/engine/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Engine {
+
+class World;
+class Picture;
+class WorldText;
+class Camera;
+
+// Draws a world onto an SDL renderer: the main camera's background, the
+// world pictures and texts, then the canvases. Shapes come from cached
+// textures (a corner mask per radius) and text from cached text textures, so
+// a steady frame builds nothing new. Drawing primitives take screen pixels
+// with the origin at the bottom left, y up, like the rest of the engine.
+class Renderer {
+public:
+    // Does not own the SDL renderer; the output size is Screen's.
+    explicit Renderer(SDL_Renderer* target);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void Draw(const World& world);
+
+    void Clear(Color color);
+    // Anti-aliased at the edges: partly covered pixels are blended.
+    void FillRect(const Rect& rect, Color color);
+    void FillRoundedRect(const Rect& rect, float radius, Color color);
+    void DrawTexture(SDL_Texture* texture, const Rect& rect, Color color);
+    // A picture file as a texture (cached; nullptr when unreadable).
+    SDL_Texture* Sprite(const std::string& path, int* width = nullptr, int* height = nullptr);
+
+    SDL_Renderer* Target() const { return target; }
+    FontCache& Fonts() { return fonts; }
+    // Changes whenever a renderer goes away, so cached textures of a former
+    // renderer are known to be gone.
+    unsigned Generation() const { return generation; }
+    static unsigned LiveGeneration();
+
+private:
+    struct WorldItem {
+        int order;
+        float z;
+        int sequence;
+        Picture* picture;
+        WorldText* text;
+    };
+    struct SpriteEntry {
+        SDL_Texture* texture;
+        int width;
+        int height;
+    };
+    SDL_Texture* CornerMask(int radius);
+    void CollectWorld(const World& world);
+    void DrawWorld(const Camera& camera);
+    void DrawCanvases(const World& world);
+    void DrawShape(const Rect& rect, float radius, const std::string& sprite, bool keepAspect, Color color);
+
+    SDL_Renderer* target;
+    unsigned generation;
+    FontCache fonts;
+    std::map<int, SDL_Texture*> cornerMasks;
+    std::map<std::string, SpriteEntry> sprites;
+    std::vector<WorldItem> worldItems;
+};
+
+} // namespace Engine

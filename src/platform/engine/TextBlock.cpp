@@ -1,0 +1,129 @@
+#include "platform/engine/TextBlock.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Renderer.h"
+
+namespace Engine {
+
+namespace {
+int HorizontalOf(Align a) {
+    switch (a) {
+    case Align::TopLeft:
+    case Align::Left:
+    case Align::BottomLeft:
+        return 0;
+    case Align::TopRight:
+    case Align::Right:
+    case Align::BottomRight:
+        return 2;
+    default:
+        return 1;
+    }
+}
+int VerticalOf(Align a) {
+    switch (a) {
+    case Align::TopLeft:
+    case Align::Top:
+    case Align::TopRight:
+        return 0;
+    case Align::BottomLeft:
+    case Align::Bottom:
+    case Align::BottomRight:
+        return 2;
+    default:
+        return 1;
+    }
+}
+} // namespace
+
+TextBlock::~TextBlock() { Release(); }
+
+void TextBlock::Release() {
+    if (texture && generation == Renderer::LiveGeneration()) {
+        SDL_DestroyTexture(texture);
+    }
+    texture = nullptr;
+    width = height = 0;
+}
+
+bool TextBlock::Ensure(Renderer& renderer, int pixelSize, int wrapWidth) {
+    if (texture && generation == renderer.Generation() && keyText == text && keyFont == font &&
+        keyPixels == pixelSize && keyWrap == wrapWidth && keyAlign == align) {
+        return true;
+    }
+    if (generation != renderer.Generation()) {
+        texture = nullptr;  // went with its renderer
+    }
+    Release();
+    keyText = text;
+    keyFont = font;
+    keyPixels = pixelSize;
+    keyWrap = wrapWidth;
+    keyAlign = align;
+    generation = renderer.Generation();
+    TTF_Font* ttf = renderer.Fonts().Get(font, pixelSize);
+    if (!ttf) {
+        return false;
+    }
+    static const int wrappedAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+    TTF_SetFontWrappedAlign(ttf, wrappedAlign[HorizontalOf(align)]);
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(ttf, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
+    ++renders;
+    if (!surface) {
+        return false;
+    }
+    texture = SDL_CreateTextureFromSurface(renderer.Target(), surface);
+    width = surface->w;
+    height = surface->h;
+    SDL_FreeSurface(surface);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    return texture != nullptr;
+}
+
+void TextBlock::Draw(Renderer& renderer, const Rect& rect, float pixelsPerUnit, float stretch, Color color) {
+    if (text.empty() || color.a <= 0 || stretch <= 0) {
+        return;
+    }
+    int pixels = static_cast<int>(std::lround(size * pixelsPerUnit));
+    if (pixels < 1) {
+        return;
+    }
+    int wrapWidth = wrap ? std::max(1, static_cast<int>(std::floor(rect.width / stretch))) : 0;
+    if (bestFit && !wrap) {
+        int floorPixels = std::max(1, static_cast<int>(std::lround(minSize * pixelsPerUnit)));
+        if (TTF_Font* ttf = renderer.Fonts().Get(font, pixels)) {
+            int w = 0, h = 0;
+            if (TTF_SizeUTF8(ttf, text.c_str(), &w, &h) == 0 && w > 0 && h > 0) {
+                float fit = std::min(rect.width / (w * stretch), rect.height / (h * stretch));
+                if (fit < 1) {
+                    pixels = std::max(floorPixels, static_cast<int>(std::floor(pixels * fit)));
+                }
+            }
+        }
+    }
+    if (!Ensure(renderer, pixels, wrapWidth)) {
+        return;
+    }
+    float w = width * stretch;
+    float h = height * stretch;
+    int horizontal = HorizontalOf(align);
+    int vertical = VerticalOf(align);
+    float x = horizontal == 0 ? rect.x : horizontal == 2 ? rect.XMax() - w : rect.x + (rect.width - w) / 2;
+    float y = vertical == 0 ? rect.YMax() - h : vertical == 2 ? rect.y : rect.y + (rect.height - h) / 2;
+    if (stretch == 1) {
+        x = std::round(x);
+        y = std::round(y);
+    }
+    renderer.DrawTexture(texture, {x, y, w, h}, color);
+}
+
+} // namespace Engine

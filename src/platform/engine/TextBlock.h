@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Math.h"
+
+struct SDL_Texture;
+
+namespace Engine {
+
+class Renderer;
+
+enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+// The text, font and layout shared by Text (screen space) and WorldText, and
+// the rendered texture. The texture is white, anti-aliased (blended) and is
+// re-rendered only when the text, font, pixel size, wrapping or alignment
+// change; colour and opacity are applied when drawing. Sizes are in the
+// owner's units (canvas units or world units).
+class TextBlock {
+public:
+    TextBlock() = default;
+    TextBlock(const TextBlock&) = delete;
+    TextBlock& operator=(const TextBlock&) = delete;
+    virtual ~TextBlock();
+
+    const std::string& GetText() const { return text; }
+    void SetText(std::string value) { text = std::move(value); }
+    // A font file name without ".ttf", e.g. "DejaVuSans-Bold".
+    const std::string& Font() const { return font; }
+    void SetFont(std::string name) { font = std::move(name); }
+    float FontSize() const { return size; }
+    void SetFontSize(float value) { size = value; }
+    Align Alignment() const { return align; }
+    void SetAlignment(Align value) { align = value; }
+    bool Wrap() const { return wrap; }
+    void SetWrap(bool value) { wrap = value; }
+    // Shrinks a one-line text (down to minSize) until it fits its rectangle.
+    bool BestFit() const { return bestFit; }
+    void SetBestFit(bool on, float minimum = 8) {
+        bestFit = on;
+        minSize = minimum;
+    }
+
+    // Draws into a screen rectangle (pixels, origin bottom left). pixelsPerUnit
+    // turns size into font pixels; stretch scales the rendered texture (a
+    // tweened scale) without re-rendering.
+    void Draw(Renderer& renderer, const Rect& screenRect, float pixelsPerUnit, float stretch, Color color);
+    // Size in pixels of the last rendering (0 before the first).
+    int RenderedWidth() const { return width; }
+    int RenderedHeight() const { return height; }
+    // How many times the texture was (re)built; for tests of the cache.
+    int RenderCount() const { return renders; }
+
+private:
+    std::string text;
+    std::string font = "DejaVuSans";
+    float size = 32;
+    Align align = Align::Center;
+    bool wrap = false;
+    bool bestFit = false;
+    float minSize = 8;
+
+    void Release();
+    bool Ensure(Renderer& renderer, int pixelSize, int wrapWidth);
+
+    SDL_Texture* texture = nullptr;
+    unsigned generation = 0;
+    int width = 0;
+    int height = 0;
+    int renders = 0;
+    std::string keyText;
+    std::string keyFont;
+    int keyPixels = 0;
+    int keyWrap = 0;
+    Align keyAlign = Align::Center;
+};
+
+} // namespace Engine

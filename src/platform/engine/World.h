@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Object.h"
+
+namespace Engine {
+
+// Owns every object and runs the frame: start calls, fixed steps, pointer
+// routing to controls, frame calls, then at the end of the frame the
+// destructions that are due and a requested scene load. Needs no window or
+// renderer, so logic tests can step it on their own. One world is current at
+// a time (the latest constructed one that still lives).
+class World {
+public:
+    static constexpr double FixedStepSeconds = 0.02;
+
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World* Current();
+
+    // One frame of the given length (seconds).
+    void Step(double seconds);
+    long FrameCount() const { return frameCount; }
+    bool InFrame() const { return inFrame; }
+
+    std::size_t RootCount() const { return roots.size(); }
+    Object& Root(std::size_t index) const { return *roots[index]; }
+    // Destroys every object now, kept ones included.
+    void DestroyAll();
+    // First object with this name, depth first over all roots.
+    Object* Find(std::string_view name) const;
+
+    // Builds run between BeginBuild and EndBuild defer OnCreate/OnEnable of
+    // the new components until the outermost EndBuild.
+    void BeginBuild();
+    void EndBuild();
+
+    // Scene loading (see SceneManager for the class-wide registry).
+    void RequestScene(const std::string& name, bool background);
+    void LoadSceneNow(const std::string& name);
+    const std::string& SceneName() const { return sceneName; }
+    bool SceneLoadPending() const { return !pendingScene.empty(); }
+
+    // The control that took the last pointer press, none after a press on
+    // nothing.
+    Object* Selected() const { return selected.Get(); }
+    void SetSelected(Object* object) { selected = object; }
+
+private:
+    friend class Object;
+    friend class Component;
+
+    void Register(Component& component);
+    void RequestDestroy(Object* object, Component* component, double delay);
+    void DestroyNow(Object& object);
+    void DestroyComponentNow(Component& component);
+    void RunStarts();
+    void RunFixedSteps(double seconds);
+    void RoutePointer();
+    static Component* PointerTaker(Object* object);
+    static void SendPointer(Object& object, int what);
+    void EndOfFrame();
+    void ApplySceneLoad();
+    std::vector<std::unique_ptr<Object>>& SiblingsOf(Object& object);
+    std::unique_ptr<Object> Detach(Object& object);
+
+    struct PendingDestroy {
+        Ref<Object> object;
+        Ref<Component> component;
+        double due;
+    };
+
+    std::vector<std::unique_ptr<Object>> roots;
+    std::vector<Component*> components;
+    std::vector<Ref<Component>> buildQueue;
+    std::vector<PendingDestroy> pending;
+    int buildDepth = 0;
+    bool inFrame = false;
+    long frameCount = 0;
+    double fixedAccumulator = 0;
+    std::string sceneName;
+    std::string pendingScene;
+    long pendingSceneFrame = 0;
+    Ref<Object> pressed;
+    Ref<Object> selected;
+    World* previous = nullptr;
+};
+
+} // namespace Engine

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Picture.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/WorldText.h"
+
+using namespace Engine;
+
+namespace {
+
+AppOptions Headless(int w, int h) {
+    AppOptions o;
+    o.headless = true;
+    o.width = w;
+    o.height = h;
+    return o;
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb PixelAt(SDL_Surface* s, int x, int yFromTop) {
+    auto* row = static_cast<std::uint8_t*>(s->pixels) + yFromTop * s->pitch;
+    std::uint32_t p = reinterpret_cast<std::uint32_t*>(row)[x];
+    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+}
+
+std::vector<std::uint8_t> Bytes(SDL_Surface* s) {
+    auto* p = static_cast<std::uint8_t*>(s->pixels);
+    return {p, p + static_cast<std::size_t>(s->pitch) * s->h};
+}
+
+// A 200 x 100 screen: camera size 5 (10 world units per 100 pixels, so 10
+// pixels per unit), a red world picture of 4 x 2 units at (-5, 0), and a
+// canvas with a blue 40 x 20 pixel image anchored at the bottom right and a
+// white text in the top 30 rows of the left half.
+void BuildScene(Text** textOut = nullptr) {
+    Object& camObj = Object::Create("Camera");
+    camObj.SetLocalPosition({0, 0, -10});
+    auto& cam = camObj.Add<Camera>();
+    cam.SetBackground({0, 0, 0, 1});
+    cam.SetOrthographicSize(5);
+
+    Object& pic = Object::Create("Picture");
+    pic.SetLocalPosition({-5, 0, 0});
+    auto& picture = pic.Add<Picture>();
+    picture.SetSize({4, 2});
+    picture.SetColor({1, 0, 0, 1});
+
+    Object& canvasObj = Object::Create("Canvas");
+    canvasObj.Add<Canvas>();
+    Object& img = Object::Create("Image", &canvasObj);
+    img.Add<RectTransform>().Place({1, 0}, {-10, 10}, {40, 20}, {1, 0});
+    img.Add<Image>().SetColor({0, 0, 1, 1});
+
+    Object& label = Object::Create("Label", &canvasObj);
+    auto& rt = label.Add<RectTransform>();
+    rt.SetAnchors({0, 0.7f}, {0.5f, 1});
+    rt.SetSizeDelta({0, 0});
+    auto& text = label.Add<Text>();
+    text.SetText("Hg");
+    text.SetFontSize(20);
+    text.SetColor({1, 1, 1, 1});
+    if (textOut) {
+        *textOut = &text;
+    }
+}
+
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        Input::Reset();
+    }
+};
+
+TEST_F(RendererTest, RectanglesLandOnTheirPixelsAndTextIsDrawnAntiAliased) {
+    Application app(Headless(200, 100));
+    BuildScene();
+    app.Frame();
+    SDL_Surface* s = app.Offscreen();
+    ASSERT_NE(s, nullptr);
+
+    // World picture: x from -7 to -3 units -> pixels 30..70; y -1..1 -> rows 40..60.
+    Rgb inside = PixelAt(s, 50, 50);
+    EXPECT_EQ(inside.r, 255);
+    EXPECT_EQ(inside.g, 0);
+    EXPECT_EQ(PixelAt(s, 29, 50).r, 0);
+    EXPECT_EQ(PixelAt(s, 30, 50).r, 255);
+    EXPECT_EQ(PixelAt(s, 69, 50).r, 255);
+    EXPECT_EQ(PixelAt(s, 70, 50).r, 0);
+    EXPECT_EQ(PixelAt(s, 50, 39).r, 0);
+    EXPECT_EQ(PixelAt(s, 50, 40).r, 255);
+
+    // Screen image: right edge 10 px from the right, bottom 10 px up, 40 x 20.
+    EXPECT_EQ(PixelAt(s, 189, 89).b, 255);
+    EXPECT_EQ(PixelAt(s, 150, 70).b, 255);
+    EXPECT_EQ(PixelAt(s, 190, 89).b, 0);
+    EXPECT_EQ(PixelAt(s, 149, 80).b, 0);
+
+    // The text covers some pixels fully and some partly (anti-aliasing),
+    // all of them grey levels of white, in its rectangle only.
+    int full = 0, partial = 0, outside = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            Rgb p = PixelAt(s, x, y);
+            if (p.r == p.g && p.g == p.b && p.r > 0) {
+                if (x >= 100 || y >= 36) {
+                    ++outside;
+                } else {
+                    (p.r == 255 ? full : partial)++;
+                }
+            }
+        }
+    }
+    EXPECT_GT(full, 10);
+    EXPECT_GT(partial, 10);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(RendererTest, FramesAreBitIdenticalAcrossRunsAndTextRendersOnlyOnChange) {
+    std::vector<std::uint8_t> first;
+    for (int run = 0; run < 2; ++run) {
+        Application app(Headless(200, 100));
+        Text* text = nullptr;
+        BuildScene(&text);
+        app.Frame();
+        app.Frame();
+        EXPECT_EQ(text->RenderCount(), 1);
+        text->SetColor({1, 0.5f, 0, 1});
+        app.Frame();
+        EXPECT_EQ(text->RenderCount(), 1) << "a colour change must not re-render";
+        text->SetColor({1, 1, 1, 1});
+        text->SetText("Hg!");
+        app.Frame();
+        EXPECT_EQ(text->RenderCount(), 2);
+        text->SetText("Hg");
+        app.Frame();
+        if (run == 0) {
+            first = Bytes(app.Offscreen());
+        } else {
+            EXPECT_TRUE(first == Bytes(app.Offscreen()));
+        }
+    }
+}
+
+TEST_F(RendererTest, RoundedCornersAreCutAndSmoothed) {
+    Application app(Headless(100, 100));
+    Object& canvasObj = Object::Create("Canvas");
+    canvasObj.Add<Canvas>();
+    Object& img = Object::Create("Pill", &canvasObj);
+    img.Add<RectTransform>().Place({0.5f, 0.5f}, {0, 0}, {80, 80});
+    auto& image = img.Add<Image>();
+    image.SetColor({1, 1, 1, 1});
+    image.SetCornerRadius(20);
+    app.Frame();
+    SDL_Surface* s = app.Offscreen();
+    EXPECT_EQ(PixelAt(s, 10, 10).r, 0) << "the corner is cut away";
+    EXPECT_EQ(PixelAt(s, 50, 10).r, 255) << "the top edge between the corners is full";
+    EXPECT_EQ(PixelAt(s, 50, 50).r, 255);
+    int partial = 0;
+    for (int i = 10; i < 30; ++i) {
+        int v = PixelAt(s, i, i).r;
+        partial += v > 0 && v < 255 ? 1 : 0;
+    }
+    EXPECT_GT(partial, 0) << "the arc is anti-aliased";
+}
+
+TEST_F(RendererTest, ScreenshotIsWrittenAsPng) {
+    AppOptions options = Headless(64, 32);
+    options.frames = 2;
+    options.screenshot = (std::filesystem::temp_directory_path() / "zemra_renderer_test.png").string();
+    std::filesystem::remove(options.screenshot);
+    Application app(options);
+    BuildScene();
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_GT(std::filesystem::file_size(options.screenshot), 50u);
+    std::filesystem::remove(options.screenshot);
+
+    std::string error;
+    EXPECT_FALSE(app.SaveScreenshot("/nonexistent-folder/x.png", error));
+    EXPECT_FALSE(error.empty());
+}
+
+} // namespace
