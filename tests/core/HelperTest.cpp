@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <thread>
@@ -19,6 +20,12 @@
 namespace {
 
 std::vector<std::uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
+
+std::string TwoDigits(int v) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", v);
+    return text;
+}
 
 TEST(HelperTest, GetTimeString) {
     const struct {
@@ -50,7 +57,7 @@ TEST(HelperTest, GetTimeString) {
 TEST(HelperTest, HMSValuesAreTwoDigitTexts) {
     ASSERT_EQ(Helper::HMSValues.size(), static_cast<std::size_t>(Helper::NumOfHMSStrings));
     for (int i = 0; i < Helper::NumOfHMSStrings; ++i) {
-        EXPECT_EQ(Helper::HMSValues[i], (i < 10 ? "0" : "") + std::to_string(i));
+        EXPECT_EQ(Helper::HMSValues[i], TwoDigits(i));
     }
 }
 
@@ -321,8 +328,7 @@ TEST(HelperThreadTest, ConcurrentCallersShareNothingMutable) {
             for (int i = 0; i < 200; ++i) {
                 const int s = (t * 7 + i) % 60;
                 good &= Helper::GetTimeString(Duration::FromHMS(t, s, s)) ==
-                        "0" + std::to_string(t) + ":" + std::string(Helper::HMSValues[s]) + ":" +
-                            std::string(Helper::HMSValues[s]);
+                        TwoDigits(t) + ":" + TwoDigits(s) + ":" + TwoDigits(s);
             }
             std::vector<std::string> data = {"thread " + std::to_string(t), "b", "c"};
             const auto plain = data;
