@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/puzzle/CandidateMap.h"
+#include "core/puzzle/Problem.h"
+#include "core/puzzle/RowList.h"
+
+namespace Zemra {
+
+// Base of the puzzle solvers: the problem being solved, a budget of search
+// states, a wall-clock timer on the local clock (Services::Time()), the
+// result flags, and the two conversions every solver shares.
+class Solver {
+public:
+    explicit Solver(std::shared_ptr<Zemra::Problem> problem);
+    virtual ~Solver() = default;
+    Solver(const Solver&) = delete;
+    Solver& operator=(const Solver&) = delete;
+
+    const std::shared_ptr<Zemra::Problem>& GetProblem() const { return problem; }
+
+    std::int64_t StatesBeforeTimeout() const { return statesBeforeTimeout; }
+    void SetStatesBeforeTimeout(std::int64_t states) { statesBeforeTimeout = states; }
+    bool FoundTHESolution() const { return foundTheSolution; }
+    void SetFoundTHESolution(bool found) { foundTheSolution = found; }
+    bool OutputString() const { return outputString; }
+    void SetOutputString(bool output) { outputString = output; }
+    std::int32_t FoundNSolutions() const { return foundNSolutions; }
+    void SetFoundNSolutions(std::int32_t count) { foundNSolutions = count; }
+    std::int32_t FountTHESolutionNTimes() const { return fountTheSolutionNTimes; }
+    void SetFountTHESolutionNTimes(std::int32_t count) { fountTheSolutionNTimes = count; }
+
+    void StartTimer();
+    void StopTimer();
+    // endTime - startTime in 100-ns ticks.
+    std::int64_t GetElapsedTime() const { return elapsedTime; }
+    // The elapsed seconds as a single-precision number in the general
+    // format (at most 7 significant digits, the culture's decimal
+    // separator), then " seconds.".
+    std::string GetElapsedTimeAsString() const;
+
+    // Whether the two squares agree in every cell of the problem's size.
+    bool VerifySolution(const RowList& attempt, const RowList& theSolution) const;
+    // The first value of each cell's set (0 when empty), cell k at row
+    // k / n, column k % n.
+    RowList CreateSolution(const CandidateMap& solution) const;
+
+    // Formats a float as the general numeric format does with 7 significant
+    // digits: fixed point for exponents -5 < e < 7, else d.ddddddE+xx.
+    static std::string FormatGeneral(float value, const std::string& decimalSeparator);
+
+protected:
+    // Whether a filling by cell id equals the problem's generated solution.
+    bool IsTheSolution(const int* valueByCell) const;
+
+    std::shared_ptr<Zemra::Problem> problem;
+    std::int64_t startTime = 0;
+    std::int64_t endTime = 0;
+    std::int64_t elapsedTime = 0;
+
+private:
+    std::int64_t statesBeforeTimeout = 5000000;
+    bool foundTheSolution = false;
+    bool outputString = true;
+    std::int32_t foundNSolutions = 0;
+    std::int32_t fountTheSolutionNTimes = 0;
+};
+
+}  // namespace Zemra
