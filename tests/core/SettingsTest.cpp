@@ -1,0 +1,176 @@
+#include "core/data/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+
+#include "core/data/Crypt.h"
+#include "core/data/Helper.h"
+#include "core/data/IniFile.h"
+
+namespace {
+
+// A complete settings text; `changes` replaces a line "name = ..." by the
+// given line (an empty text removes it).
+std::string SettingsText(const std::map<std::string, std::string>& changes = {}) {
+    const std::string keys[] = {
+        "0123456789ABCDEF23456789ABCDEF01456789ABCDEF0123", "133457799BBCDFF10123456789ABCDEF23456789ABCDEF01",
+        "0E329232EA6D0D73133457799BBCDFF10123456789ABCDEF", "1F1F1F1F0E0E0E0E0123456789ABCDEF133457799BBCDFF1",
+        "23456789ABCDEF010E329232EA6D0D73133457799BBCDFF1", "456789ABCDEF0123133457799BBCDFF10E329232EA6D0D73",
+        "0101010101010101FEFEFEFEFEFEFEFE1F1F1F1F0E0E0E0E", "FEFEFEFEFEFEFEFE0123456789ABCDEF0E329232EA6D0D73",
+        "133457799BBCDFF1456789ABCDEF012323456789ABCDEF01"};
+    std::vector<std::pair<std::string, std::string>> lines = {{"", "[cipher]"}};
+    for (int i = 0; i < 8; ++i) lines.push_back({"list_key_" + std::to_string(i), keys[i]});
+    lines.push_back({"key", keys[8]});
+    lines.push_back({"", "[ads]"});
+    lines.push_back({"app_id", "app"});
+    lines.push_back({"banner_unit_id", "banner"});
+    lines.push_back({"interstitial_unit_id", "interstitial"});
+    lines.push_back({"", "[store]"});
+    lines.push_back({"package_id", "org.test.zemra"});
+    lines.push_back({"details_uri", "https://store.test/details"});
+    lines.push_back({"", "[social]"});
+    lines.push_back({"page_url", "https://social.test/zemra#top;x"});
+    std::string text;
+    for (const auto& [name, value] : lines) {
+        const auto change = changes.find(name);
+        if (change != changes.end()) {
+            if (!change->second.empty()) text += change->second + "\n";
+        } else {
+            text += name.empty() ? value + "\n" : name + " = " + value + "\n";
+        }
+    }
+    return text;
+}
+
+std::string ApplyError(const std::string& text) {
+    try {
+        Settings::Apply(IniFile::Parse(text, "test.ini"));
+    } catch (const SettingsError& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void TearDown() override { Settings::Reset(); }
+};
+
+TEST_F(SettingsTest, TheShippedFileHoldsEverything) {
+    Settings::Load(Settings::DefaultPath());
+    ASSERT_TRUE(Settings::IsLoaded());
+    const auto keys = Helper::Cross2xdata();
+    const std::set<Helper::CipherKey> distinct(keys.begin(), keys.end());
+    EXPECT_EQ(distinct.size(), 8u);
+    for (const auto& key : keys) EXPECT_TRUE(Crypt::IsValidTripleDESKey(key));
+    EXPECT_TRUE(Crypt::IsValidTripleDESKey(Helper::Crossdata()));
+    for (const std::string& value : {Settings::AdAppId(), Settings::BannerUnitId(), Settings::InterstitialUnitId(),
+                                     Settings::StorePackageId(), Settings::StoreDetailsUri(),
+                                     Settings::SocialPageUrl()}) {
+        EXPECT_FALSE(value.empty());
+    }
+}
+
+TEST_F(SettingsTest, ReadsValuesAndInstallsKeys) {
+    Settings::Apply(IniFile::Parse(SettingsText(), "test.ini"));
+    EXPECT_EQ(Crypt::ByteArrayToHexString(Helper::Cross2xdata()[0]), "0123456789ABCDEF23456789ABCDEF01456789ABCDEF0123");
+    EXPECT_EQ(Crypt::ByteArrayToHexString(Helper::Crossdata()), "133457799BBCDFF1456789ABCDEF012323456789ABCDEF01");
+    EXPECT_EQ(Settings::AdAppId(), "app");
+    EXPECT_EQ(Settings::InterstitialUnitId(), "interstitial");
+    EXPECT_EQ(Settings::StorePageUri(), "https://store.test/details?id=org.test.zemra");
+    EXPECT_EQ(Settings::SocialPageUrl(), "https://social.test/zemra#top;x");  // no inline comments
+
+    Settings::Reset();
+    EXPECT_FALSE(Settings::IsLoaded());
+    EXPECT_FALSE(Helper::HasCipherKeys());
+    EXPECT_EQ(Settings::AdAppId(), "");
+}
+
+TEST_F(SettingsTest, IniSyntax) {
+    const IniFile ini = IniFile::Parse(
+        "\xEF\xBB\xBF; comment\r\n# another\r\n\r\n[ one ]\r\n  key\t=  a value  \r\nempty =\n[two]\nkey=2", "x.ini");
+    EXPECT_EQ(ini.Get("one", "key"), "a value");
+    EXPECT_EQ(ini.Get("one", "empty"), "");
+    EXPECT_EQ(ini.Get("two", "key"), "2");
+    EXPECT_FALSE(ini.Has("one", "missing"));
+    EXPECT_FALSE(ini.Has("three", "key"));
+    EXPECT_THROW(ini.Get("one", "missing"), SettingsError);
+
+    const struct {
+        const char* text;
+        const char* message;
+    } broken[] = {
+        {"[cipher\nkey = 1", "x.ini:1: section header without closing ]"},
+        {"[]", "x.ini:1: empty section name"},
+        {"; fine\nkey = 1", "x.ini:2: key key before any [section]"},
+        {"[a]\njust words", "x.ini:2: expected key = value"},
+        {"[a]\n = 5", "x.ini:2: empty key"},
+        {"[a]\nk = 1\n\nk = 2", "x.ini:4: key k repeated in [a]"},
+    };
+    for (const auto& b : broken) {
+        try {
+            IniFile::Parse(b.text, "x.ini");
+            ADD_FAILURE() << b.text;
+        } catch (const SettingsError& e) {
+            EXPECT_STREQ(e.what(), b.message);
+        }
+    }
+}
+
+TEST_F(SettingsTest, BadValuesAreRefusedWithoutShowingThem) {
+    const std::string key0 = "list_key_0 = 0123456789ABCDEF23456789ABCDEF01456789ABCDEF0123";
+    const struct {
+        std::string name, line, message;
+    } cases[] = {
+        {"list_key_3", "", "test.ini: [cipher] list_key_3 is missing"},
+        {"list_key_2", "list_key_2 = 0E329232EA6D0D73133457799BBCDFF10123456789ABCDE",
+         "test.ini: [cipher] list_key_2 must be 48 hexadecimal digits"},
+        {"list_key_2", "list_key_2 = 0E329232EA6D0D73133457799BBCDFF10123456789ABCDEFF0",
+         "test.ini: [cipher] list_key_2 must be 48 hexadecimal digits"},
+        {"list_key_2", "list_key_2 = 0E329232EA6D0D73133457799BBCDFF10123456789ABCDEG",
+         "test.ini: [cipher] list_key_2 must be 48 hexadecimal digits"},
+        {"key", "key = 0123456789ABCDEF23456789ABCDEF010123456789ABCDEF",
+         "test.ini: [cipher] key is not a valid Triple-DES key"},
+        {"list_key_1", "list_key_1 = 133457799BBCDFF00123456789ABCDEF23456789ABCDEF01",
+         "test.ini: [cipher] list_key_1 is not a valid Triple-DES key"},
+        {"list_key_5", "list_key_5 = 0123456789ABCDEF23456789ABCDEF01456789ABCDEF0123",
+         "test.ini: [cipher] list_key_5 repeats list_key_0"},
+        {"app_id", "", "test.ini: [ads] app_id is missing"},
+        {"page_url", "page_url =", "test.ini: [social] page_url is empty"},
+    };
+    Settings::Apply(IniFile::Parse(SettingsText(), "test.ini"));
+    const auto keysBefore = Helper::Cross2xdata();
+    for (const auto& c : cases) {
+        const std::string message = ApplyError(SettingsText({{c.name, c.line}}));
+        EXPECT_EQ(message, c.message) << c.name;
+        // no part of any key (16 digits and more) reaches the message
+        EXPECT_EQ(message.find("0123456789ABCDEF"), std::string::npos);
+        EXPECT_EQ(message.find("133457799BBCDF"), std::string::npos);
+    }
+    // A refused file changes nothing.
+    EXPECT_EQ(Helper::Cross2xdata(), keysBefore);
+    EXPECT_EQ(Settings::AdAppId(), "app");
+}
+
+TEST_F(SettingsTest, LoadFromDisk) {
+    const std::string missing = ::testing::TempDir() + "/no-such-settings.ini";
+    try {
+        Settings::Load(missing);
+        ADD_FAILURE();
+    } catch (const SettingsError& e) {
+        EXPECT_EQ(std::string(e.what()), missing + ": settings file missing or unreadable");
+    }
+    EXPECT_FALSE(Settings::IsLoaded());
+
+    const std::string path = ::testing::TempDir() + "/zemra-settings-test.ini";
+    std::ofstream(path) << SettingsText();
+    Settings::Load(path);
+    EXPECT_EQ(Settings::BannerUnitId(), "banner");
+    std::remove(path.c_str());
+}
+
+}  // namespace
