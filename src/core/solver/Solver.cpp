@@ -1,8 +1,8 @@
 #include "core/solver/Solver.h"
 
-#include <cstdio>
 #include <stdexcept>
 
+#include "core/data/StoredValue.h"
 #include "core/services/Services.h"
 
 namespace Zemra {
@@ -18,22 +18,9 @@ void Solver::StopTimer() {
     elapsedTime = endTime - startTime;
 }
 
-std::string Solver::FormatGeneral(float value, const std::string& decimalSeparator) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
-    std::string text;
-    for (const char* p = buffer; *p != '\0'; ++p) {
-        if (*p == '.')
-            text += decimalSeparator;
-        else
-            text += *p;
-    }
-    return text;
-}
-
 std::string Solver::GetElapsedTimeAsString() const {
     const float seconds = static_cast<float>(elapsedTime) / 10000000.0f;
-    return FormatGeneral(seconds, Services::CurrentCulture().DecimalSeparator()) + " seconds.";
+    return StoredValue::FormatFloat(seconds) + " seconds.";
 }
 
 bool Solver::VerifySolution(const RowList& attempt, const RowList& theSolution) const {

@@ -48,10 +48,6 @@ public:
     // k / n, column k % n.
     RowList CreateSolution(const CandidateMap& solution) const;
 
-    // Formats a float as the general numeric format does with 7 significant
-    // digits: fixed point for exponents -5 < e < 7, else d.ddddddE+xx.
-    static std::string FormatGeneral(float value, const std::string& decimalSeparator);
-
 protected:
     // Whether a filling by cell id equals the problem's generated solution.
     bool IsTheSolution(const int* valueByCell) const;
