@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// Where the game keeps what it remembers (prefs.sqlite). The game and the
+// zemra-puzzle tool resolve it the same way: the --data-dir argument, else
+// the environment variable ZEMRA_DATA_DIR, else SDL's per-user preference
+// folder for "Zemra" (~/.local/share/Zemra/ on Linux).
+class DataFolder {
+public:
+    static constexpr const char* Argument = "--data-dir";
+    static constexpr const char* EnvironmentVariable = "ZEMRA_DATA_DIR";
+
+    // The value given as "--data-dir DIR" or "--data-dir=DIR" (the last one
+    // wins), or "" when there is none. found tells whether the argument was
+    // there at all, so that a missing DIR can be reported.
+    static std::string FromArguments(int argc, const char* const* argv, bool* found = nullptr);
+
+    // The data folder for an explicit choice ("" for none), created when it
+    // does not exist yet. "" with the reason in error when there is none.
+    static std::string Resolve(const std::string& explicitDir, std::string& error);
+};

@@ -1,0 +1,233 @@
+#include "platform/store/SqlitePreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "core/services/Services.h"
+
+namespace {
+constexpr const char* SetSql =
+    "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+constexpr const char* GetSql = "SELECT value FROM prefs WHERE key = ?1";
+constexpr const char* HasSql = "SELECT 1 FROM prefs WHERE key = ?1";
+constexpr const char* DeleteSql = "DELETE FROM prefs WHERE key = ?1";
+constexpr int BusyTimeoutMs = 2000;
+
+// Codes that mean the file itself cannot serve as our database.
+bool MeansUnreadable(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Resets a statement and its bindings when it goes out of use.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* statement) : statement(statement) {}
+    ~StatementUse() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+    bool Bind(int index, const std::string& text) {
+        return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) ==
+               SQLITE_OK;
+    }
+    int Step() { return sqlite3_step(statement); }
+
+private:
+    sqlite3_stmt* statement;
+};
+
+std::string UtcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+    return text;
+}
+
+// Renames the database file (and the journal files that belong to it) to a
+// free name with the timestamp; returns the new name of the database file.
+std::string MoveAside(const std::string& path, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::string base = path + ".unreadable-" + UtcStamp();
+    std::string target = base;
+    for (int n = 2; fs::exists(target, ec) || fs::exists(target + "-wal", ec); ++n) target = base + "-" + std::to_string(n);
+    fs::rename(path, target, ec);
+    if (ec) {
+        error = "cannot move " + path + " aside: " + ec.message();
+        return "";
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, target + suffix, ec);
+    }
+    return target;
+}
+}  // namespace
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::string& folder, std::string& error) {
+    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore());
+    store->path = folder + "/" + FileName;
+    Outcome outcome = store->Connect(false, error);
+    if (outcome == Outcome::Unreadable) {
+        std::string reason = error;
+        store->Close();
+        std::string target = MoveAside(store->path, error);
+        if (target.empty()) return nullptr;
+        store->movedAside = target;
+        Services::Logger().Error("The preference store " + store->path + " could not be read (" + reason +
+                                 "); it was moved to " + target + " and a fresh store started");
+        outcome = store->Connect(false, error);
+    }
+    if (outcome != Outcome::Ok) return nullptr;
+    error.clear();
+    return store;
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenReadOnly(const std::string& folder,
+                                                                           std::string& error) {
+    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore());
+    store->path = folder + "/" + FileName;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(store->path, ec)) {
+        error = "there is no preference store " + store->path;
+        return nullptr;
+    }
+    if (store->Connect(true, error) != Outcome::Ok) {
+        error = store->path + ": " + error;
+        return nullptr;
+    }
+    error.clear();
+    return store;
+}
+
+SqlitePreferenceStore::Outcome SqlitePreferenceStore::Connect(bool readOnly, std::string& error) {
+    Close();
+    int flags = readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    auto fail = [&](int code) {
+        error = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+        Outcome outcome = MeansUnreadable(code) ? Outcome::Unreadable : Outcome::Failed;
+        Close();
+        return outcome;
+    };
+    if (rc != SQLITE_OK) return fail(rc);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
+
+    // The first read of the file tells whether it is a database at all;
+    // quick_check finds damaged pages in one that claims to be.
+    sqlite3_stmt* check = nullptr;
+    rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    rc = sqlite3_step(check);
+    std::string verdict = rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : "";
+    sqlite3_finalize(check);
+    if (rc != SQLITE_ROW) return fail(rc);
+    if (verdict != "ok") {
+        error = "damaged database: " + verdict;
+        Close();
+        return Outcome::Unreadable;
+    }
+
+    // A prefs table of another shape (or, read-only, none at all) means the
+    // file is not ours; it is checked before anything is written to it.
+    sqlite3_stmt* shape = nullptr;
+    rc = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs LIMIT 0", -1, &shape, nullptr);
+    sqlite3_finalize(shape);
+    if (rc != SQLITE_OK) {
+        bool missing = std::string(sqlite3_errmsg(db)).starts_with("no such table");
+        if ((rc & 0xff) != SQLITE_ERROR) return fail(rc);
+        if (!missing || readOnly) {
+            error = std::string("not a preference database: ") + sqlite3_errmsg(db);
+            Close();
+            return Outcome::Unreadable;
+        }
+    }
+
+    if (!readOnly) {
+        const char* setup =
+            "PRAGMA journal_mode=WAL;"
+            "PRAGMA synchronous=FULL;"
+            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL);";
+        rc = sqlite3_exec(db, setup, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return fail(rc);
+    }
+    struct {
+        const char* sql;
+        sqlite3_stmt** statement;
+    } statements[] = {{SetSql, &setStatement}, {GetSql, &getStatement}, {HasSql, &hasStatement},
+                      {DeleteSql, &deleteStatement}};
+    for (auto& s : statements) {
+        rc = sqlite3_prepare_v3(db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.statement, nullptr);
+        if (rc != SQLITE_OK) return fail(rc);
+    }
+    return Outcome::Ok;
+}
+
+void SqlitePreferenceStore::Close() {
+    for (sqlite3_stmt** s : {&setStatement, &getStatement, &hasStatement, &deleteStatement}) {
+        sqlite3_finalize(*s);
+        *s = nullptr;
+    }
+    if (db) sqlite3_close_v2(db);
+    db = nullptr;
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() { Close(); }
+
+void SqlitePreferenceStore::LogFailure(const char* action, const std::string& key) const {
+    Services::Logger().Error(std::string("Preference store: cannot ") + action + " " + key + ": " + sqlite3_errmsg(db));
+}
+
+bool SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
+    if (!db) return false;
+    StatementUse use(setStatement);
+    if (!use.Bind(1, key) || !use.Bind(2, value) || use.Step() != SQLITE_DONE) {
+        LogFailure("store", key);
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> SqlitePreferenceStore::GetString(const std::string& key) const {
+    if (!db) return std::nullopt;
+    StatementUse use(getStatement);
+    if (!use.Bind(1, key)) {
+        LogFailure("read", key);
+        return std::nullopt;
+    }
+    int rc = use.Step();
+    if (rc == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(getStatement, 0));
+        int length = sqlite3_column_bytes(getStatement, 0);
+        return text ? std::string(text, static_cast<std::size_t>(length)) : std::string();
+    }
+    if (rc != SQLITE_DONE) LogFailure("read", key);
+    return std::nullopt;
+}
+
+bool SqlitePreferenceStore::HasKey(const std::string& key) const {
+    if (!db) return false;
+    StatementUse use(hasStatement);
+    if (!use.Bind(1, key)) return false;
+    int rc = use.Step();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) LogFailure("look up", key);
+    return rc == SQLITE_ROW;
+}
+
+bool SqlitePreferenceStore::DeleteKey(const std::string& key) {
+    if (!db) return false;
+    StatementUse use(deleteStatement);
+    if (!use.Bind(1, key) || use.Step() != SQLITE_DONE) {
+        LogFailure("delete", key);
+        return false;
+    }
+    return true;
+}

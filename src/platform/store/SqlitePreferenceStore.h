@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/services/PreferenceStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The preference store in one SQLite file, <data folder>/prefs.sqlite, table
+// prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL). Every set and every
+// delete is its own committed transaction (write-ahead log, synced at each
+// commit); statements are prepared once with bound parameters.
+//
+// Opening for writing creates the file. A file there that is not a readable
+// preference database (not SQLite, damaged, or without the prefs table in
+// its shape) is renamed aside with a timestamp, never deleted, the move is
+// logged, and a fresh store is started. Opening read-only changes nothing
+// and reports such a file as an error instead.
+//
+// Only one thread may use a store. Failures of single operations are logged
+// (keys only, never values) and reported by the result.
+class SqlitePreferenceStore : public PreferenceStore {
+public:
+    static constexpr const char* FileName = "prefs.sqlite";
+
+    // nullptr with the reason in error when no store could be opened.
+    static std::unique_ptr<SqlitePreferenceStore> Open(const std::string& folder, std::string& error);
+    static std::unique_ptr<SqlitePreferenceStore> OpenReadOnly(const std::string& folder, std::string& error);
+
+    ~SqlitePreferenceStore() override;
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+    bool SetString(const std::string& key, const std::string& value) override;
+    std::optional<std::string> GetString(const std::string& key) const override;
+    bool HasKey(const std::string& key) const override;
+    bool DeleteKey(const std::string& key) override;
+
+    const std::string& Path() const { return path; }
+    // Where an unreadable file found at opening was moved, or "".
+    const std::string& MovedAside() const { return movedAside; }
+
+private:
+    SqlitePreferenceStore() = default;
+    enum class Outcome { Ok, Unreadable, Failed };
+    Outcome Connect(bool readOnly, std::string& error);
+    void Close();
+    void LogFailure(const char* action, const std::string& key) const;
+
+    std::string path;
+    std::string movedAside;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* setStatement = nullptr;
+    sqlite3_stmt* getStatement = nullptr;
+    sqlite3_stmt* hasStatement = nullptr;
+    sqlite3_stmt* deleteStatement = nullptr;
+};

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+#include "core/data/PlayerData.h"
+#include "core/services/MemoryLog.h"
+#include "core/services/Services.h"
+#include "platform/store/SqlitePreferenceStore.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class SqlitePreferenceStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Services::Reset();
+        log = std::make_shared<MemoryLog>();
+        Services::SetLogger(log);
+    }
+    void TearDown() override {
+        PlayerData::ResetToDefaults();
+        Services::Reset();
+    }
+    std::unique_ptr<SqlitePreferenceStore> Open() {
+        std::string error;
+        auto store = SqlitePreferenceStore::Open(folder.Path(), error);
+        EXPECT_TRUE(store) << error;
+        return store;
+    }
+    // Files in the folder whose names start with prefix.
+    std::vector<std::string> FilesStartingWith(const std::string& prefix) const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.Path())) {
+            std::string name = entry.path().filename().string();
+            if (name.starts_with(prefix)) names.push_back(name);
+        }
+        return names;
+    }
+    static void Exec(const std::string& file, const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+
+    TempFolder folder;
+    std::shared_ptr<MemoryLog> log;
+};
+}  // namespace
+
+TEST_F(SqlitePreferenceStoreTest, SetGetHasDeleteWithAnyText) {
+    auto store = Open();
+    ASSERT_TRUE(store);
+    const std::string odd("quote ' \" ; -- \0 nul and ü", 27);
+    const std::string hostileKey = "k'); DROP TABLE prefs; --";
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_FALSE(store->GetString("a"));
+    ASSERT_TRUE(store->SetString("a", "one"));
+    ASSERT_TRUE(store->SetString("a", "two"));
+    ASSERT_TRUE(store->SetString("empty", ""));
+    ASSERT_TRUE(store->SetString(hostileKey, odd));
+    EXPECT_EQ(store->GetString("a"), "two");
+    EXPECT_EQ(store->GetString("empty"), "");
+    EXPECT_EQ(store->GetString(hostileKey), odd);
+    EXPECT_TRUE(store->HasKey("empty"));
+    ASSERT_TRUE(store->DeleteKey("a"));
+    ASSERT_TRUE(store->DeleteKey("never there"));
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_TRUE(store->HasKey(hostileKey));
+    EXPECT_TRUE(log->errors.empty());
+}
+
+TEST_F(SqlitePreferenceStoreTest, ValuesSurviveClosingAndReopening) {
+    {
+        auto store = Open();
+        ASSERT_TRUE(store->SetString("kept", "value"));
+        ASSERT_TRUE(store->SetString("gone", "value"));
+        ASSERT_TRUE(store->DeleteKey("gone"));
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetString("kept"), "value");
+    EXPECT_FALSE(store->HasKey("gone"));
+    EXPECT_TRUE(store->MovedAside().empty());
+}
+
+TEST_F(SqlitePreferenceStoreTest, EveryCommitSurvivesAProcessThatDiesRightAfter) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The child saves a profile and a game and dies without closing.
+        std::string error;
+        auto store = SqlitePreferenceStore::Open(folder.Path(), error);
+        if (!store) _exit(2);
+        Services::SetStore(std::shared_ptr<PreferenceStore>(store.release()));
+        PlayerData::Name = "from the child";
+        PlayerData::LevelPointer[3] = 17;
+        PlayerData::InitNewGame(7, 4242, 18);
+        PlayerData::CurrentGame.BoardInput[6][5] = 7;
+        bool ok = PlayerData::SavePlayerData() && PlayerData::CurrentGame.Save() &&
+                  Services::Store().SetString("scratch", "x") && Services::Store().DeleteKey("scratch");
+        _exit(ok ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+
+    Services::SetStore(std::shared_ptr<PreferenceStore>(Open().release()));
+    PlayerData::ResetToDefaults();
+    ASSERT_TRUE(PlayerData::LoadPlayerData());
+    EXPECT_EQ(PlayerData::Name, "from the child");
+    EXPECT_EQ(PlayerData::LevelPointer[3], 17);
+    GameData game;
+    ASSERT_TRUE(game.Load());
+    EXPECT_EQ(game.Seed, 4242);
+    EXPECT_EQ(game.BoardInput[6][5], 7);
+    EXPECT_FALSE(Services::Store().HasKey("scratch"));
+}
+
+TEST_F(SqlitePreferenceStoreTest, UnreadableFilesAreMovedAsideAndAFreshStoreStarts) {
+    const std::string file = folder.File("prefs.sqlite");
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"text file", [&] { folder.Write("prefs.sqlite", std::string(5000, 'z')); }},
+        {"prefs table of another shape", [&] { Exec(file, "CREATE TABLE prefs(a INTEGER, b BLOB);"); }},
+        {"damaged header",
+         [&] {
+             Exec(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                        "INSERT INTO prefs VALUES('PlayerData', 'x');");
+             std::string bytes = folder.Read("prefs.sqlite");
+             for (std::size_t i = 0; i < 16; ++i) bytes[i] = 'X';
+             folder.Write("prefs.sqlite", bytes);
+         }},
+    };
+    for (const auto& c : cases) {
+        fs::remove(file);
+        c.make();
+        const std::string original = folder.Read("prefs.sqlite");
+        log->errors.clear();
+        auto store = Open();
+        ASSERT_TRUE(store) << c.what;
+        ASSERT_FALSE(store->MovedAside().empty()) << c.what;
+        EXPECT_TRUE(store->MovedAside().starts_with(file + ".unreadable-")) << c.what;
+        std::ifstream in(store->MovedAside(), std::ios::binary);
+        EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == original) << c.what;
+        ASSERT_EQ(log->errors.size(), 1u) << c.what;
+        EXPECT_NE(log->errors[0].find(store->MovedAside()), std::string::npos) << c.what;
+        EXPECT_FALSE(store->HasKey("PlayerData")) << c.what;
+        EXPECT_TRUE(store->SetString("PlayerData", "fresh")) << c.what;
+    }
+    // Three moves within moments of each other keep three distinct copies.
+    EXPECT_EQ(FilesStartingWith("prefs.sqlite.unreadable-").size(), 3u);
+}
+
+TEST_F(SqlitePreferenceStoreTest, ReadOnlyOpeningChangesNothing) {
+    std::string error;
+    EXPECT_FALSE(SqlitePreferenceStore::OpenReadOnly(folder.Path(), error));
+    EXPECT_NE(error.find("no preference store"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder.File("prefs.sqlite")));
+
+    folder.Write("prefs.sqlite", "not a database at all, not even close to one");
+    EXPECT_FALSE(SqlitePreferenceStore::OpenReadOnly(folder.Path(), error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(FilesStartingWith("prefs.sqlite"), std::vector<std::string>{"prefs.sqlite"});
+
+    fs::remove(folder.File("prefs.sqlite"));
+    Open()->SetString("k", "v");
+    auto store = SqlitePreferenceStore::OpenReadOnly(folder.Path(), error);
+    ASSERT_TRUE(store) << error;
+    EXPECT_EQ(store->GetString("k"), "v");
+    EXPECT_FALSE(store->SetString("k", "w"));
+    EXPECT_EQ(store->GetString("k"), "v");
+}
+
+TEST_F(SqlitePreferenceStoreTest, AFolderThatCannotHoldTheStoreIsAnErrorNotAMove) {
+    fs::create_directory(folder.File("prefs.sqlite"));
+    std::string error;
+    EXPECT_FALSE(SqlitePreferenceStore::Open(folder.Path(), error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(fs::is_directory(folder.File("prefs.sqlite")));
+    EXPECT_TRUE(FilesStartingWith("prefs.sqlite.unreadable").empty());
+}
