@@ -14,19 +14,20 @@ int TotalOf(const std::vector<int>& elements) {
 
 }  // namespace
 
-AdditionCage::AdditionCage(Constraint src, int size, int id)
+AdditionCage::AdditionCage(Constraint&& src, int size, int id)
     : Cage(std::move(src), size, id, TotalOf(src.GetCellElements())) {}
 
-void AdditionCage::setPossibleNums() { possibleNums = getAllAddCombos(gridSize, total, GetNumCells()); }
+void AdditionCage::setPossibleNums() { *possibleNums = getAllAddCombos(gridSize, total, GetNumCells()); }
 
-Cage::CombinationList AdditionCage::getAllAddCombos(int max_val, int target_sum, int n_cells) {
-    getAllCombos_Numbers.assign(static_cast<std::size_t>(n_cells > 0 ? n_cells : 0), 0);
-    getAllCombos_ResultSet.clear();
-    getAddCombos(max_val, target_sum, n_cells);
+Cage::CombinationList AdditionCage::getAllAddCombos(int max_val, int target_sum, int n_cells) const {
+    Combination getAllCombos_Numbers(static_cast<std::size_t>(n_cells > 0 ? n_cells : 0), 0);
+    CombinationList getAllCombos_ResultSet;
+    getAddCombos(max_val, target_sum, n_cells, getAllCombos_Numbers, getAllCombos_ResultSet);
     return getAllCombos_ResultSet;
 }
 
-void AdditionCage::getAddCombos(int max_val, int target_sum, int n_cells) {
+void AdditionCage::getAddCombos(int max_val, int target_sum, int n_cells, Combination& getAllCombos_Numbers,
+                           CombinationList& getAllCombos_ResultSet) const {
     SearchCombos(false, max_val, target_sum, n_cells, getAllCombos_Numbers, getAllCombos_ResultSet);
 }
 

@@ -5,16 +5,26 @@
 
 namespace Zemra {
 
-Cage::Cage(Constraint src, int size, int id) : Cage(std::move(src), size, id, 0) {}
-
 Cage::Cage(Constraint&& src, int size, int id, int total) : gridSize(size), total(total), id(id) {
     cells = std::move(src.cells);
     cellPositions = std::move(src.cellPositions);
 }
 
+Cage::Cage(const Cage& other)
+    : Constraint(other),
+      gridSize(other.gridSize),
+      total(other.total),
+      id(other.id),
+      possibleNums(other.possibleNums ? std::make_unique<CombinationList>(*other.possibleNums) : nullptr) {}
+
+Cage& Cage::operator=(const Cage& other) {
+    if (this != &other) *this = Cage(other);
+    return *this;
+}
+
 const Cage::CombinationList& Cage::getPossibleNums() {
     if (!possibleNums) {
-        possibleNums.emplace();
+        possibleNums = std::make_unique<CombinationList>();
         setPossibleNums();
     }
     return *possibleNums;

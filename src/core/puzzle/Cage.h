@@ -1,8 +1,9 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/puzzle/CageKind.h"
@@ -37,12 +38,14 @@ public:
 
     // A bare cage: empty lists, grid size 0, total 0, id 0.
     Cage() = default;
-    // Takes over the cells and positions of src (moved when src is an
-    // rvalue, else copied), with an empty element list; total 0.
-    Cage(Constraint src, int size, int id);
-    Cage(const Cage&) = default;
+    // Takes over the cells and positions of src, with an empty element
+    // list; total 0. An rvalue src gives up its cells and positions and
+    // keeps its elements; an lvalue is copied.
+    Cage(Constraint&& src, int size, int id) : Cage(std::move(src), size, id, 0) {}
+    Cage(const Constraint& src, int size, int id) : Cage(Constraint(src), size, id, 0) {}
+    Cage(const Cage& other);
     Cage(Cage&&) noexcept = default;
-    Cage& operator=(const Cage&) = default;
+    Cage& operator=(const Cage& other);
     Cage& operator=(Cage&&) noexcept = default;
     ~Cage() override = default;
 
@@ -108,7 +111,7 @@ protected:
     int gridSize = 0;
     int total = 0;
     int id = 0;
-    std::optional<CombinationList> possibleNums;
+    std::unique_ptr<CombinationList> possibleNums;  // absent until first asked for
 
 private:
     template <typename Read>

@@ -29,6 +29,19 @@ public:
     }
     void AddElement(int cellVal) { cellElements.push_back(cellVal); }
 
+    // Empties all three lists.
+    void Clear() {
+        cells.clear();
+        cellElements.clear();
+        cellPositions.clear();
+    }
+    // Makes room for cellCount cells in all three lists.
+    void Reserve(int cellCount) {
+        cells.reserve(static_cast<std::size_t>(cellCount));
+        cellElements.reserve(static_cast<std::size_t>(cellCount));
+        cellPositions.reserve(2 * static_cast<std::size_t>(cellCount));
+    }
+
     const std::vector<int>& GetCellElements() const { return cellElements; }
     // Two entries per cell: row, then column.
     const std::vector<int>& GetCellPositions() const { return cellPositions; }

@@ -13,7 +13,7 @@ int TotalOf(const std::vector<int>& elements) {
 
 }  // namespace
 
-DivisionCage::DivisionCage(Constraint src, int size, int id)
+DivisionCage::DivisionCage(Constraint&& src, int size, int id)
     : Cage(std::move(src), size, id, TotalOf(src.GetCellElements())) {}
 
 void DivisionCage::setPossibleNums() {

@@ -9,9 +9,10 @@ namespace Zemra {
 // exceeds N and that is not a multiple of total.
 class DivisionCage : public Cage {
 public:
-    // Takes over src's cells and positions (Cage) and computes total from
-    // src's elements.
-    DivisionCage(Constraint src, int size, int id);
+    // Takes over src's cells and positions (an rvalue src keeps only its
+    // elements) and computes total from src's elements.
+    DivisionCage(Constraint&& src, int size, int id);
+    DivisionCage(const Constraint& src, int size, int id) : DivisionCage(Constraint(src), size, id) {}
 
     CageKind Kind() const override { return CageKind::Division; }
     void PreProcess(int size, CandidateMap& state) const override;

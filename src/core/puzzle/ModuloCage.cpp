@@ -13,7 +13,7 @@ int TotalOf(const std::vector<int>& elements) {
 
 }  // namespace
 
-ModuloCage::ModuloCage(Constraint src, int size, int id)
+ModuloCage::ModuloCage(Constraint&& src, int size, int id)
     : Cage(std::move(src), size, id, TotalOf(src.GetCellElements())) {}
 
 void ModuloCage::PreProcess(int size, CandidateMap& state) const {

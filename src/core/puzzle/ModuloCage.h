@@ -9,9 +9,10 @@ namespace Zemra {
 // the remainder.
 class ModuloCage : public Cage {
 public:
-    // Takes over src's cells and positions (Cage) and computes total from
-    // src's elements.
-    ModuloCage(Constraint src, int size, int id);
+    // Takes over src's cells and positions (an rvalue src keeps only its
+    // elements) and computes total from src's elements.
+    ModuloCage(Constraint&& src, int size, int id);
+    ModuloCage(const Constraint& src, int size, int id) : ModuloCage(Constraint(src), size, id) {}
 
     CageKind Kind() const override { return CageKind::Modulo; }
     void PreProcess(int size, CandidateMap& state) const override;

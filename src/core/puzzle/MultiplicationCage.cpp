@@ -15,21 +15,22 @@ int TotalOf(const std::vector<int>& elements) {
 
 }  // namespace
 
-MultiplicationCage::MultiplicationCage(Constraint src, int size, int id)
+MultiplicationCage::MultiplicationCage(Constraint&& src, int size, int id)
     : Cage(std::move(src), size, id, TotalOf(src.GetCellElements())) {}
 
 void MultiplicationCage::setPossibleNums() {
-    possibleNums = getAllMultiplyCombos(gridSize, total, GetNumCells());
+    *possibleNums = getAllMultiplyCombos(gridSize, total, GetNumCells());
 }
 
-Cage::CombinationList MultiplicationCage::getAllMultiplyCombos(int max_val, int target_sum, int n_cells) {
-    getAllCombos_Numbers.assign(static_cast<std::size_t>(n_cells > 0 ? n_cells : 0), 0);
-    getAllCombos_ResultSet.clear();
-    getMultiplyCombos(max_val, target_sum, n_cells);
+Cage::CombinationList MultiplicationCage::getAllMultiplyCombos(int max_val, int target_sum, int n_cells) const {
+    Combination getAllCombos_Numbers(static_cast<std::size_t>(n_cells > 0 ? n_cells : 0), 0);
+    CombinationList getAllCombos_ResultSet;
+    getMultiplyCombos(max_val, target_sum, n_cells, getAllCombos_Numbers, getAllCombos_ResultSet);
     return getAllCombos_ResultSet;
 }
 
-void MultiplicationCage::getMultiplyCombos(int max_val, int target_sum, int n_cells) {
+void MultiplicationCage::getMultiplyCombos(int max_val, int target_sum, int n_cells, Combination& getAllCombos_Numbers,
+                           CombinationList& getAllCombos_ResultSet) const {
     SearchCombos(true, max_val, target_sum, n_cells, getAllCombos_Numbers, getAllCombos_ResultSet);
 }
 

@@ -1,6 +1,7 @@
 #include "core/puzzle/Problem.h"
 
 #include <array>
+#include <iterator>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -22,17 +23,17 @@ using MersenneTwister::RandomMT;
 
 constexpr int kMaxCageCells = 4;
 
-std::shared_ptr<Cage> MakeCage(CageKind kind, Constraint&& scratch, int size, int id) {
+std::unique_ptr<Cage> MakeCage(CageKind kind, Constraint&& scratch, int size, int id) {
     switch (kind) {
-        case CageKind::Addition: return std::make_shared<AdditionCage>(std::move(scratch), size, id);
-        case CageKind::Multiplication: return std::make_shared<MultiplicationCage>(std::move(scratch), size, id);
-        case CageKind::Subtraction: return std::make_shared<SubtractionCage>(std::move(scratch), size, id);
-        case CageKind::Division: return std::make_shared<DivisionCage>(std::move(scratch), size, id);
-        case CageKind::Modulo: return std::make_shared<ModuloCage>(std::move(scratch), size, id);
-        case CageKind::Unit: return std::make_shared<UnitCage>(std::move(scratch), size, id);
+        case CageKind::Addition: return std::make_unique<AdditionCage>(std::move(scratch), size, id);
+        case CageKind::Multiplication: return std::make_unique<MultiplicationCage>(std::move(scratch), size, id);
+        case CageKind::Subtraction: return std::make_unique<SubtractionCage>(std::move(scratch), size, id);
+        case CageKind::Division: return std::make_unique<DivisionCage>(std::move(scratch), size, id);
+        case CageKind::Modulo: return std::make_unique<ModuloCage>(std::move(scratch), size, id);
+        case CageKind::Unit: return std::make_unique<UnitCage>(std::move(scratch), size, id);
         case CageKind::Bare: break;
     }
-    return std::make_shared<Cage>(std::move(scratch), size, id);
+    return std::make_unique<Cage>(std::move(scratch), size, id);
 }
 
 // The kind of a two-cell cage from its draw g and its two solution values.
@@ -83,11 +84,16 @@ void Problem::BuildCages(bool modEnabled, RandomMT& random) {
     const int cellCount = n * n;
     grid.assign(static_cast<std::size_t>(cellCount), -1);
     cellCages.assign(static_cast<std::size_t>(cellCount), nullptr);
+    // Collected here first so that the cage list is allocated once.
+    std::array<std::unique_ptr<Cage>, MaxSize * MaxSize> made;
 
     // The direction list lives for the whole construction: each shuffle
     // permutes its current order.
     std::array<char, 4> directions{'N', 'E', 'S', 'W'};
 
+    // The scratch cage; its element list keeps its room from cage to cage,
+    // its cells and positions move over to each finished cage.
+    Constraint scratch;
     int cageId = 0;
     int firstFree = 0;
     for (;;) {
@@ -131,10 +137,14 @@ void Problem::BuildCages(bool modEnabled, RandomMT& random) {
             if (cells == targetCells) break;
         }
 
-        Constraint scratch;
-        scratch.SetCells(std::vector<int>(ids.begin(), ids.begin() + cells));
-        scratch.SetCellPositions(std::vector<int>(positions.begin(), positions.begin() + 2 * cells));
-        for (int k = 0; k < cells; ++k) scratch.AddElement(solution[static_cast<std::size_t>(ids[k])]);
+        scratch.Clear();
+        scratch.Reserve(cells);
+        for (int k = 0; k < cells; ++k) {
+            const auto id = static_cast<std::size_t>(ids[static_cast<std::size_t>(k)]);
+            scratch.Add(ids[static_cast<std::size_t>(k)]);
+            scratch.AddPosition(positions[static_cast<std::size_t>(2 * k)], positions[static_cast<std::size_t>(2 * k + 1)]);
+            scratch.AddElement(solution[id]);
+        }
 
         CageKind kind = CageKind::Unit;
         if (cells == 2) {
@@ -144,11 +154,12 @@ void Problem::BuildCages(bool modEnabled, RandomMT& random) {
             kind = random.RandomRange(0, 2) == 1 ? CageKind::Multiplication : CageKind::Addition;
         }
 
-        std::shared_ptr<Cage> cage = MakeCage(kind, std::move(scratch), n, cageId);
-        for (int k = 0; k < cells; ++k) cellCages[static_cast<std::size_t>(ids[k])] = cage;
-        cages.push_back(std::move(cage));
+        std::unique_ptr<Cage>& cage = made[static_cast<std::size_t>(cageId)];
+        cage = MakeCage(kind, std::move(scratch), n, cageId);
+        for (int k = 0; k < cells; ++k) cellCages[static_cast<std::size_t>(ids[k])] = cage.get();
         ++cageId;
     }
+    cages.assign(std::make_move_iterator(made.begin()), std::make_move_iterator(made.begin() + cageId));
 }
 
 bool Problem::AllCagesSatisfied(const CandidateMap& attempt) const {

@@ -36,9 +36,10 @@ public:
     // Cell id -> solution value.
     const std::vector<int>& GetSolution() const { return solution; }
     // The cages in id order (the cage at index i has id i).
-    const std::vector<std::shared_ptr<Cage>>& GetCages() const { return cages; }
-    // N * N entries: entry k is the cage that holds cell id k.
-    const std::vector<std::shared_ptr<Cage>>& GetCellCages() const { return cellCages; }
+    const std::vector<std::unique_ptr<Cage>>& GetCages() const { return cages; }
+    // N * N entries: entry k is the cage that holds cell id k (owned by
+    // the cage list).
+    const std::vector<Cage*>& GetCellCages() const { return cellCages; }
     // The solution square, [row][column].
     const RowList& TheSolution() const { return theSolution; }
 
@@ -59,8 +60,8 @@ private:
     int size;
     std::vector<int> grid;
     std::vector<int> solution;
-    std::vector<std::shared_ptr<Cage>> cages;
-    std::vector<std::shared_ptr<Cage>> cellCages;
+    std::vector<std::unique_ptr<Cage>> cages;
+    std::vector<Cage*> cellCages;
     RowList theSolution;
 };
 

@@ -12,7 +12,7 @@ int TotalOf(const std::vector<int>& elements) {
 
 }  // namespace
 
-SubtractionCage::SubtractionCage(Constraint src, int size, int id)
+SubtractionCage::SubtractionCage(Constraint&& src, int size, int id)
     : Cage(std::move(src), size, id, TotalOf(src.GetCellElements())) {}
 
 void SubtractionCage::setPossibleNums() {

@@ -8,9 +8,10 @@ namespace Zemra {
 // N - total < v <= total (neither the smaller nor the larger value).
 class SubtractionCage : public Cage {
 public:
-    // Takes over src's cells and positions (Cage) and computes total from
-    // src's elements.
-    SubtractionCage(Constraint src, int size, int id);
+    // Takes over src's cells and positions (an rvalue src keeps only its
+    // elements) and computes total from src's elements.
+    SubtractionCage(Constraint&& src, int size, int id);
+    SubtractionCage(const Constraint& src, int size, int id) : SubtractionCage(Constraint(src), size, id) {}
 
     CageKind Kind() const override { return CageKind::Subtraction; }
     void PreProcess(int size, CandidateMap& state) const override;

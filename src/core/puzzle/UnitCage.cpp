@@ -12,7 +12,7 @@ int TotalOf(const std::vector<int>& elements) {
 
 }  // namespace
 
-UnitCage::UnitCage(Constraint src, int size, int id)
+UnitCage::UnitCage(Constraint&& src, int size, int id)
     : Cage(std::move(src), size, id, TotalOf(src.GetCellElements())) {}
 
 void UnitCage::setPossibleNums() { possibleNums->push_back({total}); }

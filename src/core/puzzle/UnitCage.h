@@ -8,9 +8,10 @@ namespace Zemra {
 // sets the cell's candidates to exactly {total}.
 class UnitCage : public Cage {
 public:
-    // Takes over src's cells and positions (Cage) and computes total from
-    // src's elements.
-    UnitCage(Constraint src, int size, int id);
+    // Takes over src's cells and positions (an rvalue src keeps only its
+    // elements) and computes total from src's elements.
+    UnitCage(Constraint&& src, int size, int id);
+    UnitCage(const Constraint& src, int size, int id) : UnitCage(Constraint(src), size, id) {}
 
     CageKind Kind() const override { return CageKind::Unit; }
     void PreProcess(int size, CandidateMap& state) const override;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A small streaming JSON writer: appends compact JSON (no white space) to a
+// string, putting the commas itself. Keys and strings are escaped; UTF-8
+// passes through unchanged.
+//
+//     JsonWriter w(out);
+//     w.BeginObject().Key("size").Value(4).Key("cells").BeginArray().Value(0).EndArray().EndObject();
+namespace ZemraTool {
+
+class JsonWriter {
+public:
+    explicit JsonWriter(std::string& out) : out(out) {}
+
+    JsonWriter& BeginObject();
+    JsonWriter& EndObject();
+    JsonWriter& BeginArray();
+    JsonWriter& EndArray();
+    JsonWriter& Key(std::string_view key);
+    JsonWriter& Value(std::int64_t value);
+    JsonWriter& Value(int value) { return Value(static_cast<std::int64_t>(value)); }
+    JsonWriter& Value(std::string_view value);
+    JsonWriter& Value(const char* value) { return Value(std::string_view(value)); }
+    JsonWriter& Value(bool value);
+    JsonWriter& Null();
+    // An array of ints.
+    template <typename Ints>
+    JsonWriter& IntArray(const Ints& values) {
+        BeginArray();
+        for (auto v : values) Value(static_cast<std::int64_t>(v));
+        return EndArray();
+    }
+
+    static void AppendEscaped(std::string& out, std::string_view text);
+
+private:
+    void BeforeValue();
+
+    std::string& out;
+    // One entry per open object or array: whether it has an element yet.
+    std::vector<bool> hasElement;
+    bool afterKey = false;
+};
+
+}  // namespace ZemraTool

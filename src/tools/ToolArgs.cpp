@@ -1,0 +1,74 @@
+#include "ToolArgs.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace ZemraTool {
+
+namespace {
+
+constexpr std::int64_t kSeedMin = -2147483648LL;
+constexpr std::int64_t kSeedMax = 4294967295LL;
+
+std::string Quote(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+bool ParseDecimal(std::string_view text, std::int64_t& value) {
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (text.empty() || text.front() < '0' || text.front() > '9') return false;
+    }
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::int64_t ParseInteger(std::string_view text, std::string_view what, std::int64_t lo, std::int64_t hi) {
+    std::int64_t value = 0;
+    if (!ParseDecimal(text, value) || value < lo || value > hi)
+        throw UsageError(std::string(what) + " must be an integer from " + std::to_string(lo) + " to " +
+                         std::to_string(hi) + ", not " + Quote(text));
+    return value;
+}
+
+int ParseSize(std::string_view text) {
+    std::int64_t value = 0;
+    if (!ParseDecimal(text, value) || value < 4 || value > 9)
+        throw UsageError("size must be 4 to 9, not " + Quote(text));
+    return static_cast<int>(value);
+}
+
+std::int64_t ParseSeedNumber(std::string_view text) {
+    std::int64_t value = 0;
+    if (!ParseDecimal(text, value) || value < kSeedMin || value > kSeedMax)
+        throw UsageError("seed must be a 32-bit integer (-2147483648 to 4294967295), not " + Quote(text));
+    return value;
+}
+
+std::int32_t ParseSeed(std::string_view text) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(ParseSeedNumber(text)));
+}
+
+bool IsOption(std::string_view arg) {
+    if (arg.size() < 2 || arg.front() != '-') return false;
+    return !(arg[1] >= '0' && arg[1] <= '9');
+}
+
+bool TakeFlag(Args& args, std::string_view flag) {
+    const auto end = std::remove(args.begin(), args.end(), flag);
+    const bool found = end != args.end();
+    args.erase(end, args.end());
+    return found;
+}
+
+void RejectOptions(const Args& args) {
+    for (const auto& arg : args)
+        if (IsOption(arg)) throw UsageError("unknown option " + Quote(arg));
+}
+
+void ExpectCount(const Args& args, std::size_t count, std::string_view command) {
+    if (args.size() < count) throw UsageError(std::string(command) + ": missing arguments");
+    if (args.size() > count) throw UsageError(std::string(command) + ": unexpected argument " + Quote(args[count]));
+}
+
+}  // namespace ZemraTool
