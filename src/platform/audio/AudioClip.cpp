@@ -1,5 +1,6 @@
 #include "platform/audio/AudioClip.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <map>
@@ -57,6 +58,7 @@ void AudioClip::Free() {
 }
 
 AudioClip::~AudioClip() {
-    // Only free while the device is open: after Audio::Close the data is gone.
-    if (Audio::IsOpen()) Free();
+    // Only free while the device is open: after Audio::Close the data is gone,
+    // and after SDL_Quit (a process ending without Audio::Close) the mixer is.
+    if (Audio::IsOpen() && SDL_WasInit(SDL_INIT_AUDIO) != 0) Free();
 }
