@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "core/data/Utf8.h"
 
@@ -10,43 +11,103 @@ namespace {
 using u32 = std::uint32_t;
 using u64 = std::uint64_t;
 
-// ---- Table-driven bit permutations --------------------------------------
+// ---- Bit permutations -------------------------------------------------------
 //
-// A permutation maps an InBytes * 8-bit value to table.size() output bits,
-// bit 1 being the most significant on both sides, output bit j taking input
-// bit table[j - 1]. It is applied one input byte at a time: lookup[k][v] holds
-// the output bits that byte k contributes when it has the value v.
+// Permutation tables map output bit j (1-based) to input bit table[j - 1],
+// bit 1 being the most significant of the value on both sides.
+
+// The plain bit-by-bit form, the reference for the fast forms below.
+template <std::size_t N>
+constexpr u64 PermuteBits(const std::array<std::uint8_t, N>& table, u64 value, int inBits) {
+    u64 out = 0;
+    for (std::size_t j = 0; j < N; ++j) {
+        if ((value >> (inBits - table[j])) & 1) out |= u64{1} << (N - 1 - j);
+    }
+    return out;
+}
+
+// Byte-wise lookup: lookup[k][v] holds the output bits that input byte k
+// contributes when it has the value v; OutPosition(j) is the bit (0 = least
+// significant) that receives output bit j + 1.
 template <std::size_t InBytes>
 using PermutationLookup = std::array<std::array<u64, 256>, InBytes>;
 
-template <std::size_t InBytes, std::size_t OutBits>
-constexpr PermutationLookup<InBytes> BuildPermutation(const std::array<std::uint8_t, OutBits>& table) {
+template <std::size_t InBytes, std::size_t N, typename OutPosition>
+constexpr PermutationLookup<InBytes> BuildLookup(const std::array<std::uint8_t, N>& table, OutPosition position) {
     PermutationLookup<InBytes> lookup{};
-    for (std::size_t j = 0; j < OutBits; ++j) {
+    for (std::size_t j = 0; j < N; ++j) {
         const int source = table[j] - 1;
-        const int byte = source / 8;
-        const int bit = 7 - source % 8;
-        const u64 mask = u64{1} << (OutBits - 1 - j);
+        const u64 mask = u64{1} << position(j);
         for (int v = 0; v < 256; ++v) {
-            if ((v >> bit) & 1) lookup[byte][v] |= mask;
+            if ((v >> (7 - source % 8)) & 1) lookup[source / 8][v] |= mask;
         }
     }
     return lookup;
 }
 
-template <std::size_t InBytes>
-inline u64 Permute(const PermutationLookup<InBytes>& lookup, u64 value) {
-    u64 out = 0;
-    for (std::size_t k = 0; k < InBytes; ++k) {
-        out |= lookup[k][(value >> (8 * (InBytes - 1 - k))) & 0xFF];
-    }
-    return out;
+template <std::size_t InBytes, std::size_t... K>
+inline u64 LookupBytes(const PermutationLookup<InBytes>& lookup, u64 value, std::index_sequence<K...>) {
+    return (lookup[K][(value >> (8 * (InBytes - 1 - K))) & 0xFF] | ...);
 }
 
-constexpr auto IPLookup = BuildPermutation<8>(Crypt::byteIP);
-constexpr auto RFPLookup = BuildPermutation<8>(Crypt::byteRFP);
-constexpr auto PC1Lookup = BuildPermutation<8>(Crypt::bytePC1);
-constexpr auto PC2Lookup = BuildPermutation<7>(Crypt::bytePC2);
+template <std::size_t InBytes>
+inline u64 Lookup(const PermutationLookup<InBytes>& lookup, u64 value) {
+    return LookupBytes(lookup, value, std::make_index_sequence<InBytes>());
+}
+
+// PC-1: 64 key bits to the 56 bits C0 D0.
+constexpr auto PC1Lookup = BuildLookup<8>(Crypt::bytePC1, [](std::size_t j) { return 55 - static_cast<int>(j); });
+// PC-2: the 56 bits Cn Dn to a round key as eight 6-bit groups, group g in
+// the low six bits of byte g (byte 0 the most significant), ready to be
+// xored with the expanded half.
+constexpr auto PC2Lookup = BuildLookup<7>(Crypt::bytePC2, [](std::size_t j) {
+    return 8 * (7 - static_cast<int>(j) / 6) + 5 - static_cast<int>(j) % 6;
+});
+
+// IP and its inverse are fixed bit shuffles that five exchanges of bit
+// groups between the halves perform (each exchange is its own inverse, so
+// the inverse runs them backwards).
+struct Exchange {
+    bool leftShifted;  // the shifted word: left (true) or right half
+    int shift;
+    u32 mask;
+};
+constexpr Exchange IPExchanges[] = {
+    {true, 4, 0x0F0F0F0F}, {true, 16, 0x0000FFFF}, {false, 2, 0x33333333},
+    {false, 8, 0x00FF00FF}, {true, 1, 0x55555555},
+};
+
+constexpr void Swap(u32& l, u32& r, const Exchange& e) {
+    u32& a = e.leftShifted ? l : r;
+    u32& b = e.leftShifted ? r : l;
+    const u32 t = ((a >> e.shift) ^ b) & e.mask;
+    b ^= t;
+    a ^= t << e.shift;
+}
+
+constexpr u64 InitialPermutation(u64 block) {
+    u32 l = static_cast<u32>(block >> 32), r = static_cast<u32>(block);
+    for (const auto& e : IPExchanges) Swap(l, r, e);
+    return (u64{l} << 32) | r;
+}
+
+constexpr u64 FinalPermutation(u64 block) {
+    u32 l = static_cast<u32>(block >> 32), r = static_cast<u32>(block);
+    for (int i = 4; i >= 0; --i) Swap(l, r, IPExchanges[i]);
+    return (u64{l} << 32) | r;
+}
+
+// Both are linear in the bits, so agreeing on every single-bit block proves
+// them equal to the printed tables.
+constexpr bool ExchangesMatchTables() {
+    for (int i = 0; i < 64; ++i) {
+        const u64 bit = u64{1} << i;
+        if (InitialPermutation(bit) != PermuteBits(Crypt::byteIP, bit, 64)) return false;
+        if (FinalPermutation(bit) != PermuteBits(Crypt::byteRFP, bit, 64)) return false;
+    }
+    return true;
+}
+static_assert(ExchangesMatchTables());
 
 // ---- Combined S-box and P permutation -----------------------------------
 //
@@ -95,9 +156,9 @@ constexpr bool SBoxRowsArePermutations() {
 }
 static_assert(SBoxRowsArePermutations());
 
-// The 16 round keys of one DES key, each as eight 6-bit groups.
+// The 16 round keys of one DES key, each as eight 6-bit groups, one per byte.
 struct KeySchedule {
-    std::array<std::array<std::uint8_t, 8>, 16> round{};
+    std::array<u64, 16> round{};
 };
 
 u64 LoadBig(const std::uint8_t* p) {
@@ -118,30 +179,27 @@ u32 Rotate28(u32 half, int shift) {
 }
 
 void ExpandKey(const std::uint8_t* key, KeySchedule& schedule) {
-    const u64 cd = Permute(PC1Lookup, LoadBig(key));
+    const u64 cd = Lookup(PC1Lookup, LoadBig(key));
     u32 c = static_cast<u32>(cd >> 28);
     u32 d = static_cast<u32>(cd & 0x0FFFFFFF);
     for (int n = 0; n < 16; ++n) {
         c = Rotate28(c, Crypt::byteShifts[n]);
         d = Rotate28(d, Crypt::byteShifts[n]);
-        const u64 k = Permute(PC2Lookup, (u64{c} << 28) | d);
-        for (int g = 0; g < 8; ++g) {
-            schedule.round[n][g] = static_cast<std::uint8_t>((k >> (42 - 6 * g)) & 63);
-        }
+        schedule.round[n] = Lookup(PC2Lookup, (u64{c} << 28) | d);
     }
 }
 
-inline u32 Round(u32 r, const std::array<std::uint8_t, 8>& k) {
-    u32 f = 0;
-    for (int g = 0; g < 8; ++g) {
-        const u32 e = std::rotl(r, (4 * g + 31) % 32) >> 26;
-        f |= SP[g][e ^ k[g]];
-    }
-    return f;
+// f(R, K): the eight S-box lookups, or-ed (after P their bits are disjoint);
+// group g of E(R) is R rotated so that bit 4g comes first.
+template <std::size_t... G>
+inline u32 RoundGroups(u32 r, u64 k, std::index_sequence<G...>) {
+    return (SP[G][(std::rotl(r, (4 * G + 31) % 32) >> 26) ^ ((k >> (56 - 8 * G)) & 63)] | ...);
 }
+
+inline u32 Round(u32 r, u64 k) { return RoundGroups(r, k, std::make_index_sequence<8>()); }
 
 u64 ProcessBlock(u64 block, const KeySchedule& schedule, bool forward) {
-    const u64 ip = Permute(IPLookup, block);
+    const u64 ip = InitialPermutation(block);
     u32 l = static_cast<u32>(ip >> 32);
     u32 r = static_cast<u32>(ip);
     for (int j = 0; j < 16; ++j) {
@@ -149,7 +207,7 @@ u64 ProcessBlock(u64 block, const KeySchedule& schedule, bool forward) {
         l = r;
         r = next;
     }
-    return Permute(RFPLookup, (u64{r} << 32) | l);
+    return FinalPermutation((u64{r} << 32) | l);
 }
 
 // Zeroes memory in a way the optimiser keeps.
@@ -277,10 +335,9 @@ void Crypt::DES(ByteView bufferIn, Bytes& bufferOut, ByteView key, bool encrypt)
 
 bool Crypt::IsStrongDESKey(ByteView key) {
     if (key.size() < 8) return false;
-    for (const auto& refused : RefusedKeys) {
-        if (std::equal(refused.begin(), refused.end(), key.begin())) return false;
-    }
-    return true;
+    const u64 value = LoadBig(key.data());
+    return std::none_of(RefusedKeys.begin(), RefusedKeys.end(),
+                        [value](const auto& refused) { return LoadBig(refused.data()) == value; });
 }
 
 bool Crypt::IsValidDESKey(ByteView key) {
@@ -373,18 +430,25 @@ std::string Crypt::StringToHex(std::string_view asciiString) {
     return hex;
 }
 
-std::string Crypt::HexToString(std::string_view hex) {
-    const std::u16string units = Utf8::IsAscii(hex) ? std::u16string(hex.begin(), hex.end()) : Utf8::ToUtf16(hex);
+namespace {
+template <typename Units>
+std::string DecodeHexPairs(const Units& units) {
     std::string text;
     if (units.size() < 2) return text;
     text.reserve(units.size() / 2);
     for (std::size_t i = 0; i + 1 < units.size(); i += 2) {
-        const int high = HexDigitValue(units[i]);
-        const int low = HexDigitValue(units[i + 1]);
-        if (high < 0 || low < 0) throw CryptFormatError(InvalidHexMessage);
+        const int high = HexDigitValue(static_cast<char16_t>(units[i]));
+        const int low = HexDigitValue(static_cast<char16_t>(units[i + 1]));
+        if (high < 0 || low < 0) throw CryptFormatError(Crypt::InvalidHexMessage);
         Utf8::Append(text, static_cast<char32_t>(high * 16 + low));
     }
     return text;
+}
+}  // namespace
+
+std::string Crypt::HexToString(std::string_view hex) {
+    // Pairs are counted in characters: only non-ASCII text needs decoding.
+    return Utf8::IsAscii(hex) ? DecodeHexPairs(hex) : DecodeHexPairs(Utf8::ToUtf16(hex));
 }
 
 std::string Crypt::ByteArrayToString(ByteView ba) { return Utf8::FromLatin1(ba); }
