@@ -10,6 +10,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Canvas.h"
+#include "platform/engine/CanvasGroup.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Picture.h"
@@ -142,14 +143,19 @@ TEST_F(RendererTest, FramesAreBitIdenticalAcrossRunsAndTextRendersOnlyOnChange) 
         BuildScene(&text);
         app.Frame();
         app.Frame();
-        EXPECT_EQ(text->RenderCount(), 1);
+        EXPECT_EQ(text->RenderCount(), 1) << "a steady frame renders nothing new";
+        auto& group = text->Owner().Add<CanvasGroup>();
+        group.SetAlpha(0.5f);
+        app.Frame();
+        EXPECT_EQ(text->RenderCount(), 1) << "opacity is applied when drawing";
+        group.SetAlpha(1);
         text->SetColor({1, 0.5f, 0, 1});
         app.Frame();
-        EXPECT_EQ(text->RenderCount(), 1) << "a colour change must not re-render";
-        text->SetColor({1, 1, 1, 1});
-        text->SetText("Hg!");
-        app.Frame();
         EXPECT_EQ(text->RenderCount(), 2);
+        text->SetText("Hg!");
+        text->SetColor({1, 1, 1, 1});
+        app.Frame();
+        EXPECT_EQ(text->RenderCount(), 3);
         text->SetText("Hg");
         app.Frame();
         if (run == 0) {

@@ -154,7 +154,7 @@ void Application::CreateOffscreen(int width, int height) {
     if (!sdlRenderer) {
         throw SdlFailure("SDL_CreateSoftwareRenderer failed");
     }
-    renderer = std::make_unique<Renderer>(sdlRenderer);
+    renderer = std::make_unique<Renderer>(sdlRenderer, surface);
 }
 
 void Application::RefreshScreenSize() {

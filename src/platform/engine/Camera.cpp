@@ -42,13 +42,25 @@ Camera* Camera::Main() {
     if (!world) {
         return nullptr;
     }
-    for (std::size_t i = 0; i < world->RootCount(); ++i) {
-        std::vector<Camera*> found;
-        world->Root(i).GetAllInChildren(found);
-        for (Camera* c : found) {
-            if (c->IsActive()) {
+    struct Local {
+        static Camera* Search(const Object& o) {
+            if (!o.Shown()) {
+                return nullptr;
+            }
+            if (auto* c = o.Get<Camera>(); c && c->IsActive()) {
                 return c;
             }
+            for (std::size_t i = 0; i < o.ChildCount(); ++i) {
+                if (Camera* c = Search(o.Child(i))) {
+                    return c;
+                }
+            }
+            return nullptr;
+        }
+    };
+    for (std::size_t i = 0; i < world->RootCount(); ++i) {
+        if (Camera* c = Local::Search(world->Root(i))) {
+            return c;
         }
     }
     return nullptr;

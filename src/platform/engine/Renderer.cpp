@@ -24,51 +24,24 @@ unsigned liveGeneration = 0;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-struct Span {
-    int start;
-    int length;
-    float coverage;
-};
-
-// Pixel spans covering [a0, a1): partly covered end pixels get their
-// coverage, the fully covered middle one span.
-int Spans(float a0, float a1, Span out[3]) {
-    if (!(a1 > a0)) {
-        return 0;
-    }
-    int i0 = static_cast<int>(std::floor(a0));
-    int i1 = static_cast<int>(std::ceil(a1));
-    if (i1 - i0 == 1) {
-        out[0] = {i0, 1, a1 - a0};
-        return 1;
-    }
-    int n = 0;
-    float first = static_cast<float>(i0 + 1) - a0;
-    float last = a1 - static_cast<float>(i1 - 1);
-    int midStart = i0 + 1;
-    int midEnd = i1 - 1;  // exclusive
-    if (first >= 0.999f) {
-        midStart = i0;
-    } else {
-        out[n++] = {i0, 1, first};
-    }
-    bool lastFull = last >= 0.999f;
-    if (lastFull) {
-        midEnd = i1;
-    }
-    if (midEnd > midStart) {
-        out[n++] = {midStart, midEnd - midStart, 1};
-    }
-    if (!lastFull) {
-        out[n++] = {i1 - 1, 1, last};
-    }
-    return n;
-}
-
 float ToSdlY(float y, float height) { return static_cast<float>(Screen::Height()) - (y + height); }
+
+// Whole pixels for a rectangle (y up) in SDL's rows (y down): the size is
+// rounded first (at least one pixel), then placed about the centre, so equal
+// rectangles (lines, cells) come out equally thick wherever they lie.
+SDL_Rect Snap(const Rect& rect) {
+    int w = std::max(1, static_cast<int>(std::lround(rect.width)));
+    int h = std::max(1, static_cast<int>(std::lround(rect.height)));
+    float cx = rect.x + rect.width / 2;
+    float cy = ToSdlY(rect.y, rect.height) + rect.height / 2;
+    return {static_cast<int>(std::floor(cx - w / 2.0f + 0.5f)), static_cast<int>(std::floor(cy - h / 2.0f + 0.5f)), w,
+            h};
+}
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* target) : target(target), generation(++lastGeneration) {
+Renderer::Renderer(SDL_Renderer* target, SDL_Surface* direct)
+    : target(target), direct(direct && direct->format->format == SDL_PIXELFORMAT_ARGB8888 ? direct : nullptr),
+      generation(++lastGeneration) {
     liveGeneration = generation;
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
 }
@@ -89,6 +62,12 @@ Renderer::~Renderer() {
 
 unsigned Renderer::LiveGeneration() { return liveGeneration; }
 
+void Renderer::SetFill(unsigned char r, unsigned char g, unsigned char b, unsigned char a) {
+    // Opaque fills skip blending, the software renderer's fast path.
+    SDL_SetRenderDrawBlendMode(target, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(target, r, g, b, a);
+}
+
 void Renderer::Clear(Color color) {
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(target, Byte(color.r), Byte(color.g), Byte(color.b), 255);
@@ -97,24 +76,41 @@ void Renderer::Clear(Color color) {
 }
 
 void Renderer::FillRect(const Rect& rect, Color color) {
-    if (color.a <= 0) {
+    if (color.a <= 0 || !(rect.width > 0) || !(rect.height > 0)) {
         return;
     }
-    Span xs[3];
-    Span ys[3];
-    int nx = Spans(rect.x, rect.XMax(), xs);
-    float top = ToSdlY(rect.y, rect.height);
-    int ny = Spans(top, top + rect.height, ys);
-    Uint8 r = Byte(color.r), g = Byte(color.g), b = Byte(color.b);
-    for (int j = 0; j < ny; ++j) {
-        for (int i = 0; i < nx; ++i) {
-            Uint8 a = Byte(color.a * xs[i].coverage * ys[j].coverage);
-            if (a == 0) {
-                continue;
-            }
-            SDL_SetRenderDrawColor(target, r, g, b, a);
-            SDL_Rect px{xs[i].start, ys[j].start, xs[i].length, ys[j].length};
-            SDL_RenderFillRect(target, &px);
+    FillPixels(Snap(rect), Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+}
+
+void Renderer::FillPixels(const SDL_Rect& rect, unsigned char r, unsigned char g, unsigned char b, unsigned char a) {
+    if (!direct) {
+        SetFill(r, g, b, a);
+        SDL_RenderFillRect(target, &rect);
+        return;
+    }
+    // Straight into the off-screen surface: SDL's own fill is many times
+    // slower for rows that are not whole multiples of 16 pixels.
+    SDL_Rect clip{0, 0, direct->w, direct->h};
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&rect, &clip, &area)) {
+        return;
+    }
+    SDL_RenderFlush(target);
+    const Uint32 opaque = 0xFF000000u | (Uint32{r} << 16) | (Uint32{g} << 8) | Uint32{b};
+    const Uint32 keep = 255u - a;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct->pixels) + y * direct->pitch) + area.x;
+        if (a == 255) {
+            std::fill_n(row, area.w, opaque);
+            continue;
+        }
+        for (int x = 0; x < area.w; ++x) {
+            Uint32 d = row[x];
+            Uint32 dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF;
+            dr = (r * a + dr * keep + 127) / 255;
+            dg = (g * a + dg * keep + 127) / 255;
+            db = (b * a + db * keep + 127) / 255;
+            row[x] = 0xFF000000u | (dr << 16) | (dg << 8) | db;
         }
     }
 }
@@ -124,15 +120,17 @@ SDL_Texture* Renderer::CornerMask(int radius) {
     if (it != cornerMasks.end()) {
         return it->second;
     }
-    // Top-left quarter disc, 4 x 4 samples per pixel.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, radius, radius, 32, SDL_PIXELFORMAT_ARGB8888);
+    // A disc of the radius, 4 x 4 samples per pixel; its quadrants are the
+    // four corners.
+    int side = 2 * radius;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Texture* texture = nullptr;
     if (surface) {
         auto* pixels = static_cast<Uint32*>(surface->pixels);
         int pitch = surface->pitch / 4;
         float r = static_cast<float>(radius);
-        for (int y = 0; y < radius; ++y) {
-            for (int x = 0; x < radius; ++x) {
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
                 int inside = 0;
                 for (int sy = 0; sy < 4; ++sy) {
                     for (int sx = 0; sx < 4; ++sx) {
@@ -159,12 +157,12 @@ void Renderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
     if (color.a <= 0) {
         return;
     }
-    int x0 = static_cast<int>(std::lround(rect.x));
-    int x1 = static_cast<int>(std::lround(rect.XMax()));
-    int y0 = static_cast<int>(std::lround(ToSdlY(rect.y, rect.height)));
-    int y1 = static_cast<int>(std::lround(ToSdlY(rect.y, rect.height) + rect.height));
-    int w = x1 - x0;
-    int h = y1 - y0;
+    if (!(rect.width > 0) || !(rect.height > 0)) {
+        return;
+    }
+    SDL_Rect px = Snap(rect);
+    int x0 = px.x, y0 = px.y, w = px.w, h = px.h;
+    int x1 = x0 + w, y1 = y0 + h;
     int r = std::min({static_cast<int>(std::lround(radius)), w / 2, h / 2});
     if (r < 1) {
         FillRect(rect, color);
@@ -172,11 +170,10 @@ void Renderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
     }
     SDL_Texture* mask = CornerMask(r);
     Uint8 cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b), ca = Byte(color.a);
-    SDL_SetRenderDrawColor(target, cr, cg, cb, ca);
     SDL_Rect bands[3] = {{x0 + r, y0, w - 2 * r, h}, {x0, y0 + r, r, h - 2 * r}, {x1 - r, y0 + r, r, h - 2 * r}};
     for (auto& band : bands) {
         if (band.w > 0 && band.h > 0) {
-            SDL_RenderFillRect(target, &band);
+            FillPixels(band, cr, cg, cb, ca);
         }
     }
     if (!mask) {
@@ -184,17 +181,15 @@ void Renderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
     }
     SDL_SetTextureColorMod(mask, cr, cg, cb);
     SDL_SetTextureAlphaMod(mask, ca);
-    struct Corner {
-        int x, y;
-        int flip;
-    };
-    const Corner corners[4] = {{x0, y0, SDL_FLIP_NONE},
-                               {x1 - r, y0, SDL_FLIP_HORIZONTAL},
-                               {x0, y1 - r, SDL_FLIP_VERTICAL},
-                               {x1 - r, y1 - r, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL}};
-    for (const Corner& c : corners) {
-        SDL_Rect dst{c.x, c.y, r, r};
-        SDL_RenderCopyEx(target, mask, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+    // Quadrants of the disc mask: plain copies, no flipping or scaling.
+    const int xs[2] = {x0, x1 - r};
+    const int ys[2] = {y0, y1 - r};
+    for (int qy = 0; qy < 2; ++qy) {
+        for (int qx = 0; qx < 2; ++qx) {
+            SDL_Rect src{qx * r, qy * r, r, r};
+            SDL_Rect dst{xs[qx], ys[qy], r, r};
+            SDL_RenderCopy(target, mask, &src, &dst);
+        }
     }
 }
 

@@ -10,6 +10,8 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Rect;
 
 namespace Engine {
 
@@ -25,8 +27,10 @@ class Camera;
 // with the origin at the bottom left, y up, like the rest of the engine.
 class Renderer {
 public:
-    // Does not own the SDL renderer; the output size is Screen's.
-    explicit Renderer(SDL_Renderer* target);
+    // Does not own the SDL renderer; the output size is Screen's. With the
+    // ARGB8888 surface a software renderer draws into, rectangles are filled
+    // in it directly.
+    explicit Renderer(SDL_Renderer* target, SDL_Surface* direct = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -34,8 +38,9 @@ public:
     void Draw(const World& world);
 
     void Clear(Color color);
-    // Anti-aliased at the edges: partly covered pixels are blended.
+    // On whole pixels (crisp edges; thin lines keep one thickness).
     void FillRect(const Rect& rect, Color color);
+    // Corners anti-aliased from a cached disc mask.
     void FillRoundedRect(const Rect& rect, float radius, Color color);
     void DrawTexture(SDL_Texture* texture, const Rect& rect, Color color);
     // A picture file as a texture (cached; nullptr when unreadable).
@@ -62,12 +67,15 @@ private:
         int height;
     };
     SDL_Texture* CornerMask(int radius);
+    void SetFill(unsigned char r, unsigned char g, unsigned char b, unsigned char a);
+    void FillPixels(const SDL_Rect& rect, unsigned char r, unsigned char g, unsigned char b, unsigned char a);
     void CollectWorld(const World& world);
     void DrawWorld(const Camera& camera);
     void DrawCanvases(const World& world);
     void DrawShape(const Rect& rect, float radius, const std::string& sprite, bool keepAspect, Color color);
 
     SDL_Renderer* target;
+    SDL_Surface* direct;
     unsigned generation;
     FontCache fonts;
     std::map<int, SDL_Texture*> cornerMasks;

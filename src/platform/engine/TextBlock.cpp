@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine/Renderer.h"
 
@@ -51,9 +52,9 @@ void TextBlock::Release() {
     width = height = 0;
 }
 
-bool TextBlock::Ensure(Renderer& renderer, int pixelSize, int wrapWidth) {
+bool TextBlock::Ensure(Renderer& renderer, int pixelSize, int wrapWidth, SDL_Color rgb) {
     if (texture && generation == renderer.Generation() && keyText == text && keyFont == font &&
-        keyPixels == pixelSize && keyWrap == wrapWidth && keyAlign == align) {
+        keyPixels == pixelSize && keyWrap == wrapWidth && keyAlign == align && keyColor == rgb) {
         return true;
     }
     if (generation != renderer.Generation()) {
@@ -65,6 +66,7 @@ bool TextBlock::Ensure(Renderer& renderer, int pixelSize, int wrapWidth) {
     keyPixels = pixelSize;
     keyWrap = wrapWidth;
     keyAlign = align;
+    keyColor = rgb;
     generation = renderer.Generation();
     TTF_Font* ttf = renderer.Fonts().Get(font, pixelSize);
     if (!ttf) {
@@ -73,7 +75,7 @@ bool TextBlock::Ensure(Renderer& renderer, int pixelSize, int wrapWidth) {
     static const int wrappedAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
     TTF_SetFontWrappedAlign(ttf, wrappedAlign[HorizontalOf(align)]);
     SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(ttf, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
+        TTF_RenderUTF8_Blended_Wrapped(ttf, text.c_str(), SDL_Color{rgb.r, rgb.g, rgb.b, 255}, static_cast<Uint32>(wrapWidth));
     ++renders;
     if (!surface) {
         return false;
@@ -110,7 +112,10 @@ void TextBlock::Draw(Renderer& renderer, const Rect& rect, float pixelsPerUnit, 
             }
         }
     }
-    if (!Ensure(renderer, pixels, wrapWidth)) {
+    // The colour is rendered into the texture: an unmodulated copy is the
+    // software renderer's fast path. Opacity is applied when drawing.
+    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    if (!Ensure(renderer, pixels, wrapWidth, {byte(color.r), byte(color.g), byte(color.b), 255})) {
         return;
     }
     float w = width * stretch;
@@ -123,7 +128,7 @@ void TextBlock::Draw(Renderer& renderer, const Rect& rect, float pixelsPerUnit, 
         x = std::round(x);
         y = std::round(y);
     }
-    renderer.DrawTexture(texture, {x, y, w, h}, color);
+    renderer.DrawTexture(texture, {x, y, w, h}, {1, 1, 1, color.a});
 }
 
 } // namespace Engine

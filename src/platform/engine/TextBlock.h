@@ -6,6 +6,8 @@
 
 struct SDL_Texture;
 
+#include <SDL_pixels.h>
+
 namespace Engine {
 
 class Renderer;
@@ -13,9 +15,9 @@ class Renderer;
 enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
 // The text, font and layout shared by Text (screen space) and WorldText, and
-// the rendered texture. The texture is white, anti-aliased (blended) and is
-// re-rendered only when the text, font, pixel size, wrapping or alignment
-// change; colour and opacity are applied when drawing. Sizes are in the
+// the rendered texture. The texture is anti-aliased (blended) and is
+// re-rendered only when the text, font, pixel size, wrapping, alignment or
+// colour change; opacity is applied when drawing. Sizes are in the
 // owner's units (canvas units or world units).
 class TextBlock {
 public:
@@ -62,7 +64,7 @@ private:
     float minSize = 8;
 
     void Release();
-    bool Ensure(Renderer& renderer, int pixelSize, int wrapWidth);
+    bool Ensure(Renderer& renderer, int pixelSize, int wrapWidth, SDL_Color rgb);
 
     SDL_Texture* texture = nullptr;
     unsigned generation = 0;
@@ -74,6 +76,9 @@ private:
     int keyPixels = 0;
     int keyWrap = 0;
     Align keyAlign = Align::Center;
+    SDL_Color keyColor{0, 0, 0, 0};
 };
+
+inline bool operator==(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 } // namespace Engine
