@@ -5,6 +5,7 @@
 
 #include "platform/engine/CanvasGroup.h"
 #include "platform/engine/Graphic.h"
+#include "platform/engine/RectMask.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
@@ -45,11 +46,24 @@ UiFrame Canvas::RootFrame() const {
     return frame;
 }
 
-UiFrame Canvas::ChildFrame(const UiFrame& parent, const Object& child) {
+namespace {
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+} // namespace
+
+UiFrame Canvas::ChildFrame(const UiFrame& parentFrame, const Object& parentObject, const Object& child) {
     if (auto* canvas = child.Get<Canvas>()) {
         return canvas->RootFrame();
     }
+    const UiFrame& parent = parentFrame;
     UiFrame frame = parent;
+    if (auto* mask = parentObject.Get<RectMask>(); mask && mask->IsActive()) {
+        frame.clip = frame.clipped ? Intersect(frame.clip, parent.ScreenRect()) : parent.ScreenRect();
+        frame.clipped = true;
+    }
     Vec3 ls = child.LocalScale();
     if (auto* rt = child.Get<RectTransform>()) {
         const Rect& p = parent.local;
@@ -79,9 +93,9 @@ UiFrame Canvas::Layout(const Object& object) {
     if (!object.Parent()) {
         UiFrame screen;
         screen.local = {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-        return ChildFrame(screen, object);
+        return ChildFrame(screen, object, object);
     }
-    return ChildFrame(Layout(*object.Parent()), object);
+    return ChildFrame(Layout(*object.Parent()), *object.Parent(), object);
 }
 
 void Canvas::Collect(const World& world, std::vector<Canvas*>& out) {
@@ -115,7 +129,7 @@ void Canvas::Visit(const World& world, const std::function<void(Object&, const U
             for (std::size_t i = 0; i < o.ChildCount(); ++i) {
                 Object& child = o.Child(i);
                 if (child.Shown()) {
-                    Walk(child, ChildFrame(frame, child), visit);
+                    Walk(child, ChildFrame(frame, o, child), visit);
                 }
             }
         }
@@ -138,7 +152,8 @@ Object* Canvas::FindAt(const World& world, Vec2 point) {
         }
         for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
             auto* g = dynamic_cast<Graphic*>(&o.ComponentAt(i));
-            if (g && g->IsActive() && g->RaycastTarget() && frame.ScreenRect().Contains(point)) {
+            if (g && g->IsActive() && g->RaycastTarget() && frame.ScreenRect().Contains(point) &&
+                (!frame.clipped || frame.clip.Contains(point))) {
                 hit = &o;
                 return;
             }

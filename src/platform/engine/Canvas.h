@@ -21,6 +21,9 @@ struct UiFrame {
     float unit = 1;
     float alpha = 1;
     bool interactable = true;
+    // Set below a RectMask: only this screen rectangle is drawn and hit.
+    bool clipped = false;
+    Rect clip;
 
     Rect ScreenRect() const {
         return {origin.x + local.x * scale.x, origin.y + local.y * scale.y, local.width * scale.x,
@@ -50,7 +53,8 @@ public:
 
     // The frame of any object under a canvas (the whole screen for others).
     static UiFrame Layout(const Object& object);
-    static UiFrame ChildFrame(const UiFrame& parent, const Object& child);
+    // The frame of child under parent, whose frame is given.
+    static UiFrame ChildFrame(const UiFrame& parentFrame, const Object& parent, const Object& child);
     // Active canvases in drawing order.
     static void Collect(const World& world, std::vector<Canvas*>& out);
     // Every shown object of every canvas, in drawing order, with its frame.

@@ -90,9 +90,9 @@ void Renderer::FillPixels(const SDL_Rect& rect, unsigned char r, unsigned char g
     }
     // Straight into the off-screen surface: SDL's own fill is many times
     // slower for rows that are not whole multiples of 16 pixels.
-    SDL_Rect clip{0, 0, direct->w, direct->h};
+    SDL_Rect bounds{0, 0, direct->w, direct->h};
     SDL_Rect area;
-    if (!SDL_IntersectRect(&rect, &clip, &area)) {
+    if (!SDL_IntersectRect(&rect, clipping ? &clipRect : &bounds, &area) || !SDL_IntersectRect(&area, &bounds, &area)) {
         return;
     }
     SDL_RenderFlush(target);
@@ -312,9 +312,10 @@ void Renderer::DrawWorld(const Camera& camera) {
 
 void Renderer::DrawCanvases(const World& world) {
     Canvas::Visit(world, [this](Object& o, const UiFrame& frame) {
-        if (frame.alpha <= 0) {
+        if (frame.alpha <= 0 || (frame.clipped && (frame.clip.width <= 0 || frame.clip.height <= 0))) {
             return;
         }
+        SetClip(frame.clipped ? &frame.clip : nullptr);
         for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
             Component& c = o.ComponentAt(i);
             if (!c.IsActive()) {
@@ -335,6 +336,23 @@ void Renderer::DrawCanvases(const World& world) {
     });
 }
 
+void Renderer::SetClip(const Rect* rect) {
+    if (!rect) {
+        if (clipping) {
+            clipping = false;
+            SDL_RenderSetClipRect(target, nullptr);
+        }
+        return;
+    }
+    SDL_Rect px = Snap(*rect);
+    if (clipping && px.x == clipRect.x && px.y == clipRect.y && px.w == clipRect.w && px.h == clipRect.h) {
+        return;
+    }
+    clipping = true;
+    clipRect = px;
+    SDL_RenderSetClipRect(target, &clipRect);
+}
+
 void Renderer::Draw(const World& world) {
     Camera* camera = Camera::Main();
     Clear(camera ? camera->Background() : Color{0, 0, 0, 1});
@@ -343,6 +361,7 @@ void Renderer::Draw(const World& world) {
         DrawWorld(*camera);
     }
     DrawCanvases(world);
+    SetClip(nullptr);
 }
 
 } // namespace Engine

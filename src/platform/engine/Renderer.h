@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include <SDL_rect.h>
+
 #include "platform/engine/FontCache.h"
 #include "platform/engine/Math.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
-struct SDL_Rect;
 
 namespace Engine {
 
@@ -72,6 +73,7 @@ private:
     void CollectWorld(const World& world);
     void DrawWorld(const Camera& camera);
     void DrawCanvases(const World& world);
+    void SetClip(const Rect* rect);
     void DrawShape(const Rect& rect, float radius, const std::string& sprite, bool keepAspect, Color color);
 
     SDL_Renderer* target;
@@ -81,6 +83,8 @@ private:
     std::map<int, SDL_Texture*> cornerMasks;
     std::map<std::string, SpriteEntry> sprites;
     std::vector<WorldItem> worldItems;
+    bool clipping = false;
+    SDL_Rect clipRect{0, 0, 0, 0};
 };
 
 } // namespace Engine

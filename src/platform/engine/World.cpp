@@ -230,6 +230,13 @@ void World::SendPointer(Object& object, int what) {
     }
 }
 
+void World::CancelPress() {
+    if (Object* p = pressed.Get()) {
+        pressed.Reset();
+        SendPointer(*p, 1);
+    }
+}
+
 void World::RoutePointer() {
     if (Input::PointerPressed()) {
         Object* hit = Canvas::FindAt(*this, Input::PointerPosition());

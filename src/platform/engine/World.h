@@ -53,6 +53,11 @@ public:
     // nothing.
     Object* Selected() const { return selected.Get(); }
     void SetSelected(Object* object) { selected = object; }
+    // The press in progress ends without a click (a drag took it over): the
+    // control gets its pointer-up now and no click later.
+    void CancelPress();
+    // The control the pointer went down on and is still held over, or none.
+    Object* Pressed() const { return pressed.Get(); }
 
 private:
     friend class Object;
