@@ -1,0 +1,40 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// A small JSON reader (RFC 8259): one value, white space around it, nothing
+// after it. Objects keep their member order and refuse a repeated name;
+// strings come back as UTF-8 (\u escapes and surrogate pairs decoded).
+// Nesting deeper than MaxDepth is refused rather than followed.
+namespace ZemraTool {
+
+class JsonValue {
+public:
+    enum class Type { Null, Bool, Number, String, Array, Object };
+    static constexpr int MaxDepth = 64;
+
+    Type type = Type::Null;
+    bool boolean = false;
+    double number = 0;
+    std::string text;  // a string's value, or a number as written
+    std::vector<JsonValue> items;
+    std::vector<std::pair<std::string, JsonValue>> members;
+
+    // Throws JsonError with "line L, column C: what went wrong".
+    static JsonValue Parse(std::string_view json);
+
+    bool IsNull() const { return type == Type::Null; }
+    // The member called name, or nullptr.
+    const JsonValue* Find(std::string_view name) const;
+};
+
+class JsonError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace ZemraTool

@@ -1,0 +1,182 @@
+// zemra-puzzle save: export and import of the player's progress.
+//
+//   save dump [--data-dir DIR]           prints {"PlayerData": {...}, "SaveGame": {...} or null}
+//   save restore FILE [--data-dir DIR]   writes such a file back (FILE "-" reads standard input)
+//
+// Field names are those of the stored lists, values the deciphered texts as
+// stored; per-size and board fields are arrays of texts. dump only reads;
+// restore checks every field before it writes anything.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "CommandRegistry.h"
+#include "JsonReader.h"
+#include "JsonWriter.h"
+#include "ToolArgs.h"
+#include "core/data/Helper.h"
+#include "core/data/SaveSnapshot.h"
+#include "core/data/Settings.h"
+#include "core/services/Services.h"
+
+#ifdef ZEMRA_HAVE_PLATFORM
+#include "platform/store/DataFolder.h"
+#include "platform/store/SqlitePreferenceStore.h"
+#endif
+
+namespace ZemraTool {
+
+namespace {
+
+#ifdef ZEMRA_HAVE_PLATFORM
+
+void WriteFields(JsonWriter& w, const std::vector<SaveField>& fields) {
+    w.BeginObject();
+    for (const auto& f : fields) {
+        w.Key(f.name);
+        if (f.list) {
+            w.BeginArray();
+            for (const auto& t : f.texts) w.Value(std::string_view(t));
+            w.EndArray();
+        } else {
+            w.Value(std::string_view(f.texts.front()));
+        }
+    }
+    w.EndObject();
+}
+
+std::vector<SaveField> ReadFields(const JsonValue& object, const std::string& key) {
+    if (object.type != JsonValue::Type::Object) throw std::runtime_error(key + ": must be an object");
+    std::vector<SaveField> fields;
+    for (const auto& [name, value] : object.members) {
+        SaveField field{name, {}, false};
+        if (value.type == JsonValue::Type::String) {
+            field.texts.push_back(value.text);
+        } else if (value.type == JsonValue::Type::Array) {
+            field.list = true;
+            for (const auto& item : value.items) {
+                if (item.type != JsonValue::Type::String)
+                    throw std::runtime_error(key + "." + name + ": every entry must be a text in quotes");
+                field.texts.push_back(item.text);
+            }
+        } else {
+            throw std::runtime_error(key + "." + name + ": must be a text in quotes or a list of texts");
+        }
+        fields.push_back(std::move(field));
+    }
+    return fields;
+}
+
+SaveSnapshot SnapshotFromJson(const std::string& json, const std::string& source) {
+    JsonValue root;
+    try {
+        root = JsonValue::Parse(json);
+    } catch (const JsonError& e) {
+        throw std::runtime_error(source + ": " + e.what());
+    }
+    if (root.type != JsonValue::Type::Object) throw std::runtime_error(source + ": must hold one JSON object");
+    for (const auto& member : root.members)
+        if (member.first != PlayerData::StoreKey && member.first != PlayerData::GameData::StoreKey)
+            throw std::runtime_error(source + ": unknown member \"" + member.first + "\"");
+    const JsonValue* profile = root.Find(PlayerData::StoreKey);
+    if (!profile) throw std::runtime_error(source + ": PlayerData is missing");
+    SaveSnapshot snapshot;
+    snapshot.profile = ReadFields(*profile, PlayerData::StoreKey);
+    const JsonValue* game = root.Find(PlayerData::GameData::StoreKey);
+    if (!game) throw std::runtime_error(source + ": SaveGame is missing (null when there is no saved game)");
+    if (!game->IsNull()) snapshot.game = ReadFields(*game, PlayerData::GameData::StoreKey);
+    return snapshot;
+}
+
+std::string ReadInput(const std::string& file) {
+    if (file == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void LoadKeys() {
+    if (!Helper::HasCipherKeys()) Settings::Load(Settings::DefaultPath());
+}
+
+int Dump(const std::string& dataDir) {
+    std::string error;
+    std::string folder = DataFolder::Resolve(dataDir, error, false);
+    if (folder.empty()) throw std::runtime_error(error);
+    auto store = SqlitePreferenceStore::OpenReadOnly(folder, error);
+    if (!store) throw std::runtime_error(error);
+    Services::SetStore(std::shared_ptr<PreferenceStore>(std::move(store)));
+    LoadKeys();
+
+    SaveSnapshot snapshot;
+    if (!SaveSnapshot::Read(snapshot, error)) throw std::runtime_error(error);
+    std::string out;
+    JsonWriter w(out);
+    w.BeginObject().Key(PlayerData::StoreKey);
+    WriteFields(w, snapshot.profile);
+    w.Key(PlayerData::GameData::StoreKey);
+    if (snapshot.game)
+        WriteFields(w, *snapshot.game);
+    else
+        w.Null();
+    w.EndObject();
+    out += '\n';
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return 0;
+}
+
+int Restore(const std::string& file, const std::string& dataDir) {
+    SaveSnapshot snapshot = SnapshotFromJson(ReadInput(file), file);
+    LoadKeys();
+    std::string error;
+    if (!snapshot.Check(error)) throw std::runtime_error(file + ": " + error);
+
+    std::string folder = DataFolder::Resolve(dataDir, error);
+    if (folder.empty()) throw std::runtime_error(error);
+    auto store = SqlitePreferenceStore::Open(folder, error);
+    if (!store) throw std::runtime_error(error);
+    std::string path = store->Path();
+    Services::SetStore(std::shared_ptr<PreferenceStore>(std::move(store)));
+    if (!snapshot.Restore(error)) throw std::runtime_error(error);
+    std::printf("restored PlayerData%s into %s\n", snapshot.game ? " and SaveGame" : " (no saved game)",
+                path.c_str());
+    return 0;
+}
+
+#endif
+
+int Run(const Args& given) {
+#ifdef ZEMRA_HAVE_PLATFORM
+    Args args = given;
+    bool found = false;
+    std::string dataDir = DataFolder::TakeFromArguments(args, &found);
+    if (found && dataDir.empty()) throw UsageError("--data-dir needs a folder");
+    RejectOptions(args);
+    if (args.empty()) throw UsageError("save needs dump or restore");
+    if (args[0] == "dump") {
+        ExpectCount(args, 1, "save dump");
+        return Dump(dataDir);
+    }
+    if (args[0] == "restore") {
+        ExpectCount(args, 2, "save restore");
+        return Restore(args[1], dataDir);
+    }
+    throw UsageError("save needs dump or restore, not '" + args[0] + "'");
+#else
+    (void)given;
+    throw std::runtime_error("save needs the platform layer's preference store; this build has none");
+#endif
+}
+
+const RegisterCommand reg("save", {"save dump [--data-dir DIR]", "save restore FILE [--data-dir DIR]"}, Run);
+
+}  // namespace
+
+}  // namespace ZemraTool

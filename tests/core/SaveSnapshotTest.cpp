@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "PersistenceFixture.h"
+#include "core/data/Helper.h"
+#include "core/data/SaveSnapshot.h"
+#include "core/data/StringArray.h"
+
+namespace {
+class SaveSnapshotTest : public PersistenceFixture {
+protected:
+    void SetUp() override {
+        PersistenceFixture::SetUp();
+        PlayerData::Name = "Player0f8f";
+        PlayerData::LevelPointer = {3, 0, 0, 0, 0, 1};
+        PlayerData::AverageHintsUsedForType[5] = 1.0f / 3.0f;
+        ASSERT_TRUE(PlayerData::SavePlayerData());
+        PlayerData::InitNewGame(4, 123456, 4);
+        PlayerData::CurrentGame.BoardInput[1][1] = 2;
+        PlayerData::CurrentGame.BoardNotes[15] = {true, true, true, true};
+        ASSERT_TRUE(PlayerData::CurrentGame.Save());
+    }
+    static SaveField* Find(std::vector<SaveField>& fields, const std::string& name) {
+        for (auto& f : fields)
+            if (f.name == name) return &f;
+        return nullptr;
+    }
+    void StorePlain(const std::string& key, std::vector<std::string> entries) {
+        Helper::CryptStrings(entries, true);
+        ASSERT_TRUE(StringArray::WriteStringArray(key, entries));
+    }
+    SaveSnapshot ReadGood() {
+        SaveSnapshot s;
+        std::string error;
+        EXPECT_TRUE(SaveSnapshot::Read(s, error)) << error;
+        return s;
+    }
+};
+}  // namespace
+
+TEST_F(SaveSnapshotTest, ReadGivesTheStoredTextsUnderTheirFieldNames) {
+    SaveSnapshot s = ReadGood();
+    ASSERT_EQ(s.profile.size(), 19u);
+    EXPECT_EQ(s.profile.front().name, "Name");
+    EXPECT_EQ(s.profile.front().texts, std::vector<std::string>{"Player0f8f"});
+    EXPECT_FALSE(s.profile.front().list);
+    SaveField* levels = Find(s.profile, "LevelPointer");
+    ASSERT_TRUE(levels);
+    EXPECT_TRUE(levels->list);
+    EXPECT_EQ(levels->texts, (std::vector<std::string>{"3", "0", "0", "0", "0", "1"}));
+    EXPECT_EQ(Find(s.profile, "AverageHintsUsedForType")->texts[5], "0.3333333");
+    EXPECT_EQ(s.profile.back().name, "PreferredLanguage");
+
+    ASSERT_TRUE(s.game);
+    ASSERT_EQ(s.game->size(), 9u);
+    EXPECT_EQ(Find(*s.game, "Seed")->texts, std::vector<std::string>{"123456"});
+    EXPECT_EQ(Find(*s.game, "BoardInput")->texts, (std::vector<std::string>{"0000", "0200", "0000", "0000"}));
+    EXPECT_EQ(Find(*s.game, "BoardNotes")->texts.size(), 16u);
+    EXPECT_EQ(Find(*s.game, "BoardNotes")->texts[15], "1111");
+
+    GameData::DeleteSaveGame();
+    EXPECT_FALSE(ReadGood().game);
+}
+
+TEST_F(SaveSnapshotTest, ReadRefusesWhatTheLoadsWouldRefuseAndWritesNothing) {
+    auto profile = PlayerData::StoredEntries();
+    auto game = *PlayerData::CurrentGame.StoredEntries();
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        const char* message;
+    } cases[] = {
+        {"no profile", [&] { store->Values().erase("PlayerData"); }, "there is no PlayerData"},
+        {"no separator", [&] { store->Values()["PlayerData"] = "AwIAAwabcde"; }, "Corrupt preference file for PlayerData"},
+        {"kind byte", [&] { store->Values()["SaveGame"] = "AgIAAw==|abcde"; }, "SaveGame is not a string array"},
+        {"48 entries",
+         [&] {
+             auto p = profile;
+             p.pop_back();
+             StorePlain("PlayerData", p);
+         },
+         "PlayerData has 48 entries, 49 needed"},
+        {"bad level",
+         [&] {
+             auto p = profile;
+             p[14] = "two";
+             StorePlain("PlayerData", p);
+         },
+         "PlayerData.LevelPointer[2]: cannot read \"two\""},
+        {"wrong key",
+         [&] {
+             auto p = profile;
+             Helper::CryptStrings(p, true);
+             std::swap(p[0], p[1]);
+             ASSERT_TRUE(StringArray::WriteStringArray("PlayerData", p));
+         },
+         "PlayerData entry 0 cannot be deciphered"},
+        {"size 10",
+         [&] {
+             auto g = game;
+             g[3] = "10";
+             StorePlain("SaveGame", g);
+         },
+         "SaveGame.Size: \"10\" lies outside 4-9"},
+        {"short board",
+         [&] {
+             auto g = game;
+             g[9] = "00";
+             StorePlain("SaveGame", g);
+         },
+         "SaveGame.BoardInput[2]: cannot read \"00\""},
+        {"missing notes",
+         [&] {
+             auto g = game;
+             g.resize(20);
+             StorePlain("SaveGame", g);
+         },
+         "SaveGame has 20 entries, too few for size 4"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        c.damage();
+        const auto before = store->Values();
+        SaveSnapshot s;
+        std::string error;
+        EXPECT_FALSE(SaveSnapshot::Read(s, error)) << c.what;
+        EXPECT_TRUE(error.starts_with(c.message)) << c.what << ": " << error;
+        EXPECT_EQ(store->Values(), before) << c.what;
+    }
+}
+
+TEST_F(SaveSnapshotTest, RestoreWritesTheFieldsBack) {
+    SaveSnapshot s = ReadGood();
+    Find(s.profile, "Name")->texts[0] = "Restored";
+    Find(s.profile, "BestTimeForType")->texts[2] = "1.00:00:01.0000001";
+    Find(*s.game, "HighscoreGame")->texts[0] = "true";
+    store->Values().clear();
+    PlayerData::ResetToDefaults();
+
+    std::string error;
+    ASSERT_TRUE(s.Restore(error)) << error;
+    PlayerData::ResetToDefaults();
+    ASSERT_TRUE(PlayerData::LoadPlayerData());
+    EXPECT_EQ(PlayerData::Name, "Restored");
+    EXPECT_EQ(PlayerData::LevelPointer[5], 1);
+    EXPECT_EQ(PlayerData::BestTimeForType[2].Ticks(), Duration::TicksPerDay + Duration::TicksPerSecond + 1);
+    GameData g;
+    ASSERT_TRUE(g.Load());
+    EXPECT_TRUE(g.HighscoreGame);
+    EXPECT_EQ(g.BoardInput[1][1], 2);
+
+    s.game.reset();
+    ASSERT_TRUE(s.Restore(error)) << error;
+    EXPECT_FALSE(GameData::DoesSaveGameExist());
+}
+
+TEST_F(SaveSnapshotTest, RestoreNamesTheFirstBadFieldAndWritesNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(SaveSnapshot&)> spoil;
+        const char* message;
+    } cases[] = {
+        {"missing", [](SaveSnapshot& s) { s.profile.erase(s.profile.begin() + 3); }, "PlayerData.CountryCode: missing"},
+        {"unknown", [](SaveSnapshot& s) { s.profile.push_back({"Colour", {"red"}, false}); },
+         "PlayerData: unknown field \"Colour\""},
+        {"twice", [](SaveSnapshot& s) { s.profile.push_back(s.profile[0]); }, "PlayerData.Name: given twice"},
+        {"list for a text", [](SaveSnapshot& s) { Find(s.profile, "ID")->list = true; },
+         "PlayerData.ID: must be a text, not a list"},
+        {"five levels", [](SaveSnapshot& s) { Find(s.profile, "LevelPointer")->texts.pop_back(); },
+         "PlayerData.LevelPointer: 6 texts needed, 5 given"},
+        {"bad int", [](SaveSnapshot& s) { Find(s.profile, "LevelPointer")->texts[4] = "4.5"; },
+         "PlayerData.LevelPointer[4]: \"4.5\" is not a whole number"},
+        {"bad bool", [](SaveSnapshot& s) { Find(s.profile, "SoundEnabled")->texts[0] = "on"; },
+         "PlayerData.SoundEnabled: \"on\" is not True or False"},
+        {"bad duration", [](SaveSnapshot& s) { Find(s.profile, "TotalTime")->texts[0] = "25:00:00"; },
+         "PlayerData.TotalTime: \"25:00:00\" is not a duration"},
+        {"bad float", [](SaveSnapshot& s) { Find(s.profile, "AverageErrorViewsUsedForType")->texts[0] = "x"; },
+         "PlayerData.AverageErrorViewsUsedForType[0]: \"x\" is not a number"},
+        {"long name", [](SaveSnapshot& s) { Find(s.profile, "Name")->texts[0] = std::string(88, 'n'); },
+         "PlayerData.Name: \""},
+        {"size 3", [](SaveSnapshot& s) { Find(*s.game, "Size")->texts[0] = "3"; }, "SaveGame.Size"},
+        {"board too long", [](SaveSnapshot& s) { Find(*s.game, "BoardInput")->texts[0] = "00000"; },
+         "SaveGame.BoardInput[0]: \"00000\" is not 4 digits from 0 to 4"},
+        {"number too big", [](SaveSnapshot& s) { Find(*s.game, "BoardInput")->texts[3] = "0050"; },
+         "SaveGame.BoardInput[3]"},
+        {"note digit 2", [](SaveSnapshot& s) { Find(*s.game, "BoardNotes")->texts[7] = "0200"; },
+         "SaveGame.BoardNotes[7]: \"0200\" is not 4 flags of 0 or 1"},
+        {"too few notes", [](SaveSnapshot& s) { Find(*s.game, "BoardNotes")->texts.pop_back(); },
+         "SaveGame.BoardNotes: 16 texts needed, 15 given"},
+        {"bad seed", [](SaveSnapshot& s) { Find(*s.game, "Seed")->texts[0] = "4294967296"; },
+         "SaveGame.Seed: \"4294967296\" is not a whole number"},
+    };
+    const SaveSnapshot good = ReadGood();
+    for (const auto& c : cases) {
+        SaveSnapshot s = good;
+        c.spoil(s);
+        const auto before = store->Values();
+        std::string error;
+        EXPECT_FALSE(s.Check(error)) << c.what;
+        EXPECT_FALSE(s.Restore(error)) << c.what;
+        EXPECT_TRUE(error.starts_with(c.message)) << c.what << ": " << error;
+        EXPECT_EQ(store->Values(), before) << c.what;
+    }
+}
