@@ -5,12 +5,13 @@
 // call with a literal key anywhere under src/.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/services/TsvLocalization.h"
@@ -24,12 +25,24 @@ std::string ReadFile(const std::filesystem::path& path) {
     return out.str();
 }
 
-// The literal keys of Texts().Text("Key") calls in a source text.
+// The literal keys of Texts().Text("Key") calls in a source text (blanks may
+// stand around the dot and the parentheses).
 std::set<std::string> KeysUsedIn(const std::string& source) {
-    static const std::regex call(R"(Texts\(\)\s*\.\s*Text\(\s*"([^"\\]*)\")");
     std::set<std::string> keys;
-    for (auto it = std::sregex_iterator(source.begin(), source.end(), call); it != std::sregex_iterator(); ++it) {
-        keys.insert((*it)[1].str());
+    auto skipBlanks = [&](std::size_t& i) {
+        while (i < source.size() && std::isspace(static_cast<unsigned char>(source[i]))) ++i;
+    };
+    auto expect = [&](std::size_t& i, std::string_view word) {
+        skipBlanks(i);
+        if (source.compare(i, word.size(), word) != 0) return false;
+        i += word.size();
+        return true;
+    };
+    for (std::size_t at = source.find("Texts()"); at != std::string::npos; at = source.find("Texts()", at + 1)) {
+        std::size_t i = at + 7;
+        if (!expect(i, ".") || !expect(i, "Text") || !expect(i, "(") || !expect(i, "\"")) continue;
+        std::size_t end = source.find_first_of("\"\\\n", i);
+        if (end != std::string::npos && source[end] == '"') keys.insert(source.substr(i, end - i));
     }
     return keys;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #include "core/services/Services.h"
@@ -131,6 +132,27 @@ void Application::ReleaseSdl() {
 }
 
 Application* Application::Current() { return currentApp; }
+
+int Application::Main(int argc, const char* const* argv, const std::string& title,
+                      const AppOptions::ExtraParser& extra, const std::function<bool(Application&)>& setup) {
+    AppOptions options;
+    std::string error;
+    if (!AppOptions::Parse(argc, argv, options, error, extra)) {
+        std::fprintf(stderr, "%s\n%s\n", error.c_str(), AppOptions::Usage().c_str());
+        return 2;
+    }
+    try {
+        Application app(options, title);
+        if (setup && !setup(app)) {
+            std::fprintf(stderr, "start-up failed\n");
+            return 1;
+        }
+        return app.Run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+}
 
 void Application::Quit() { quitRequested = true; }
 

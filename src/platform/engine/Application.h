@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,14 @@ public:
     Application& operator=(const Application&) = delete;
 
     static Application* Current();
+
+    // A whole program: parses the command line (game options through
+    // extra), starts the application, lets setup build the start (register
+    // scenes, load the first; false = failed) and runs. Exit codes: 0 done,
+    // 1 start-up, setup or screenshot failed, 2 bad command line. Messages go
+    // to standard error.
+    static int Main(int argc, const char* const* argv, const std::string& title,
+                    const AppOptions::ExtraParser& extra, const std::function<bool(Application&)>& setup);
 
     // Runs frames until quit or the --frames count, then writes the
     // --screenshot. Returns the process exit code.

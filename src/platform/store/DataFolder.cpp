@@ -3,29 +3,39 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 std::string DataFolder::FromArguments(int argc, const char* const* argv, bool* found) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return TakeFromArguments(args, found);
+}
+
+std::string DataFolder::TakeFromArguments(std::vector<std::string>& args, bool* found) {
+    const std::string prefix = std::string(Argument) + "=";
     std::string value;
     bool seen = false;
-    const std::size_t length = std::strlen(Argument);
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        if (std::strcmp(arg, Argument) == 0) {
+    for (std::size_t i = 0; i < args.size();) {
+        if (args[i] == Argument) {
             seen = true;
-            value = i + 1 < argc ? argv[++i] : "";
-        } else if (std::strncmp(arg, Argument, length) == 0 && arg[length] == '=') {
+            bool hasValue = i + 1 < args.size();
+            value = hasValue ? args[i + 1] : "";
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                       args.begin() + static_cast<std::ptrdiff_t>(i + (hasValue ? 2 : 1)));
+        } else if (args[i].starts_with(prefix)) {
             seen = true;
-            value = arg + length + 1;
+            value = args[i].substr(prefix.size());
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
         }
     }
     if (found) *found = seen;
     return value;
 }
 
-std::string DataFolder::Resolve(const std::string& explicitDir, std::string& error) {
+std::string DataFolder::Resolve(const std::string& explicitDir, std::string& error, bool create) {
     std::string folder = explicitDir;
     if (folder.empty()) {
         const char* env = std::getenv(EnvironmentVariable);
@@ -41,7 +51,7 @@ std::string DataFolder::Resolve(const std::string& explicitDir, std::string& err
         SDL_free(pref);
     }
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    if (create) std::filesystem::create_directories(folder, ec);
     if (ec || !std::filesystem::is_directory(folder, ec)) {
         error = "cannot use the data folder " + folder + (ec ? ": " + ec.message() : ": not a folder");
         return "";
