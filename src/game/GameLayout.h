@@ -1,0 +1,109 @@
+#pragma once
+
+#include "platform/engine/Math.h"
+
+// The look and the layout numbers of the game scene in one place: colours,
+// fonts, the board templates' sizes (world units, one cell pitch = 1) and
+// the screen-space placements (canvas units of the 1080 x 1920 reference).
+namespace GameLayout {
+
+using Engine::Color;
+
+// ---- Palette ---------------------------------------------------------------
+// Calm slate and paper tones. The state colours differ in hue (blue against
+// orange) and in lightness, so they stay apart for colour-blind players.
+namespace Palette {
+inline constexpr Color Background = Color::Hex(0xE8ECF1);
+inline constexpr Color CellUnselected = Color::Hex(0xFFFFFF);
+inline constexpr Color CellSelected = Color::Hex(0xFFE9A8);  // warm pale yellow
+inline constexpr Color CellError = Color::Hex(0xF0A15C);     // orange, mid lightness
+inline constexpr Color CellValid = Color::Hex(0xBCD9F2);     // light blue
+inline constexpr Color GridLine = Color::Hex(0xD3DAE3);      // between cells of one cage
+inline constexpr Color CageLine = Color::Hex(0x334155);      // between cages
+inline constexpr Color Frame = Color::Hex(0x1E293B);
+inline constexpr Color ClueText = Color::Hex(0x1E293B);
+inline constexpr Color NumberText = Color::Hex(0x1F4E79);    // ink blue: the player's entries
+inline constexpr Color NoteText = Color::Hex(0x64748B);
+inline constexpr Color PanelText = Color::Hex(0x334155);
+inline constexpr Color PanelTextMuted = Color::Hex(0x64748B);
+inline constexpr Color ButtonFace = Color::Hex(0xFFFFFF);
+inline constexpr Color ButtonRim = Color::Hex(0xC9D2DD);
+inline constexpr Color ButtonIcon = Color::Hex(0x334155);
+inline constexpr Color Badge = Color::Hex(0x1F4E79);
+inline constexpr Color BadgeText = Color::Hex(0xFFFFFF);
+inline constexpr Color MutedMark = Color::Hex(0xC2410C);
+}  // namespace Palette
+
+// ---- Fonts -------------------------------------------------------------------
+inline constexpr const char* ClueFont = "DejaVuSansCondensed-Bold";
+inline constexpr const char* NumberFont = "DejaVuSans";
+inline constexpr const char* NoteFont = "DejaVuSansMono";
+inline constexpr const char* PanelFont = "DejaVuSans";
+inline constexpr const char* PanelBoldFont = "DejaVuSans-Bold";
+inline constexpr const char* ClockFont = "DejaVuSansMono-Bold";
+
+// ---- Board (world units) --------------------------------------------------------
+// The line template is 1/32 of a cell pitch at scale 1: a cage border of
+// scale 34 is one pitch plus 1/32 of overhang at each end.
+inline constexpr float CellPitch = 1.0f;
+inline constexpr float LinePieceSize = CellPitch / 32;
+// Thickness scale of the cage borders and the frame lines.
+inline constexpr float LineThickness = 1.25f;
+// The faint grid between the cells of one cage.
+inline constexpr float GridLineWidth = 0.022f;
+inline constexpr float GridLineZ = 0.5f;
+// The bold frame: a dark backdrop behind the cells that shows this far
+// outside the board, with rounded outer corners.
+inline constexpr float FrameOutset = 0.07f;
+inline constexpr float FrameCornerRadius = 0.09f;
+inline constexpr float BackdropZ = 2.0f;
+
+// Texts inside a cell (font sizes and boxes in cell pitches).
+inline constexpr float NumberFontSize = 0.6f;
+// The clue hangs from the top-left corner; its object sits 0.4 above the
+// cell centre and the label inside it is dropped so its box starts
+// ClueTopInset below the cell's top edge.
+inline constexpr float ClueFontSize = 0.22f;
+inline constexpr float ClueMinFontSize = 0.13f;
+inline constexpr float ClueTopInset = 0.055f;
+inline constexpr float ClueLeftInset = 0.07f;
+inline constexpr float ClueBoxHeight = 0.3f;
+// Notes: a small square of candidates in the lower part of the cell.
+inline constexpr float NoteFontSize = 0.17f;
+inline constexpr float NoteTop = 0.2f;  // top of the note block above the cell centre
+
+// ---- Camera -------------------------------------------------------------------------
+inline constexpr float CameraZ = -10.0f;
+inline constexpr float BackgroundZ = 10.0f;
+// Free space around the board in the simple fit, in canvas units.
+inline constexpr float BoardMargin = 36.0f;
+
+// ---- Screen canvas (reference 1080 x 1920; the same scale in both orientations) ----
+inline constexpr Engine::Vec2 CanvasReference{1080, 1920};
+inline constexpr float CanvasMatch = 0.5f;
+
+// Portrait: the information panel at the top, the buttons in a row below.
+inline constexpr float PortraitTopBand = 230.0f;
+inline constexpr float PortraitBottomBand = 290.0f;
+inline constexpr float ButtonRowY = 145.0f;
+inline constexpr float PauseButtonX = -385.0f;
+inline constexpr float ErrorButtonX = -155.0f;
+inline constexpr float HintButtonX = 155.0f;
+inline constexpr float SpeakerButtonX = 385.0f;
+// Landscape: two side columns of this width beside the board.
+inline constexpr float LandscapeColumn = 330.0f;
+inline constexpr float LandscapeColumnX = 175.0f;  // column centre from the screen edge
+
+inline constexpr Engine::Vec2 ButtonSize{200, 124};
+inline constexpr float ButtonRadius = 34.0f;
+inline constexpr float ButtonRim = 3.0f;
+inline constexpr float ButtonLabelSize = 34.0f;
+inline constexpr float ButtonIconSize = 58.0f;
+inline constexpr Engine::Vec2 BadgeSize{64, 64};
+inline constexpr float BadgeTextSize = 32.0f;
+
+inline constexpr Engine::Vec2 InfoPanelSize{560, 170};
+inline constexpr float InfoNumberSize = 40.0f;
+inline constexpr float InfoTimeSize = 68.0f;
+
+}  // namespace GameLayout

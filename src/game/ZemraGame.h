@@ -1,0 +1,158 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "core/puzzle/ZemraGenerator.h"
+#include "game/Field.h"
+#include "game/InfoPanel.h"
+#include "game/ResizeSpriteToScreen.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/Toggle.h"
+
+// The controller of the scene "Game". At start it builds the puzzle of
+// PlayerData::CurrentGame, lays out one Field per cell under the board,
+// draws the cage borders, the frame and the clue texts, restores a
+// continued game, shows the counters and the localized texts, and starts
+// the clock and the music.
+//
+// Board geometry (w, h: the cell template's picture size; c = size/2 - 0.5;
+// L = -w*size/2; T = h*size/2): cell (x, y) is centred at
+// (w*(x - c), h*(c - y), 1) under boardTransform; lines lie at z = 0.
+class ZemraGame : public Engine::Component {
+public:
+    // A cell address: x the column from the left, y the row from the top;
+    // (-1, -1) for none.
+    struct Coordinate {
+        int x;
+        int y;
+        constexpr Coordinate(int x, int y) : x(x), y(y) {}
+        constexpr bool operator==(const Coordinate&) const = default;
+    };
+
+    // ---- Set by the scene description -------------------------------------
+    float LineThickness = 2;
+    int size = 0;
+    int seed = 0;
+    Engine::Vec3 offsetPortrait{0, 0, 0};
+    Engine::Color fieldUnselectedColor{1, 1, 1, 1};
+    Engine::Color fieldSelectionColor{0, 0, 1, 1};
+    Engine::Color errorColor{1, 0, 0, 1};
+    Engine::Color validColor{0, 1, 0, 1};
+    Engine::Template winningGamePanel;
+    // Entry i for the puzzle size i + 3.
+    std::array<Engine::Template, 7> keyPadPrefabs;
+    Engine::Template fieldPrefab;
+    Engine::Template linePrefab;
+    Engine::Template numberTextPrefab;
+    Engine::Template clueTextPrefab;
+    Engine::Template noteTextPrefab;
+    Engine::Template pausePanelPrefab;
+    // World-space layer of the number, note and clue texts (under the board,
+    // so the texts move with it).
+    Engine::Ref<Engine::Object> worldCanvas;
+    // Screen-space layer of the pads and panels.
+    Engine::Ref<Engine::Object> screenCanvas;
+    Engine::Ref<Engine::Text> hintButtonText;
+    Engine::Ref<Engine::Text> hintButtonNumberText;
+    Engine::Ref<Engine::Text> errorButtonNumberText;
+    Engine::Ref<Engine::Object> hintButtonInfinitySymbol;
+    Engine::Ref<Engine::Object> errorButtonInfinitySymbol;
+    Engine::Ref<Engine::RectTransform> speakerButtonRect;
+    Engine::Ref<Engine::RectTransform> errorButtonRect;
+    Engine::Ref<Engine::RectTransform> pauseButtonRect;
+    Engine::Ref<InfoPanel> infoPanel;
+    Engine::Template notePadSidePrefab;
+    Engine::Template notePadTopPrefab;
+    Engine::Ref<Engine::Camera> gameCamera;
+    // On means sound off.
+    Engine::Ref<Engine::Toggle> soundToggle;
+    Engine::Ref<ResizeSpriteToScreen> background;
+    // Parent of every cell and line; moving it moves the board.
+    Engine::Ref<Engine::Object> boardTransform;
+
+    // Anchored positions of the sound and error-view buttons per
+    // orientation; their y components are taken from the scene at start.
+    Engine::Vec2 _speakerButtonPortrait{385, 145};
+    Engine::Vec2 _speakerButtonLandscape{285, 245};
+    Engine::Vec2 _errorButtonPortrait{-155, 145};
+    Engine::Vec2 _errorButtonLandscape{-55, 245};
+
+    ~ZemraGame() override;
+
+    // Fills the board from the saved current game, then deletes the save.
+    void RestoreGame();
+    // The hint and error-view counters (or the infinity symbols).
+    void InitTexts();
+    // The texts that depend on the language.
+    void Localize();
+    // Lays the screen out for the current display size; also installed as
+    // GlobalData::Resize while the game runs. For now a simple fit of the
+    // board into the window beside the panel and the buttons.
+    void Resize();
+    // Applies the sound toggle (on = sound off) and saves the player data.
+    void ToggleSound();
+
+    // ---- Read access for the scene's other parts and tests -----------------
+    const Zemra::ZemraGenerator* Generator() const { return generator.get(); }
+    Field& FieldAt(int x, int y) { return fieldGrid[Index(x, y)]; }
+    const Field& FieldAt(int x, int y) const { return fieldGrid[Index(x, y)]; }
+    bool HasBoard() const { return !fieldGrid.empty(); }
+    Coordinate SelectedField() const { return selectedField; }
+    bool ErrorsMarked() const { return errorsMarked; }
+    Engine::Object* UpperLine() const { return _upperLine.Get(); }
+    Engine::Object* LeftLine() const { return _leftLine.Get(); }
+    Engine::Object* RightLine() const { return _rightLine.Get(); }
+    // Width and height of the cell template's picture in world units.
+    Engine::Vec2 CellSize() const { return cellSize; }
+
+protected:
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(x) * static_cast<std::size_t>(size) + y; }
+
+    void CreateCells();
+    void DrawCageBorders();
+    void CreateClueTexts();
+    void DrawFrame();
+    Engine::Object& MakeLine(const char* name, Engine::Vec3 scale, Engine::Vec3 position);
+
+    // Seams for the parts of the scene that arrive with the entry pads, the
+    // layout and the advertising: they do nothing yet.
+    void CreateKeyPad();
+    void StoreButtonPositions();
+    void HideKeyPad();
+    void RequestInterstitial();
+    void LocalizeNotePad();
+    void HandleInput();
+
+    // The game clock while GlobalData::TimeIsRunning().
+    void AdvanceClock();
+    // The simple fit of the board into the window (portrait: between the
+    // information panel and the button row; landscape: between two columns).
+    void FitBoardToWindow();
+
+    std::unique_ptr<Zemra::ZemraGenerator> generator;
+    // size x size, indexed [x, y] (column-major).
+    std::vector<Field> fieldGrid;
+    Coordinate selectedField{-1, -1};
+    Engine::Ref<Engine::Object> keyPadObject;
+    Engine::Ref<Engine::Object> notePadObject;
+    Engine::Ref<Engine::RectTransform> keyPadCloseButtonRect;
+    Engine::Ref<Engine::Object> activePanel;
+    Engine::Ref<Engine::Object> _upperLine;
+    Engine::Ref<Engine::Object> _leftLine;
+    Engine::Ref<Engine::Object> _rightLine;
+    bool errorsMarked = false;
+    Engine::Vec2 cellSize{1, 1};
+    bool resizeInstalled = false;
+};
