@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <filesystem>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/World.h"
 #include "platform/engine/WorldText.h"
 
 using namespace Engine;
@@ -186,6 +189,75 @@ TEST_F(RendererTest, RoundedCornersAreCutAndSmoothed) {
         partial += v > 0 && v < 255 ? 1 : 0;
     }
     EXPECT_GT(partial, 0) << "the arc is anti-aliased";
+
+    // The corner mask is built once per radius and reused: steady frames,
+    // a new colour and a second shape of the same radius build nothing.
+    EXPECT_EQ(app.GetRenderer().ShapeTexturesBuilt(), 1);
+    app.Frame();
+    image.SetColor({1, 0.5f, 0, 1});
+    Object& other = Object::Create("Other", &canvasObj);
+    other.Add<RectTransform>().Place({0, 0}, {2, 2}, {40, 40}, {0, 0});
+    other.Add<Image>().SetCornerRadius(20);
+    app.Frame();
+    app.Frame();
+    EXPECT_EQ(app.GetRenderer().ShapeTexturesBuilt(), 1);
+    EXPECT_EQ(PixelAt(app.Offscreen(), 50, 50).g, 128) << "the new colour is drawn";
+}
+
+// The same scene, with rounded shapes, text and a half-transparent group,
+// rendered under SDL's dummy and offscreen video drivers.
+TEST_F(RendererTest, PixelsAreIdenticalAcrossVideoDrivers) {
+    bool offscreenBuiltIn = false;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        offscreenBuiltIn = offscreenBuiltIn || std::string(SDL_GetVideoDriver(i)) == "offscreen";
+    }
+    if (!offscreenBuiltIn) {
+        GTEST_SKIP() << "this SDL has no offscreen video driver";
+    }
+    std::vector<std::uint8_t> frames[2];
+    const char* drivers[2] = {"dummy", "offscreen"};
+    for (int run = 0; run < 2; ++run) {
+        Time::Reset();
+        Input::Reset();
+        AppOptions options = Headless(240, 160);
+        options.headlessVideoDriver = drivers[run];
+        Application app(options);
+        ASSERT_STREQ(SDL_GetCurrentVideoDriver(), drivers[run]);
+        BuildScene();
+        Object* canvasObj = World::Current()->Find("Canvas");
+        Object& pill = Object::Create("Pill", canvasObj);
+        pill.Add<RectTransform>().Place({0.5f, 0.5f}, {0, 0}, {90, 50});
+        pill.Add<Image>().SetCornerRadius(17);
+        pill.Add<CanvasGroup>().SetAlpha(0.6f);
+        Object& word = Object::Create("Word");
+        word.SetLocalPosition({3, -2, 0});
+        auto& worldText = word.Add<WorldText>();
+        worldText.SetText("Zq 42");
+        worldText.SetBoxSize({8, 3});
+        worldText.SetFontSize(1.5f);
+        worldText.SetColor({0, 1, 0.5f, 1});
+        app.Frame();
+        app.Frame();
+        frames[run] = Bytes(app.Offscreen());
+    }
+    EXPECT_TRUE(frames[0] == frames[1]);
+}
+
+// Headless runs use the dummy drivers even when the environment names
+// others.
+TEST_F(RendererTest, HeadlessDriversOverrideTheEnvironment) {
+    const char* before = std::getenv("SDL_VIDEODRIVER");
+    std::string saved = before ? before : "";
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    {
+        Application app(Headless(32, 32));
+        EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "dummy");
+    }
+    if (before) {
+        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
 }
 
 TEST_F(RendererTest, ScreenshotIsWrittenAsPng) {

@@ -22,6 +22,10 @@ struct AppOptions {
     int height = 1280;
     bool windowGiven = false;
     std::string dataDir;
+    // The SDL video driver of a headless run. Frames are drawn into an
+    // off-screen surface either way, so every driver gives the same pixels;
+    // tests compare "dummy" with "offscreen".
+    std::string headlessVideoDriver = "dummy";
 
     // Given all arguments and the index of one the engine does not know,
     // returns how many arguments it took (0: not an option of the game

@@ -55,10 +55,13 @@ std::runtime_error SdlFailure(const std::string& what) { return std::runtime_err
 Application::Application(const AppOptions& opts, const std::string& title) : options(opts), previous(currentApp) {
     quitRequested = false;
     if (options.headless) {
-        // Set explicitly: without a display SDL's defaults either fail or
-        // fall back without saying so.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        // Set explicitly, over SDL_VIDEODRIVER / SDL_AUDIODRIVER from the
+        // environment: without a display SDL's defaults either fail or fall
+        // back without saying so, and a desktop's settings must not open a
+        // window or a sound device in a headless run.
+        std::string video = options.headlessVideoDriver.empty() ? "dummy" : options.headlessVideoDriver;
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, video.c_str(), SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {

@@ -123,6 +123,7 @@ SDL_Texture* Renderer::CornerMask(int radius) {
     // A disc of the radius, 4 x 4 samples per pixel; its quadrants are the
     // four corners.
     int side = 2 * radius;
+    ++shapeTexturesBuilt;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Texture* texture = nullptr;
     if (surface) {

@@ -52,6 +52,9 @@ public:
     // Changes whenever a renderer goes away, so cached textures of a former
     // renderer are known to be gone.
     unsigned Generation() const { return generation; }
+    // How many shape textures (corner masks) were built so far; steady
+    // frames build none.
+    int ShapeTexturesBuilt() const { return shapeTexturesBuilt; }
     static unsigned LiveGeneration();
 
 private:
@@ -83,6 +86,7 @@ private:
     std::map<int, SDL_Texture*> cornerMasks;
     std::map<std::string, SpriteEntry> sprites;
     std::vector<WorldItem> worldItems;
+    int shapeTexturesBuilt = 0;
     bool clipping = false;
     SDL_Rect clipRect{0, 0, 0, 0};
 };
