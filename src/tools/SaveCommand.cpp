@@ -25,6 +25,7 @@
 #include "core/services/Services.h"
 
 #ifdef ZEMRA_HAVE_PLATFORM
+#include "platform/services/SystemLocale.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/SqlitePreferenceStore.h"
 #endif
@@ -102,8 +103,12 @@ std::string ReadInput(const std::string& file) {
     return text.str();
 }
 
-void LoadKeys() {
+// The cipher keys of the build, and the device culture: stored numbers use
+// its decimal separator, so the game on this machine reads what is read and
+// written here the same way.
+void PrepareServices() {
     if (!Helper::HasCipherKeys()) Settings::Load(Settings::DefaultPath());
+    Services::SetCulture(std::make_shared<DeviceCulture>());
 }
 
 int Dump(const std::string& dataDir) {
@@ -113,7 +118,7 @@ int Dump(const std::string& dataDir) {
     auto store = SqlitePreferenceStore::OpenReadOnly(folder, error);
     if (!store) throw std::runtime_error(error);
     Services::SetStore(std::shared_ptr<PreferenceStore>(std::move(store)));
-    LoadKeys();
+    PrepareServices();
 
     SaveSnapshot snapshot;
     if (!SaveSnapshot::Read(snapshot, error)) throw std::runtime_error(error);
@@ -134,7 +139,7 @@ int Dump(const std::string& dataDir) {
 
 int Restore(const std::string& file, const std::string& dataDir) {
     SaveSnapshot snapshot = SnapshotFromJson(ReadInput(file), file);
-    LoadKeys();
+    PrepareServices();
     std::string error;
     if (!snapshot.Check(error)) throw std::runtime_error(file + ": " + error);
 

@@ -82,7 +82,15 @@ bool Parses(Kind kind, const std::string& text) {
     Duration d;
     float f = 0;
     switch (kind) {
-        case Kind::Text: return Utf8::ToUtf16(text).size() <= MaxPlainLength;
+        case Kind::Text: {
+            // Stored texts keep the low 8 bits of each character: anything
+            // above U+00FF would come back as another character.
+            const std::u16string units = Utf8::ToUtf16(text);
+            if (units.size() > MaxPlainLength) return false;
+            for (char16_t unit : units)
+                if (unit > 0xFF) return false;
+            return true;
+        }
         case Kind::Int: return StoredValue::ParseInt(text, i);
         case Kind::Bool: return StoredValue::ParseBool(text, b);
         case Kind::Duration: return StoredValue::ParseDuration(text, d);
@@ -93,7 +101,7 @@ bool Parses(Kind kind, const std::string& text) {
 
 const char* KindName(Kind kind) {
     switch (kind) {
-        case Kind::Text: return "a text of at most 87 characters";
+        case Kind::Text: return "a text of at most 87 characters, none above U+00FF";
         case Kind::Int: return "a whole number";
         case Kind::Bool: return "True or False";
         case Kind::Duration: return "a duration like 00:02:35";

@@ -1,0 +1,292 @@
+#!/usr/bin/env python3
+"""zemra-puzzle save dump / save restore against a real prefs.sqlite:
+round trips, the checks of every field on restore (nothing written on bad
+input), and dumps of damaged stored values (a reason, status 1, no change).
+
+    save_cli_test.py TOOL
+"""
+import base64
+import copy
+import json
+import os
+import sqlite3
+import subprocess
+import sys
+import tempfile
+
+ZERO6 = ["0"] * 6
+GOOD = {
+    "PlayerData": {
+        "Name": "Jürgen 0f8f",
+        "ID": "0f8fad5b-d9cb-469f-a165-70867728950e",
+        "Device": "Android",
+        "CountryCode": "55",
+        "AppStartCount": "3",
+        "UserHasRatedGame": "False",
+        "UserDoesNotWantToRate": "True",
+        "TotalTime": "00:00:00",
+        "SoundVolume": "60",
+        "SoundEnabled": "True",
+        "HintsLimited": "False",
+        "ErrorViewsLimited": "True",
+        "LevelPointer": ["3", "0", "0", "0", "0", "120"],
+        "PuzzlesOfTypeCompleted": ["4", "0", "0", "0", "0", "1"],
+        "AverageTimeForType": ["00:02:35", "00:00:00", "00:00:00", "00:00:00", "00:00:00", "1.02:00:00"],
+        "AverageHintsUsedForType": ["0.3333333", "0", "0", "0", "0", "2"],
+        "AverageErrorViewsUsedForType": ["1.5", "0", "0", "0", "0", "1234.568"],
+        "BestTimeForType": ["00:01:01.5000000", "00:00:00", "00:00:00", "00:00:00", "00:00:00", "00:10:00"],
+        "PreferredLanguage": "German",
+    },
+    "SaveGame": {
+        "HintsLeft": "3",
+        "ErrorViewsLeft": "2",
+        "TimeSinceStart": "00:00:42.0000001",
+        "Size": "4",
+        "Seed": "-123456",
+        "Level": "4",
+        "HighscoreGame": "False",
+        "BoardInput": ["0000", "0200", "0000", "0004"],
+        "BoardNotes": ["0000"] * 15 + ["1111"],
+    },
+}
+
+
+def nine_by_nine():
+    doc = copy.deepcopy(GOOD)
+    game = doc["SaveGame"]
+    game["Size"] = "9"
+    game["BoardInput"] = ["123456789"] + ["000000000"] * 8
+    game["BoardNotes"] = ["000000000"] * 80 + ["111111111"]
+    return doc
+
+
+def spoiled(change):
+    doc = copy.deepcopy(GOOD)
+    change(doc)
+    return doc
+
+
+# (what, the input document or raw text, text expected in the error line)
+BAD_INPUT = [
+    ("not JSON", "{\"PlayerData\": ", "line 1, column 16"),
+    ("not an object", "[]", "must hold one JSON object"),
+    ("no profile", {"SaveGame": None}, "PlayerData is missing"),
+    ("no SaveGame member", {"PlayerData": GOOD["PlayerData"]}, "SaveGame is missing"),
+    ("unknown member", spoiled(lambda d: d.update(Extra=1)), "unknown member \"Extra\""),
+    ("missing field", spoiled(lambda d: d["PlayerData"].pop("SoundVolume")), "PlayerData.SoundVolume: missing"),
+    ("unknown field", spoiled(lambda d: d["PlayerData"].update(Colour="red")), "unknown field \"Colour\""),
+    ("number, not text", spoiled(lambda d: d["PlayerData"].update(CountryCode=55)), "PlayerData.CountryCode"),
+    ("list for a text", spoiled(lambda d: d["PlayerData"].update(ID=["x"])), "PlayerData.ID: must be a text"),
+    ("five levels", spoiled(lambda d: d["PlayerData"]["LevelPointer"].pop()),
+     "PlayerData.LevelPointer: 6 texts needed, 5 given"),
+    ("bad int", spoiled(lambda d: d["PlayerData"]["LevelPointer"].__setitem__(2, "two")),
+     "PlayerData.LevelPointer[2]"),
+    ("bad bool", spoiled(lambda d: d["PlayerData"].update(SoundEnabled="on")), "PlayerData.SoundEnabled"),
+    ("bad duration", spoiled(lambda d: d["PlayerData"].update(TotalTime="25:00:00")), "PlayerData.TotalTime"),
+    ("bad float", spoiled(lambda d: d["PlayerData"]["AverageHintsUsedForType"].__setitem__(0, "1,5,")),
+     "PlayerData.AverageHintsUsedForType[0]"),
+    ("long name", spoiled(lambda d: d["PlayerData"].update(Name="n" * 88)), "PlayerData.Name"),
+    ("name beyond U+00FF", spoiled(lambda d: d["PlayerData"].update(Name="Łukasz")), "PlayerData.Name"),
+    ("size 10", spoiled(lambda d: d["SaveGame"].update(Size="10")), "SaveGame.Size"),
+    ("digit above the size", spoiled(lambda d: d["SaveGame"]["BoardInput"].__setitem__(1, "0500")),
+     "SaveGame.BoardInput[1]"),
+    ("short column", spoiled(lambda d: d["SaveGame"]["BoardInput"].__setitem__(0, "000")),
+     "SaveGame.BoardInput[0]"),
+    ("note digit 2", spoiled(lambda d: d["SaveGame"]["BoardNotes"].__setitem__(3, "0020")),
+     "SaveGame.BoardNotes[3]"),
+    ("too few notes", spoiled(lambda d: d["SaveGame"]["BoardNotes"].pop()), "SaveGame.BoardNotes: 16 texts needed"),
+    ("seed past 32 bits", spoiled(lambda d: d["SaveGame"].update(Seed="4294967296")), "SaveGame.Seed"),
+]
+
+
+def run(tool, args, stdin=None, env=None):
+    return subprocess.run([tool] + args, input=stdin, capture_output=True, text=True, encoding="utf-8",
+                          check=False, env=env)
+
+
+def rows(folder):
+    path = os.path.join(folder, "prefs.sqlite")
+    if not os.path.exists(path):
+        return None
+    with sqlite3.connect(path) as db:
+        return dict(db.execute("SELECT key, value FROM prefs"))
+
+
+def set_rows(folder, values):
+    db = sqlite3.connect(os.path.join(folder, "prefs.sqlite"))
+    with db:
+        for key, value in values.items():
+            db.execute("INSERT OR REPLACE INTO prefs(key, value) VALUES (?, ?)", (key, value))
+    db.close()
+
+
+def split_array(value):
+    """The entries of a stored string array (kind byte, lengths, '|', body)."""
+    p = value.index("|")
+    header = base64.b64decode(value[:p])
+    entries, r = [], p + 1
+    for length in header[1:]:
+        entries.append(value[r:r + length])
+        r += length
+    return entries
+
+
+def join_array(entries):
+    header = bytes([3] + [len(e) for e in entries])
+    return base64.b64encode(header).decode() + "|" + "".join(entries)
+
+
+def main(argv):
+    tool = argv[0]
+    failures = []
+
+    def check(condition, what):
+        if not condition:
+            failures.append(what)
+
+    def write(folder, doc):
+        path = os.path.join(folder, "in.json")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(doc if isinstance(doc, str) else json.dumps(doc, ensure_ascii=False))
+        return path
+
+    with tempfile.TemporaryDirectory() as tmp:
+        data = os.path.join(tmp, "data")
+        os.mkdir(data)
+
+        # Round trip: what restore writes, dump gives back as written.
+        r = run(tool, ["save", "restore", write(tmp, GOOD), "--data-dir", data])
+        check(r.returncode == 0, f"restore: status {r.returncode}, stderr {r.stderr!r}")
+        r = run(tool, ["save", "dump", "--data-dir", data])
+        check(r.returncode == 0 and r.stdout.endswith("\n") and r.stdout.count("\n") == 1,
+              f"dump: status {r.returncode}, {r.stdout!r} {r.stderr!r}")
+        check(r.returncode == 0 and json.loads(r.stdout) == GOOD, f"dump differs from the restored file: {r.stdout}")
+        check(list(json.loads(r.stdout or "{}").get("PlayerData", {})) == list(GOOD["PlayerData"]),
+              "dump does not list the profile fields in stored order")
+        good_rows = rows(data)
+        check(set(good_rows or {}) == {"PlayerData", "SaveGame"}, f"stored keys {sorted(good_rows or {})}")
+        check(all(len(e) and set(e) <= set("0123456789abcdef") for v in (good_rows or {}).values()
+                  for e in split_array(v)), "stored entries are not lower-case hex")
+
+        # The environment variable names the folder too; standard input as FILE.
+        env = dict(os.environ, ZEMRA_DATA_DIR=data)
+        r = run(tool, ["save", "dump"], env=env)
+        check(r.returncode == 0 and json.loads(r.stdout or "null") == GOOD, "dump with ZEMRA_DATA_DIR")
+        nine = nine_by_nine()
+        r = run(tool, ["save", "restore", "-"], stdin=json.dumps(nine), env=env)
+        check(r.returncode == 0, f"restore from stdin: {r.stderr!r}")
+        r = run(tool, ["save", "dump", "--data-dir", data])
+        check(json.loads(r.stdout or "null") == nine, "9x9 game after a restore from stdin")
+        nine_rows = rows(data)
+        check(len(split_array(nine_rows["SaveGame"])) == 97, "a 9x9 game is not 97 entries")
+
+        # Loose forms are read and written back in their stored form.
+        loose = spoiled(lambda d: (d["PlayerData"].update(SoundEnabled=" true ", CountryCode="+55"),
+                                   d["SaveGame"].update(TimeSinceStart="0:0:42")))
+        r = run(tool, ["save", "restore", write(tmp, loose), "--data-dir", data])
+        r = run(tool, ["save", "dump", "--data-dir", data])
+        back = json.loads(r.stdout or "null") or {}
+        check(back.get("PlayerData", {}).get("SoundEnabled") == "True" and
+              back.get("PlayerData", {}).get("CountryCode") == "55" and
+              back.get("SaveGame", {}).get("TimeSinceStart") == "00:00:42", f"loose forms came back as {back}")
+
+        # No saved game: null both ways, and restoring null removes one.
+        no_game = dict(GOOD, SaveGame=None)
+        r = run(tool, ["save", "restore", write(tmp, no_game), "--data-dir", data])
+        check(r.returncode == 0 and "no saved game" in r.stdout, f"restore without a game: {r.stdout!r}")
+        check(set(rows(data)) == {"PlayerData"}, "restoring SaveGame null kept the saved game")
+        r = run(tool, ["save", "dump", "--data-dir", data])
+        check(r.returncode == 0 and json.loads(r.stdout or "{}").get("SaveGame", 0) is None,
+              f"dump without a game: {r.stdout!r}")
+
+        # Bad input: the field is named, status 1, nothing written.
+        run(tool, ["save", "restore", write(tmp, GOOD), "--data-dir", data])
+        before = rows(data)
+        empty = os.path.join(tmp, "empty")
+        os.mkdir(empty)
+        for what, doc, message in BAD_INPUT:
+            path = write(tmp, doc)
+            for folder in (data, empty):
+                r = run(tool, ["save", "restore", path, "--data-dir", folder])
+                check(r.returncode == 1, f"{what}: status {r.returncode}")
+                check(message in r.stderr and r.stderr.count("\n") == 1,
+                      f"{what}: stderr {r.stderr!r}, expected one line with {message!r}")
+            check(rows(data) == before, f"{what}: the store changed")
+            check(os.listdir(empty) == [], f"{what}: something was written into an empty folder")
+        r = run(tool, ["save", "restore", os.path.join(tmp, "absent.json"), "--data-dir", data])
+        check(r.returncode == 1 and "cannot read" in r.stderr, f"absent file: {r.stderr!r}")
+
+        # Damaged stored values: the reason, status 1, and dump changes nothing.
+        profile, game = split_array(before["PlayerData"]), split_array(before["SaveGame"])
+        nine_game = split_array(nine_rows["SaveGame"])
+        size_from_notes = list(game)
+        size_from_notes[3] = game[11]  # same list key; deciphers to "0000": size 0
+        wrong_size = list(game)
+        wrong_size[3] = nine_game[3]  # size 9 over a 4x4 board
+        swapped = list(profile)
+        swapped[0], swapped[1] = profile[1], profile[0]
+        odd_hex = list(profile)
+        odd_hex[4] = profile[4][:-1]
+        damaged = [
+            ("no separator", "PlayerData", "AwIAAwabcde", "Corrupt preference file for PlayerData"),
+            ("bad Base64", "PlayerData", "A*IA|abcde", "Corrupt preference file for PlayerData"),
+            ("kind byte 2", "SaveGame", "AgIAAw==|abcde", "SaveGame is not a string array"),
+            ("lengths past the end", "PlayerData", before["PlayerData"][:-3], "Corrupt preference file for PlayerData"),
+            ("empty list", "SaveGame", "Aw==|", "SaveGame holds an empty list"),
+            ("wrong key", "PlayerData", join_array(swapped), "PlayerData entry 0 cannot be deciphered"),
+            ("odd hex", "PlayerData", join_array(odd_hex), "PlayerData entry 4 cannot be deciphered"),
+            ("48 entries", "PlayerData", join_array(profile[:48]), "PlayerData has 48 entries, 49 needed"),
+            ("size 0", "SaveGame", join_array(size_from_notes), "SaveGame.Size: \"0000\" lies outside 4-9"),
+            ("entries too short for the size", "SaveGame", join_array(wrong_size),
+             "SaveGame.BoardInput[0]: cannot read \"0000\""),
+            ("too few entries for the size", "SaveGame", join_array(nine_game[:50]),
+             "SaveGame has 50 entries, too few for size 9"),
+            ("missing profile", "PlayerData", None, "there is no PlayerData"),
+        ]
+        for what, key, value, message in damaged:
+            folder = os.path.join(tmp, "damaged")
+            os.makedirs(folder, exist_ok=True)
+            for name in os.listdir(folder):
+                os.remove(os.path.join(folder, name))
+            run(tool, ["save", "restore", write(tmp, GOOD), "--data-dir", folder])
+            if value is None:
+                db = sqlite3.connect(os.path.join(folder, "prefs.sqlite"))
+                with db:
+                    db.execute("DELETE FROM prefs WHERE key = ?", (key,))
+                db.close()
+            else:
+                set_rows(folder, {key: value})
+            stored = rows(folder)
+            r = run(tool, ["save", "dump", "--data-dir", folder])
+            check(r.returncode == 1 and r.stdout == "", f"{what}: status {r.returncode}, stdout {r.stdout!r}")
+            check(message in r.stderr, f"{what}: stderr {r.stderr!r}, expected {message!r}")
+            check(rows(folder) == stored, f"{what}: dump changed the store")
+
+        # A file that is not a store is reported, not moved or replaced.
+        junk = os.path.join(tmp, "junk")
+        os.mkdir(junk)
+        with open(os.path.join(junk, "prefs.sqlite"), "wb") as f:
+            f.write(b"not a database at all" * 100)
+        r = run(tool, ["save", "dump", "--data-dir", junk])
+        check(r.returncode == 1 and r.stderr.startswith("zemra-puzzle: "), f"junk file: {r.returncode} {r.stderr!r}")
+        check(os.listdir(junk) == ["prefs.sqlite"], f"junk file: folder now holds {os.listdir(junk)}")
+        r = run(tool, ["save", "dump", "--data-dir", os.path.join(tmp, "nowhere")])
+        check(r.returncode == 1 and not os.path.exists(os.path.join(tmp, "nowhere")),
+              f"dump of an absent folder: {r.returncode}")
+
+        # Usage errors: status 2 with the usage.
+        for args in (["save"], ["save", "frob"], ["save", "restore"], ["save", "dump", "extra"],
+                     ["save", "dump", "--data-dir"], ["save", "dump", "--bogus"]):
+            r = run(tool, args)
+            lines = r.stderr.splitlines()
+            check(r.returncode == 2 and len(lines) >= 2 and lines[1] == "usage:",
+                  f"{' '.join(args)}: status {r.returncode}, stderr {r.stderr!r}")
+
+    for f in failures:
+        print("FAIL:", f)
+    print(f"{len(failures)} failure(s)")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
