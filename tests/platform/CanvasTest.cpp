@@ -236,6 +236,15 @@ TEST_F(CanvasTest, OpacityGroupsMultiplyAndControlPointerPassage) {
     outer.SetBlocksPointer(true);
     Click({360, 640});
     EXPECT_EQ(clicks, 1);
+
+    // A disabled group has no say at all.
+    outer.SetEnabled(false);
+    outer.SetAlpha(0.5f);
+    outer.SetInteractable(false);
+    outer.SetBlocksPointer(false);
+    EXPECT_FLOAT_EQ(Canvas::Layout(inner).alpha, 0.5f);
+    Click({360, 640});
+    EXPECT_EQ(clicks, 2);
 }
 
 } // namespace

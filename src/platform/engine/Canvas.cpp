@@ -79,7 +79,7 @@ UiFrame Canvas::ChildFrame(const UiFrame& parentFrame, const Object& parentObjec
         frame.origin = {parent.origin.x + parent.scale.x * lp.x, parent.origin.y + parent.scale.y * lp.y};
     }
     frame.scale = {parent.scale.x * ls.x, parent.scale.y * ls.y};
-    if (auto* group = child.Get<CanvasGroup>()) {
+    if (auto* group = child.Get<CanvasGroup>(); group && group->Enabled()) {
         frame.alpha *= group->Alpha();
         frame.interactable = frame.interactable && group->Interactable();
     }
