@@ -22,7 +22,8 @@ void BuildCatalogue(benchmark::State& state) {
         GlobalData::ResetToDefaults();
         benchmark::DoNotOptimize(GlobalData::Seeds()[5].data());
     }
-    if (GlobalData::Seeds()[5].size() != 120) state.SkipWithError("the resources do not give 120 seeds per size");
+    if (GlobalData::Seeds()[5].size() != 120)
+        state.SkipWithError("the resources do not give 120 seeds per size");
     GlobalData::ResetToDefaults();
     Services::Reset();
 }
@@ -38,7 +39,8 @@ void BM_CatalogueFromMemory(benchmark::State& state) {
     std::map<std::string, std::string> texts;
     for (int n = 4; n <= 9; ++n) {
         const std::string name = std::to_string(n) + "x" + std::to_string(n) + "seeds";
-        for (const std::string& resource : {name, name + "_bonus_2019"}) texts[resource] = folder.LoadText(resource).value_or("");
+        for (const std::string& resource : {name, name + "_bonus_2019"})
+            texts[resource] = folder.LoadText(resource).value_or("");
     }
     Services::SetResources(std::make_shared<MemoryResourceLoader>(std::move(texts)));
     BuildCatalogue(state);

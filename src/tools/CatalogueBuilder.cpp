@@ -52,12 +52,14 @@ void CatalogueBuilder::Grade(std::vector<Entry>& list) {
     std::stable_sort(list.begin(), list.end(),
                      [](const Entry& a, const Entry& b) { return a.grade.EasierThan(b.grade); });
     const std::size_t count = list.size();
-    for (std::size_t rank = 0; rank < count; ++rank) list[rank].digit = 9 - static_cast<int>(rank * 9 / count);
+    for (std::size_t rank = 0; rank < count; ++rank)
+        list[rank].digit = 9 - static_cast<int>(rank * 9 / count);
 }
 
 std::string CatalogueBuilder::ResourceText(const std::vector<Entry>& list) {
     std::string text;
-    for (const Entry& entry : list) text += std::to_string(entry.seed) + " " + std::to_string(entry.digit) + "\n";
+    for (const Entry& entry : list)
+        text += std::to_string(entry.seed) + " " + std::to_string(entry.digit) + "\n";
     return text;
 }
 

@@ -34,7 +34,8 @@ std::optional<std::string> TakeValue(Args& args, const std::string& option) {
         if (i + 1 >= args.size()) throw UsageError(option + " needs a value");
         if (value) throw UsageError(option + " given twice");
         value = args[i + 1];
-        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i + 2));
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                   args.begin() + static_cast<std::ptrdiff_t>(i + 2));
     }
     return value;
 }
@@ -58,8 +59,8 @@ public:
         const int filled = wanted > 0 ? found * width / wanted : width;
         std::string bar(static_cast<std::size_t>(filled), '#');
         bar.append(static_cast<std::size_t>(width - filled), '.');
-        std::fprintf(stderr, "\r%s [%s] %d/%d puzzles, %lld seeds tried", label.c_str(), bar.c_str(), found, wanted,
-                     static_cast<long long>(tried));
+        std::fprintf(stderr, "\r%s [%s] %d/%d puzzles, %lld seeds tried", label.c_str(), bar.c_str(), found,
+                     wanted, static_cast<long long>(tried));
         std::fflush(stderr);
     }
 
@@ -70,10 +71,12 @@ private:
     int lastFound = -1;
 };
 
-std::vector<CatalogueBuilder::Entry> TakeList(CatalogueBuilder& builder, int count, const std::string& label) {
+std::vector<CatalogueBuilder::Entry> TakeList(CatalogueBuilder& builder, int count,
+                                              const std::string& label) {
     ProgressBar bar(label);
     bar.Update(0, count, builder.Tried());
-    auto list = builder.Take(count, [&](int found, int wanted, std::int64_t tried) { bar.Update(found, wanted, tried); });
+    auto list = builder.Take(
+        count, [&](int found, int wanted, std::int64_t tried) { bar.Update(found, wanted, tried); });
     CatalogueBuilder::Grade(list);
     return list;
 }
@@ -116,12 +119,13 @@ int Run(const Args& input) {
     RejectOptions(args);
     ExpectCount(args, 1, "catalogue");
     const int size = ParseSize(args[0]);
-    const auto mainCount = static_cast<int>(mainText ? ParseInteger(*mainText, "--main", 1, kMaxCount) : kDefaultMain);
+    const auto mainCount =
+        static_cast<int>(mainText ? ParseInteger(*mainText, "--main", 1, kMaxCount) : kDefaultMain);
     const auto bonusCount =
         static_cast<int>(bonusText ? ParseInteger(*bonusText, "--bonus", 0, kMaxCount) : kDefaultBonus);
-    const std::int64_t from = fromText ? ParseInteger(*fromText, "--from", CatalogueBuilder::FirstSeed,
-                                                      CatalogueBuilder::LastSeed)
-                                       : CatalogueBuilder::FirstSeed;
+    const std::int64_t from =
+        fromText ? ParseInteger(*fromText, "--from", CatalogueBuilder::FirstSeed, CatalogueBuilder::LastSeed)
+                 : CatalogueBuilder::FirstSeed;
     const std::string folder = outText ? *outText : ".";
     if (folder.empty()) throw UsageError("--out needs a folder");
 
@@ -132,7 +136,8 @@ int Run(const Args& input) {
 
     const std::string mainPath = folder + "/" + name + ".txt";
     const std::string bonusPath = folder + "/" + name + "_bonus_2019.txt";
-    WriteBoth(mainPath, CatalogueBuilder::ResourceText(mainList), bonusPath, CatalogueBuilder::ResourceText(bonusList));
+    WriteBoth(mainPath, CatalogueBuilder::ResourceText(mainList), bonusPath,
+              CatalogueBuilder::ResourceText(bonusList));
     std::printf("%s: %d seeds, %s: %d seeds; seeds %lld to %lld, %lld tried\n", mainPath.c_str(), mainCount,
                 bonusPath.c_str(), bonusCount, static_cast<long long>(from),
                 static_cast<long long>(builder.LastTried()), static_cast<long long>(builder.Tried()));

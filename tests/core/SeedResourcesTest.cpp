@@ -33,7 +33,8 @@ std::string ResourceName(int size, bool bonus) {
 // "seed digit" lines, each ended by a line feed; a line of another form
 // fails the test.
 std::vector<Line> ReadLines(int size, bool bonus) {
-    const std::string path = std::string(ZEMRA_ASSET_DIR) + "/resources/" + ResourceName(size, bonus) + ".txt";
+    const std::string path =
+        std::string(ZEMRA_ASSET_DIR) + "/resources/" + ResourceName(size, bonus) + ".txt";
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -58,7 +59,8 @@ protected:
         Services::Reset();
         log = std::make_shared<MemoryLog>();
         Services::SetLogger(log);
-        Services::SetResources(std::make_shared<FolderResourceLoader>(std::string(ZEMRA_ASSET_DIR) + "/resources"));
+        Services::SetResources(
+            std::make_shared<FolderResourceLoader>(std::string(ZEMRA_ASSET_DIR) + "/resources"));
         GlobalData::ResetToDefaults();
     }
     void TearDown() override {

@@ -11,7 +11,8 @@ TEST(GameSeedResourcesTest, TheInstalledResourcesFillTheWholeCatalogue) {
     GlobalData::ResetToDefaults();
     PlatformServices::Install(PlatformServices::Options{"", true});
     for (const auto& list : GlobalData::Seeds())
-        EXPECT_EQ(list.size(), static_cast<std::size_t>(GlobalData::MaxPuzzlesPerCategory + GlobalData::BonusPuzzles3));
+        EXPECT_EQ(list.size(),
+                  static_cast<std::size_t>(GlobalData::MaxPuzzlesPerCategory + GlobalData::BonusPuzzles3));
     GlobalData::ResetToDefaults();
     Services::Reset();
 }

@@ -10,9 +10,13 @@ namespace Zemra {
 
 namespace {
 
-bool IsSingle(std::uint16_t m) { return m != 0 && (m & (m - 1)) == 0; }
+bool IsSingle(std::uint16_t m) {
+    return m != 0 && (m & (m - 1)) == 0;
+}
 
-std::uint16_t Bit(int value) { return static_cast<std::uint16_t>(1u << value); }
+std::uint16_t Bit(int value) {
+    return static_cast<std::uint16_t>(1u << value);
+}
 
 }  // namespace
 
@@ -39,7 +43,8 @@ DifficultyGrader::DifficultyGrader(const CageTable& table, std::vector<int> solu
         std::uint16_t seen = 0;
         for (int i = 0; i < n; ++i) {
             const int v = solution[line[i]];
-            if (v < 1 || v > n || (seen & Bit(v))) throw std::invalid_argument("DifficultyGrader: not a Latin square");
+            if (v < 1 || v > n || (seen & Bit(v)))
+                throw std::invalid_argument("DifficultyGrader: not a Latin square");
             seen |= Bit(v);
         }
     }
