@@ -6,6 +6,15 @@ if(Python3_Interpreter_FOUND AND TARGET zemra-puzzle)
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/catalogue_cli_test.py
             $<TARGET_FILE:zemra-puzzle> ${CMAKE_SOURCE_DIR}/assets/resources)
   set_tests_properties(zemra_puzzle_catalogue PROPERTIES LABELS tools TIMEOUT 60)
+  # The documented commands write the shipped files byte for byte.
+  foreach(_sizes "4 5 6 7" "8" "9")
+    separate_arguments(_list UNIX_COMMAND "${_sizes}")
+    string(REPLACE " " "_" _label "${_sizes}")
+    add_test(NAME zemra_puzzle_catalogue_rebuilds_shipped_${_label}
+      COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/catalogue_cli_test.py
+              $<TARGET_FILE:zemra-puzzle> ${CMAKE_SOURCE_DIR}/assets/resources --rebuild ${_list})
+    set_tests_properties(zemra_puzzle_catalogue_rebuilds_shipped_${_label} PROPERTIES LABELS tools TIMEOUT 60)
+  endforeach()
 endif()
 if(Python3_Interpreter_FOUND)
   foreach(_check "4 5 6 7;all" "8;0/3" "8;1/3" "8;2/3" "9;0/6" "9;1/6" "9;2/6" "9;3/6" "9;4/6" "9;5/6")

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """zemra-puzzle catalogue: argument errors, the files it writes (format,
 counts, seeds, order), byte-for-byte reproducibility, the progress bar on a
-terminal only, refusal of an unwritable folder, and that it rebuilds the
-shipped seed resources exactly.
+terminal only, refusal of an unwritable folder; or, with --rebuild, that
+it writes the shipped seed resources of the sizes given byte for byte.
 
     catalogue_cli_test.py TOOL RESOURCE_DIR
+    catalogue_cli_test.py TOOL RESOURCE_DIR --rebuild SIZE...
 """
 import os
 import pty
@@ -47,8 +48,29 @@ def lines_of(data):
     return [tuple(int(x) for x in line.split(" ")) for line in text.splitlines()]
 
 
+def report(failures):
+    for f in failures:
+        print("FAIL:", f)
+    print(f"{len(failures)} failures")
+    return 1 if failures else 0
+
+
+def rebuild(tool, shipped, sizes):
+    """The shipped resources are what the documented commands write."""
+    failures = []
+    with tempfile.TemporaryDirectory() as tmp:
+        for size in sizes:
+            r = run(tool, ["catalogue", str(size), "--main", "92", "--bonus", "28", "--out", tmp])
+            for name in (f"{size}x{size}seeds.txt", f"{size}x{size}seeds_bonus_2019.txt"):
+                if r.returncode != 0 or read(os.path.join(tmp, name)) != read(os.path.join(shipped, name)):
+                    failures.append(f"{name} differs from what catalogue {size} --main 92 --bonus 28 writes")
+    return report(failures)
+
+
 def main(argv):
-    tool, shipped = argv
+    if len(argv) > 2 and argv[2] == "--rebuild":
+        return rebuild(argv[0], argv[1], [int(a) for a in argv[3:]])
+    tool = argv[0]
     failures = []
 
     def check(condition, what):
@@ -120,17 +142,7 @@ def main(argv):
         check(r.returncode == 1 and "cannot write" in r.stderr and not os.path.exists(missing),
               f"unwritable folder: status {r.returncode}, {r.stderr!r}")
 
-        # The shipped resources are what the documented commands write.
-        for size in range(4, 10):
-            r = run(tool, ["catalogue", str(size), "--main", "92", "--bonus", "28", "--out", two])
-            for name in (f"{size}x{size}seeds.txt", f"{size}x{size}seeds_bonus_2019.txt"):
-                check(r.returncode == 0 and read(os.path.join(two, name)) == read(os.path.join(shipped, name)),
-                      f"{name} differs from what catalogue {size} --main 92 --bonus 28 writes")
-
-    for f in failures:
-        print("FAIL:", f)
-    print(f"{len(failures)} failures")
-    return 1 if failures else 0
+    return report(failures)
 
 
 if __name__ == "__main__":
