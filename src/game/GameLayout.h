@@ -47,19 +47,24 @@ inline constexpr const char* ClockFont = "DejaVuSansMono-Bold";
 // scale 34 is one pitch plus 1/32 of overhang at each end.
 inline constexpr float CellPitch = 1.0f;
 inline constexpr float LinePieceSize = CellPitch / 32;
+// The board is drawn about equally large on screen at every size, so the
+// pieces that should keep one look in pixels (thin cage borders, the bold
+// frame, the faint grid) grow with the number of cells per side.
 // Thickness scale of the cage borders and the frame lines.
-inline constexpr float LineThickness = 1.25f;
+inline constexpr float LineThicknessFor(int size) { return 0.45f + 0.1f * static_cast<float>(size); }
 // The faint grid between the cells of one cage.
-inline constexpr float GridLineWidth = 0.022f;
+inline constexpr float GridLineWidthFor(int size) { return 0.0021f * static_cast<float>(size); }
 inline constexpr float GridLineZ = 0.5f;
 // The bold frame: a dark backdrop behind the cells that shows this far
 // outside the board, with rounded outer corners.
-inline constexpr float FrameOutset = 0.07f;
-inline constexpr float FrameCornerRadius = 0.09f;
+inline constexpr float FrameOutsetFor(int size) { return 0.0105f * static_cast<float>(size); }
+inline constexpr float FrameCornerRadiusFor(int size) { return 0.014f * static_cast<float>(size); }
 inline constexpr float BackdropZ = 2.0f;
 
 // Texts inside a cell (font sizes and boxes in cell pitches).
 inline constexpr float NumberFontSize = 0.6f;
+// The number sits a little below the centre, clear of the clue.
+inline constexpr float NumberOffsetY = -0.07f;
 // The clue hangs from the top-left corner; its object sits 0.4 above the
 // cell centre and the label inside it is dropped so its box starts
 // ClueTopInset below the cell's top edge.
@@ -71,6 +76,7 @@ inline constexpr float ClueBoxHeight = 0.3f;
 // Notes: a small square of candidates in the lower part of the cell.
 inline constexpr float NoteFontSize = 0.17f;
 inline constexpr float NoteTop = 0.2f;  // top of the note block above the cell centre
+inline constexpr float NoteBottomInset = 0.05f;
 
 // ---- Camera -------------------------------------------------------------------------
 inline constexpr float CameraZ = -10.0f;
@@ -91,19 +97,30 @@ inline constexpr float ErrorButtonX = -155.0f;
 inline constexpr float HintButtonX = 155.0f;
 inline constexpr float SpeakerButtonX = 385.0f;
 // Landscape: two side columns of this width beside the board.
-inline constexpr float LandscapeColumn = 330.0f;
-inline constexpr float LandscapeColumnX = 175.0f;  // column centre from the screen edge
+inline constexpr float LandscapeColumn = 440.0f;
+inline constexpr float LandscapeColumnX = 230.0f;  // column centre from the screen edge
 
-inline constexpr Engine::Vec2 ButtonSize{200, 124};
+inline constexpr Engine::Vec2 ButtonSize{200, 150};
 inline constexpr float ButtonRadius = 34.0f;
 inline constexpr float ButtonRim = 3.0f;
-inline constexpr float ButtonLabelSize = 34.0f;
+// The icon fills the upper part of a button, the caption the lower.
+inline constexpr float ButtonIconHeight = 92.0f;
 inline constexpr float ButtonIconSize = 58.0f;
-inline constexpr Engine::Vec2 BadgeSize{64, 64};
-inline constexpr float BadgeTextSize = 32.0f;
+inline constexpr float ButtonCaptionHeight = 50.0f;
+inline constexpr float ButtonLabelSize = 30.0f;
+inline constexpr Engine::Vec2 PauseBarSize{14, 46};
+inline constexpr float PauseBarGap = 12.0f;
+// The counter badge on the top-right corner of the hint and check buttons.
+inline constexpr Engine::Vec2 BadgeSize{60, 60};
+inline constexpr float BadgeTextSize = 30.0f;
+inline constexpr float BadgeInfinitySize = 40.0f;
+// Landscape: the buttons of the right column, top to bottom.
+inline constexpr float ColumnButtonGap = 36.0f;
 
-inline constexpr Engine::Vec2 InfoPanelSize{560, 170};
-inline constexpr float InfoNumberSize = 40.0f;
-inline constexpr float InfoTimeSize = 68.0f;
+inline constexpr Engine::Vec2 InfoPanelSize{400, 180};
+inline constexpr float InfoPanelRadius = 36.0f;
+inline constexpr float InfoNumberSize = 36.0f;
+inline constexpr float InfoTimeSize = 64.0f;
+inline constexpr float InfoPanelTop = 30.0f;  // from the top of the screen
 
 }  // namespace GameLayout

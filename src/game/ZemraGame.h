@@ -68,6 +68,7 @@ public:
     Engine::Ref<Engine::RectTransform> speakerButtonRect;
     Engine::Ref<Engine::RectTransform> errorButtonRect;
     Engine::Ref<Engine::RectTransform> pauseButtonRect;
+    Engine::Ref<Engine::RectTransform> hintButtonRect;
     Engine::Ref<InfoPanel> infoPanel;
     Engine::Template notePadSidePrefab;
     Engine::Template notePadTopPrefab;
@@ -120,7 +121,7 @@ protected:
 private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(x) * static_cast<std::size_t>(size) + y; }
 
-    void CreateCells();
+    void CreateCells(float& w, float& h);
     void DrawCageBorders();
     void CreateClueTexts();
     void DrawFrame();
@@ -140,6 +141,7 @@ private:
     // The simple fit of the board into the window (portrait: between the
     // information panel and the button row; landscape: between two columns).
     void FitBoardToWindow();
+    void PlaceHud(bool landscape);
 
     std::unique_ptr<Zemra::ZemraGenerator> generator;
     // size x size, indexed [x, y] (column-major).
@@ -154,5 +156,4 @@ private:
     Engine::Ref<Engine::Object> _rightLine;
     bool errorsMarked = false;
     Engine::Vec2 cellSize{1, 1};
-    bool resizeInstalled = false;
 };

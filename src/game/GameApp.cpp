@@ -1,0 +1,201 @@
+#include "game/GameApp.h"
+
+#include <charconv>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+
+#include "core/data/GlobalData.h"
+#include "core/data/PlayerData.h"
+#include "core/services/MemoryPreferenceStore.h"
+#include "core/services/Services.h"
+#include "game/ZemraGame.h"
+#include "game/scenes/GameScene.h"
+#include "platform/audio/Audio.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
+#include "platform/services/PlatformServices.h"
+#include "platform/services/SystemLocale.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/SqlitePreferenceStore.h"
+
+namespace {
+
+template <class Int>
+bool ParseWhole(const std::string& text, Int& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+// The preference store: a folder given or found, or memory for a headless
+// run without one. A store that cannot be opened leaves the game running
+// on memory, with the reason logged.
+void InstallStore(const GameApp::Options& options, bool headless) {
+    std::string chosen = options.dataDir;
+    if (chosen.empty() && headless) {
+        Services::SetStore(std::make_shared<MemoryPreferenceStore>());
+        return;
+    }
+    std::string error;
+    std::string folder = DataFolder::Resolve(chosen, error);
+    std::unique_ptr<SqlitePreferenceStore> store;
+    if (!folder.empty()) store = SqlitePreferenceStore::Open(folder, error);
+    if (!store) {
+        Services::Logger().Error("The player's data cannot be kept this time: " + error);
+        Services::SetStore(std::make_shared<MemoryPreferenceStore>());
+        return;
+    }
+    Services::SetStore(std::shared_ptr<PreferenceStore>(std::move(store)));
+}
+
+// The language chosen in the options, else the system's.
+void ChooseLanguage() {
+    std::string language = PlayerData::PreferredLanguage;
+    if (language != "English" && language != "German") language = SystemLocale::SystemLanguage();
+    Services::Texts().SetCurrentLanguage(language);
+}
+
+// The seed and level of the game to start: the given seed (its level when
+// the catalogue lists it), else the first open level of the size.
+void StartNewGame(const GameApp::Options& options) {
+    const int index = options.size - GameData::MinSize;
+    const std::vector<int>& seeds = GlobalData::Seeds()[static_cast<std::size_t>(index)];
+    std::int32_t seed = 1;
+    int level = 0;
+    if (options.seed) {
+        seed = *options.seed;
+        for (std::size_t i = 0; i < seeds.size(); ++i) {
+            if (seeds[i] == seed) {
+                level = static_cast<int>(i) + 1;
+                break;
+            }
+        }
+    } else if (!seeds.empty()) {
+        const int open = std::clamp(PlayerData::LevelPointer[static_cast<std::size_t>(index)], 0,
+                                    static_cast<int>(seeds.size()) - 1);
+        seed = seeds[static_cast<std::size_t>(open)];
+        level = open + 1;
+    }
+    GlobalData::Size = options.size;
+    GlobalData::RestoreGame = false;
+    PlayerData::InitNewGame(options.size, seed, level);
+}
+
+}  // namespace
+
+Engine::AppOptions::ExtraParser GameApp::OptionParser(Options& into) {
+    return [&into](const std::vector<std::string>& args, std::size_t index, std::string& error) -> int {
+        const std::string& arg = args[index];
+        if (arg != "--size" && arg != "--seed") return 0;
+        if (index + 1 >= args.size()) {
+            error = arg + " needs a value";
+            return 0;
+        }
+        const std::string& value = args[index + 1];
+        if (arg == "--size") {
+            int size = 0;
+            if (!ParseWhole(value, size) || size < GameData::MinSize || size > GameData::MaxSize) {
+                error = "--size needs a board size from 4 to 9, not '" + value + "'";
+                return 0;
+            }
+            into.size = size;
+        } else {
+            std::int32_t seed = 0;
+            if (!ParseWhole(value, seed)) {
+                error = "--seed needs a whole number from -2147483648 to 2147483647, not '" + value + "'";
+                return 0;
+            }
+            into.seed = seed;
+        }
+        return 2;
+    };
+}
+
+std::string GameApp::Usage() { return Engine::AppOptions::Usage() + " [--size N] [--seed S]"; }
+
+bool GameApp::Setup(Engine::Application& app, const Options& options, std::string& error) {
+    if (options.size < GameData::MinSize || options.size > GameData::MaxSize) {
+        error = "the board size must be 4 to 9";
+        return false;
+    }
+    PlatformServices::Install(PlatformServices::Options{"", app.Headless()});
+    InstallStore(options, app.Headless());
+    Audio::Open();
+    try {
+        PlayerData::LoadPlayerData();
+        ChooseLanguage();
+        PlayerData::Initialize();
+    } catch (const std::exception& e) {
+        // Without the cipher keys nothing can be stored; the game still runs.
+        Services::Logger().Error(std::string("The player's data cannot be read or kept: ") + e.what());
+    }
+    StartNewGame(options);
+    GameScene::Register();
+    Engine::SceneManager::LoadNow(GameScene::Name);
+    return true;
+}
+
+int GameApp::Main(int argc, const char* const* argv) {
+    Options options;
+    Engine::AppOptions appOptions;
+    std::string error;
+    if (!Engine::AppOptions::Parse(argc, argv, appOptions, error, OptionParser(options))) {
+        std::fprintf(stderr, "%s\n%s\n", error.c_str(), Usage().c_str());
+        return 2;
+    }
+    options.dataDir = appOptions.dataDir;
+    int code = 1;
+    try {
+        Engine::Application app(appOptions, "Zemra");
+        if (Setup(app, options, error)) {
+            code = app.Run();
+        } else {
+            std::fprintf(stderr, "%s\n", error.c_str());
+        }
+        // The scene and the audio device go while SDL is still up.
+        app.GetWorld().DestroyAll();
+        Shutdown();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        Shutdown();
+    }
+    return code;
+}
+
+std::unique_ptr<GameApp> GameApp::StartHeadless(const Options& options) {
+    Engine::AppOptions appOptions;
+    appOptions.headless = true;
+    appOptions.width = options.width;
+    appOptions.height = options.height;
+    appOptions.windowGiven = true;
+    appOptions.dataDir = options.dataDir;
+    std::unique_ptr<GameApp> game(new GameApp());
+    game->app = std::make_unique<Engine::Application>(appOptions);
+    std::string error;
+    if (!Setup(*game->app, options, error)) throw std::runtime_error(error);
+    return game;
+}
+
+GameApp::~GameApp() {
+    if (app) app->GetWorld().DestroyAll();
+    Shutdown();
+    app.reset();
+}
+
+ZemraGame* GameApp::Game() const {
+    Engine::World* world = Engine::World::Current();
+    Engine::Object* controller = world ? world->Find("GameController") : nullptr;
+    return controller ? controller->Get<ZemraGame>() : nullptr;
+}
+
+void GameApp::Shutdown() {
+    Audio::Close();
+    Audio::ResetVolumes();
+    GlobalData::Resize = nullptr;
+    GlobalData::ResetToDefaults();
+    PlayerData::ResetToDefaults();
+    Engine::SceneManager::Reset();
+    Services::Reset();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine/AppOptions.h"
+#include "platform/engine/Application.h"
+
+class ZemraGame;
+
+// Starting the game: the platform services, the preference store, the
+// player data, the audio device and the scenes, then a new game of the
+// chosen size in the scene "Game" (the menus that will choose it later are
+// not there yet). main.cpp, the screenshot tests and the benchmarks all
+// start the game through this class.
+class GameApp {
+public:
+    struct Options {
+        // Board size 4-9.
+        int size = 6;
+        // The puzzle's seed; none: the first puzzle of the size not solved
+        // yet, from the catalogue.
+        std::optional<std::int32_t> seed;
+        // Where the player's data lives. Empty: the usual data folder in a
+        // window, an in-memory store headless (a headless run leaves the
+        // player's data alone unless it is given a folder).
+        std::string dataDir;
+        // The headless screen size in pixels.
+        int width = 720;
+        int height = 1280;
+    };
+
+    // Takes "--size N" (4-9) and "--seed S" (a 32-bit integer) for
+    // Engine::AppOptions::Parse.
+    static Engine::AppOptions::ExtraParser OptionParser(Options& into);
+    static std::string Usage();
+
+    // Everything before the first frame, ending with the scene "Game"
+    // loaded; its objects start in the first frame. False with the reason.
+    static bool Setup(Engine::Application& app, const Options& options, std::string& error);
+    // The whole program (see Engine::Application::Main for the exit codes).
+    static int Main(int argc, const char* const* argv);
+
+    // The game headless with the scene "Game" loaded and not yet stepped:
+    // the first Frame() starts it. Throws std::runtime_error when it cannot
+    // start.
+    static std::unique_ptr<GameApp> StartHeadless(const Options& options);
+
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    Engine::Application& App() { return *app; }
+    // The controller of the current scene, or none.
+    ZemraGame* Game() const;
+
+    // Closes the audio device and puts the class-wide records and services
+    // back to their first-use state (the store included).
+    static void Shutdown();
+
+private:
+    GameApp() = default;
+    std::unique_ptr<Engine::Application> app;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/engine/Template.h"
+
+// Templates of the game board's pieces, one source file each. Sizes are in
+// world units with one cell pitch = GameLayout::CellPitch.
+namespace BoardTemplates {
+
+// A cell background: a Picture one cell pitch square.
+Engine::Template FieldTemplate();
+// A line piece 1/32 of a cell pitch square, stretched by its local scale.
+Engine::Template LineTemplate();
+// The number of a cell, centred a little below the cell centre.
+Engine::Template NumberTextTemplate();
+// A cage's clue: placed 0.4 above its cell's centre, its label hangs from
+// the cell's top-left corner.
+Engine::Template ClueTextTemplate();
+// The notes of a cell: three candidates per line in the lower part.
+Engine::Template NoteTextTemplate();
+
+}  // namespace BoardTemplates

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+#include "game/InfoPanel.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/Toggle.h"
+
+// The screen-space parts of the game scene around the board: the
+// information panel (puzzle number and clock) and the round-cornered
+// buttons with an icon, a caption and, on the hint and check buttons, a
+// counter badge. Sizes in canvas units of GameLayout's reference canvas.
+namespace HudTemplates {
+
+// What the game controller is wired to.
+struct Hud {
+    Engine::Ref<InfoPanel> infoPanel;
+    Engine::Ref<Engine::Text> hintButtonText;
+    Engine::Ref<Engine::Text> hintButtonNumberText;
+    Engine::Ref<Engine::Text> errorButtonNumberText;
+    Engine::Ref<Engine::Object> hintButtonInfinitySymbol;
+    Engine::Ref<Engine::Object> errorButtonInfinitySymbol;
+    Engine::Ref<Engine::RectTransform> pauseButtonRect;
+    Engine::Ref<Engine::RectTransform> errorButtonRect;
+    Engine::Ref<Engine::RectTransform> hintButtonRect;
+    Engine::Ref<Engine::RectTransform> speakerButtonRect;
+    Engine::Ref<Engine::Toggle> soundToggle;
+};
+
+// The whole set under the screen canvas; placed in portrait until the
+// scene's layout moves it.
+Hud BuildHud(Engine::Object& canvas);
+
+// InfoPanelTemplate.cpp: the panel "InfoPanel" with its two texts.
+InfoPanel& BuildInfoPanel(Engine::Object& parent);
+
+// GameButtonTemplate.cpp: a button face named name with a caption; the
+// icon goes into the returned object's child "Icon".
+struct ButtonParts {
+    Engine::Object* root = nullptr;
+    Engine::Object* icon = nullptr;
+    Engine::Text* caption = nullptr;
+};
+ButtonParts BuildButton(Engine::Object& parent, const std::string& name, const std::string& caption);
+// The rounded card look shared by the panel and the buttons: a rim image
+// on root and a face inset by the rim width.
+void AddCard(Engine::Object& root, float radius, bool catchesPointer);
+// A glyph of the icon font filling an icon area.
+Engine::Text& AddGlyph(Engine::Object& icon, const std::string& name, const std::string& glyph, float size);
+// The counter badge: a round plate with a number text and, beside it, the
+// infinity symbol shown instead while the count is unlimited.
+struct BadgeParts {
+    Engine::Text* number = nullptr;
+    Engine::Object* infinity = nullptr;
+};
+BadgeParts BuildBadge(Engine::Object& button, const std::string& name);
+// A button with a glyph icon and a counter badge (hint, check).
+struct CounterButtonParts {
+    ButtonParts button;
+    BadgeParts badge;
+};
+CounterButtonParts BuildCounterButton(Engine::Object& parent, const std::string& name, const std::string& caption,
+                                      const std::string& glyph);
+
+}  // namespace HudTemplates
