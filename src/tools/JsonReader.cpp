@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "core/data/Utf8.h"
 
@@ -83,17 +84,17 @@ private:
             ++pos;
             return;
         }
+        std::unordered_set<std::string> names;
         while (true) {
             SkipBlanks();
             if (pos >= json.size() || json[pos] != '"') Fail("a member name in quotes is expected");
             std::string name = String();
-            for (const auto& m : v.members)
-                if (m.first == name) Fail("the name \"" + name + "\" appears twice");
+            if (!names.insert(name).second) Fail("the name \"" + name + "\" appears twice");
             SkipBlanks();
             if (pos >= json.size() || json[pos] != ':') Fail("':' is expected");
             ++pos;
             SkipBlanks();
-            v.members.emplace_back(std::move(name), Value(depth + 1));
+            v.members.push_back({std::move(name), Value(depth + 1)});
             SkipBlanks();
             if (pos < json.size() && json[pos] == ',') {
                 ++pos;
@@ -224,7 +225,7 @@ JsonValue JsonValue::Parse(std::string_view json) { return Parser(json).Document
 
 const JsonValue* JsonValue::Find(std::string_view name) const {
     for (const auto& m : members)
-        if (m.first == name) return &m.second;
+        if (m.name == name) return &m.value;
     return nullptr;
 }
 

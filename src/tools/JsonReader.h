@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 // A small JSON reader (RFC 8259): one value, white space around it, nothing
@@ -15,6 +14,7 @@ namespace ZemraTool {
 class JsonValue {
 public:
     enum class Type { Null, Bool, Number, String, Array, Object };
+    struct Member;
     static constexpr int MaxDepth = 64;
 
     Type type = Type::Null;
@@ -22,7 +22,7 @@ public:
     double number = 0;
     std::string text;  // a string's value, or a number as written
     std::vector<JsonValue> items;
-    std::vector<std::pair<std::string, JsonValue>> members;
+    std::vector<Member> members;
 
     // Throws JsonError with "line L, column C: what went wrong".
     static JsonValue Parse(std::string_view json);
@@ -30,6 +30,11 @@ public:
     bool IsNull() const { return type == Type::Null; }
     // The member called name, or nullptr.
     const JsonValue* Find(std::string_view name) const;
+};
+
+struct JsonValue::Member {
+    std::string name;
+    JsonValue value;
 };
 
 class JsonError : public std::runtime_error {

@@ -82,8 +82,8 @@ SaveSnapshot SnapshotFromJson(const std::string& json, const std::string& source
     }
     if (root.type != JsonValue::Type::Object) throw std::runtime_error(source + ": must hold one JSON object");
     for (const auto& member : root.members)
-        if (member.first != PlayerData::StoreKey && member.first != PlayerData::GameData::StoreKey)
-            throw std::runtime_error(source + ": unknown member \"" + member.first + "\"");
+        if (member.name != PlayerData::StoreKey && member.name != PlayerData::GameData::StoreKey)
+            throw std::runtime_error(source + ": unknown member \"" + member.name + "\"");
     const JsonValue* profile = root.Find(PlayerData::StoreKey);
     if (!profile) throw std::runtime_error(source + ": PlayerData is missing");
     SaveSnapshot snapshot;

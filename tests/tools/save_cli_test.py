@@ -70,6 +70,8 @@ def spoiled(change):
 BAD_INPUT = [
     ("not JSON", "{\"PlayerData\": ", "line 1, column 16"),
     ("not an object", "[]", "must hold one JSON object"),
+    ("repeated name", "{\"PlayerData\": {}, \"PlayerData\": {}}", "the name \"PlayerData\" appears twice"),
+    ("nested too deeply", "[" * 100000, "nested too deeply"),
     ("no profile", {"SaveGame": None}, "PlayerData is missing"),
     ("no SaveGame member", {"PlayerData": GOOD["PlayerData"]}, "SaveGame is missing"),
     ("unknown member", spoiled(lambda d: d.update(Extra=1)), "unknown member \"Extra\""),
