@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/data/GlobalData.h"
+#include "core/data/PlayerData.h"
+#include "core/services/Services.h"
+#include "game/GameApp.h"
+#include "game/ZemraGame.h"
+#include "platform/audio/Audio.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/WorldText.h"
+
+namespace {
+
+// The game started headless as the executable starts it; tests change the
+// current game or the settings before the first frame, which runs the
+// controller's start-up.
+class ZemraGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Time::Reset();
+        Engine::Input::Reset();
+    }
+    void TearDown() override {
+        app.reset();
+        Engine::Screen::Reset();
+    }
+
+    ZemraGame& Start(int size, std::int32_t seed) {
+        Load(size, seed);
+        return FirstFrame();
+    }
+    void Load(int size, std::int32_t seed) {
+        GameApp::Options options;
+        options.size = size;
+        options.seed = seed;
+        app = GameApp::StartHeadless(options);
+        Services::Texts().SetCurrentLanguage("English");
+    }
+    ZemraGame& FirstFrame() {
+        app->App().Frame();
+        ZemraGame* game = app->Game();
+        EXPECT_NE(game, nullptr);
+        return *game;
+    }
+
+    // The lines under the board keyed by their rounded position.
+    struct Line {
+        std::string name;
+        Engine::Vec3 position;
+        Engine::Vec3 scale;
+    };
+    static std::vector<Line> Lines(const ZemraGame& game) {
+        std::vector<Line> lines;
+        const Engine::Object& board = *game.boardTransform.Get();
+        for (std::size_t i = 0; i < board.ChildCount(); ++i) {
+            const Engine::Object& child = board.Child(i);
+            if (child.Name().rfind("Line [", 0) == 0)
+                lines.push_back({child.Name(), child.LocalPosition(), child.LocalScale()});
+        }
+        return lines;
+    }
+    static std::vector<Engine::Object*> Clues(const ZemraGame& game) {
+        std::vector<Engine::Object*> clues;
+        const Engine::Object& layer = *game.worldCanvas.Get();
+        for (std::size_t i = 0; i < layer.ChildCount(); ++i)
+            if (layer.Child(i).Name() == "ClueText") clues.push_back(&layer.Child(i));
+        return clues;
+    }
+    static long Key(float v) { return std::lround(v * 1000); }
+
+    std::unique_ptr<GameApp> app;
+};
+
+TEST_F(ZemraGameTest, CellsAreCentredOnTheBoardWithRowZeroAtTheTop) {
+    ZemraGame& game = Start(4, 1);
+    ASSERT_TRUE(game.HasBoard());
+    EXPECT_EQ(game.CellSize().x, 1.0f);
+    const float offsets[4] = {-1.5f, -0.5f, 0.5f, 1.5f};
+    for (int x = 0; x < 4; ++x) {
+        for (int y = 0; y < 4; ++y) {
+            Engine::Object* cell = game.FieldAt(x, y).Transform();
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->Name(), "Field [" + std::to_string(x) + "," + std::to_string(y) + "]");
+            EXPECT_EQ(cell->Parent(), game.boardTransform.Get());
+            EXPECT_EQ(cell->LocalPosition(), (Engine::Vec3{offsets[x], -offsets[y], 1}));
+            EXPECT_EQ(game.FieldAt(x, y).Value(), 0);
+        }
+    }
+    // The texts of a cell start on it.
+    Engine::Object* number = game.FieldAt(3, 0).Text();
+    EXPECT_EQ(number->Parent(), game.worldCanvas.Get());
+    EXPECT_EQ(number->WorldPosition(), game.FieldAt(3, 0).Transform()->WorldPosition());
+    EXPECT_EQ(game.SelectedField(), ZemraGame::Coordinate(-1, -1));
+}
+
+TEST_F(ZemraGameTest, CageBordersLieExactlyBetweenCellsOfDifferentCages) {
+    for (int size : {4, 6, 9}) {
+        ZemraGame& game = Start(size, 12345 + size);
+        const std::vector<int>& cages = game.Generator()->CageIDs();
+        const float n = static_cast<float>(size);
+        const float L = -n / 2, T = n / 2;
+        auto cage = [&](int x, int y) { return cages[static_cast<std::size_t>(y * size + x)]; };
+        std::set<std::tuple<long, long, bool>> drawn;
+        for (const Line& line : Lines(game)) {
+            const bool vertical = line.scale.y == 34;
+            EXPECT_TRUE(vertical || line.scale.x == 34) << line.name;
+            EXPECT_EQ(line.position.z, 0);
+            EXPECT_TRUE(drawn.insert({Key(line.position.x), Key(line.position.y), vertical}).second)
+                << "two lines on one edge: " << line.name;
+        }
+        std::size_t inner = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                if (x + 1 < size) {  // the edge to the right-hand neighbour
+                    const bool differ = cage(x, y) != cage(x + 1, y);
+                    const auto at = std::make_tuple(Key(L + x + 1.0f), Key(T - y - 0.5f), true);
+                    EXPECT_EQ(drawn.count(at), differ ? 1u : 0u) << size << ": cell " << x << "," << y;
+                    inner += differ;
+                }
+                if (y + 1 < size) {  // the edge to the neighbour below
+                    const bool differ = cage(x, y) != cage(x, y + 1);
+                    const auto at = std::make_tuple(Key(L + x + 0.5f), Key(T - y - 1.0f), false);
+                    EXPECT_EQ(drawn.count(at), differ ? 1u : 0u) << size << ": cell " << x << "," << y;
+                    inner += differ;
+                }
+            }
+        }
+        // Every other line lies on the outer edge, under the frame.
+        std::size_t outer = 0;
+        for (const Line& line : Lines(game)) {
+            const float across = line.scale.y == 34 ? line.position.x : line.position.y;
+            outer += std::fabs(std::fabs(across) - n / 2) < 1e-4f;
+        }
+        EXPECT_EQ(inner + outer, Lines(game).size()) << size;
+        app.reset();
+    }
+}
+
+TEST_F(ZemraGameTest, FrameLinesAndTheirLengths) {
+    ZemraGame& game = Start(6, 7);
+    ASSERT_NE(game.UpperLine(), nullptr);
+    ASSERT_NE(game.LeftLine(), nullptr);
+    ASSERT_NE(game.RightLine(), nullptr);
+    const float t = game.LineThickness;
+    EXPECT_EQ(game.UpperLine()->LocalScale(), (Engine::Vec3{6 * 32 + 2, t, 1}));
+    EXPECT_EQ(game.UpperLine()->LocalPosition(), (Engine::Vec3{0, 3, 0}));
+    EXPECT_EQ(game.LeftLine()->LocalScale(), (Engine::Vec3{t, 6 * 32, 1}));
+    EXPECT_EQ(game.LeftLine()->LocalPosition(), (Engine::Vec3{-3, 0, 0}));
+    EXPECT_EQ(game.RightLine()->LocalScale(), (Engine::Vec3{t, 6 * 32 + 2, 1}));
+    EXPECT_EQ(game.RightLine()->LocalPosition(), (Engine::Vec3{3, 0, 0}));
+    Engine::Object* lower = game.boardTransform->Find("LowerLine");
+    ASSERT_NE(lower, nullptr);
+    EXPECT_EQ(lower->LocalScale(), (Engine::Vec3{6 * 32, t, 1}));
+    EXPECT_EQ(lower->LocalPosition(), (Engine::Vec3{0, -3, 0}));
+}
+
+TEST_F(ZemraGameTest, EachCageHasItsClueOnItsFirstCell) {
+    ZemraGame& game = Start(9, 99);
+    const auto& cages = game.Generator()->Problem()->GetCages();
+    std::vector<Engine::Object*> clues = Clues(game);
+    ASSERT_EQ(clues.size(), cages.size());
+    for (std::size_t i = 0; i < cages.size(); ++i) {
+        const int f = cages[i]->GetCells().front();
+        Engine::Vec3 cell = game.FieldAt(f % 9, f / 9).Transform()->WorldPosition();
+        Engine::Vec3 at = clues[i]->WorldPosition();
+        EXPECT_NEAR(at.x, cell.x, 1e-5f);
+        EXPECT_NEAR(at.y, cell.y + 0.4f, 1e-5f);
+        EXPECT_EQ(clues[i]->GetInChildren<Engine::WorldText>()->GetText(), cages[i]->GetClueText());
+    }
+}
+
+TEST_F(ZemraGameTest, AContinuedGameComesBackAndItsSaveIsGone) {
+    Load(4, 5);
+    GameData& game = PlayerData::CurrentGame;
+    game.BoardInput[1][2] = 3;
+    game.BoardNotes[0 * 4 + 1][1] = true;
+    game.BoardNotes[0 * 4 + 1][3] = true;
+    game.BoardNotes[1 * 4 + 2][0] = true;  // under the number 3
+    game.TimeSinceStart = Duration::FromSeconds(75);
+    ASSERT_TRUE(game.Save());
+    ASSERT_TRUE(GameData::DoesSaveGameExist());
+    game.BoardInput[3][0] = 12;  // out of range: an empty cell
+    GlobalData::RestoreGame = true;
+
+    ZemraGame& scene = FirstFrame();
+    EXPECT_EQ(scene.FieldAt(1, 2).Value(), 3);
+    EXPECT_EQ(scene.FieldAt(1, 2).NumberText(), "3");
+    EXPECT_FALSE(scene.FieldAt(1, 2).NoteText()->Shown());
+    EXPECT_EQ(scene.FieldAt(3, 0).Value(), 0);
+    EXPECT_EQ(scene.FieldAt(0, 1).NoteTextString(), "\u2022" "2" "\u2022\n" "4");
+    EXPECT_TRUE(scene.FieldAt(0, 1).NoteText()->Shown());
+    EXPECT_EQ(scene.FieldAt(2, 2).NoteTextString(), "");  // no notes, no dots
+    EXPECT_FALSE(GameData::DoesSaveGameExist());
+    EXPECT_FALSE(GlobalData::RestoreGame);
+    EXPECT_EQ(scene.infoPanel->timeText->GetText(), "00:01:15");
+}
+
+TEST_F(ZemraGameTest, RestoringADamagedRecordFillsWhatIsThere) {
+    Load(5, 5);
+    PlayerData::CurrentGame.BoardInput.resize(2);
+    PlayerData::CurrentGame.BoardInput[1] = {0, 4};
+    PlayerData::CurrentGame.BoardNotes.clear();
+    GlobalData::RestoreGame = true;
+    ZemraGame& scene = FirstFrame();
+    EXPECT_EQ(scene.FieldAt(1, 1).Value(), 4);
+    EXPECT_EQ(scene.FieldAt(4, 4).Value(), 0);
+    EXPECT_FALSE(GlobalData::RestoreGame);
+}
+
+TEST_F(ZemraGameTest, CountersShowTheLimitsOrTheInfinitySymbol) {
+    Load(6, 1);
+    PlayerData::HintsLimited = false;
+    PlayerData::ErrorViewsLimited = true;
+    ZemraGame& game = FirstFrame();
+    EXPECT_EQ(game.hintButtonNumberText->GetText(), "");
+    EXPECT_TRUE(game.hintButtonInfinitySymbol->Shown());
+    EXPECT_EQ(game.errorButtonNumberText->GetText(), "5");
+    EXPECT_FALSE(game.errorButtonInfinitySymbol->Shown());
+
+    PlayerData::HintsLimited = true;
+    PlayerData::CurrentGame.HintsLeft = 0;
+    game.InitTexts();
+    EXPECT_EQ(game.hintButtonNumberText->GetText(), "0");
+    EXPECT_FALSE(game.hintButtonInfinitySymbol->Shown());
+}
+
+TEST_F(ZemraGameTest, PuzzleNumberAndLocalizedTexts) {
+    ZemraGame& game = Start(6, 123456);
+    EXPECT_EQ(game.infoPanel->numberText->GetText(), "No. 20736");
+    EXPECT_EQ(game.hintButtonText->GetText(), "Hint");
+    Services::Texts().SetCurrentLanguage("German");
+    game.Localize();
+    EXPECT_EQ(game.infoPanel->numberText->GetText(), "Nr. 20736");
+    EXPECT_EQ(game.hintButtonText->GetText(), "Tipp");
+}
+
+TEST_F(ZemraGameTest, ClockRunsFromTheFirstFrameInWholeMilliseconds) {
+    ZemraGame& game = Start(4, 3);
+    EXPECT_TRUE(GlobalData::GameIsRunning());
+    const Duration before = PlayerData::CurrentGame.TimeSinceStart;
+    app->App().Frame(0.0166);
+    EXPECT_EQ((PlayerData::CurrentGame.TimeSinceStart - before).Ticks(), Duration::FromMilliseconds(17).Ticks());
+    app->App().Frame(0.0164);
+    EXPECT_EQ((PlayerData::CurrentGame.TimeSinceStart - before).Ticks(), Duration::FromMilliseconds(33).Ticks());
+    PlayerData::CurrentGame.TimeSinceStart = Duration::FromSeconds(3598);
+    app->App().Frame(1.0);
+    EXPECT_EQ(game.infoPanel->timeText->GetText(), "00:59:59");
+}
+
+TEST_F(ZemraGameTest, SoundSettingIsAppliedAtStartAndSaved) {
+    Load(4, 1);
+    PlayerData::SoundEnabled = false;
+    ZemraGame& game = FirstFrame();
+    EXPECT_TRUE(game.soundToggle->IsOn());
+    EXPECT_FALSE(PlayerData::SoundEnabled);
+    EXPECT_EQ(Audio::MusicVolume(), 0);
+    EXPECT_EQ(Audio::SoundVolume(), 0);
+    ASSERT_TRUE(Services::Store().HasKey("PlayerData"));
+
+    game.soundToggle->SetIsOn(false);  // the player switches sound on
+    EXPECT_TRUE(PlayerData::SoundEnabled);
+    EXPECT_EQ(Audio::MusicVolume(), 1);
+    PlayerData::SoundEnabled = false;
+    ASSERT_TRUE(PlayerData::LoadPlayerData());
+    EXPECT_TRUE(PlayerData::SoundEnabled);
+}
+
+TEST_F(ZemraGameTest, LayoutIsInstalledAndFollowsTheScreen) {
+    ZemraGame& game = Start(6, 2);
+    ASSERT_TRUE(static_cast<bool>(GlobalData::Resize));
+    const float portrait = game.gameCamera->OrthographicSize();
+    app->App().Resize(1280, 720);
+    app->App().Frame();
+    EXPECT_NE(game.gameCamera->OrthographicSize(), portrait);
+    // Once the scene is gone the installed action does nothing.
+    game.Owner().Destroy();
+    app->App().Frame();
+    GlobalData::Resize();
+}
+
+}  // namespace
