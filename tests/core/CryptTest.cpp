@@ -319,4 +319,15 @@ TEST(CryptTest, Scramblers) {
     EXPECT_EQ(Message([] { Crypt::EncryptL("abc", ""); }), Crypt::EmptyKeyMessage);
 }
 
+TEST(CryptTest, BitAddresses) {
+    // Position 0 is the top bit of byte 0; a 7-bit key-half row ends at bit 1.
+    EXPECT_EQ(Crypt::_bitAddressToByteOffset(0, 8), 0);
+    EXPECT_EQ(Crypt::_bitAddressToBitOffset(0, 8), 7);
+    EXPECT_EQ(Crypt::_bitAddressToByteOffset(13, 8), 1);
+    EXPECT_EQ(Crypt::_bitAddressToBitOffset(13, 8), 2);
+    EXPECT_EQ(Crypt::_bitAddressToByteOffset(13, 7), 1);
+    EXPECT_EQ(Crypt::_bitAddressToBitOffset(13, 7), 1);
+    EXPECT_EQ(Crypt::_bitAddressToBitOffset(47, 6), 2);
+}
+
 }  // namespace

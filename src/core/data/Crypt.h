@@ -110,6 +110,15 @@ public:
     static Bytes MakeGoodDesKey(ByteView keyIn);
     static Bytes MakeGoodTripleDesKey(ByteView keyIn);
 
+    // Byte and bit (7 = most significant) of position iTableAddress in rows
+    // of iTableWidth bits: the addressing the permutation tables use.
+    static constexpr int _bitAddressToByteOffset(int iTableAddress, int iTableWidth) {
+        return iTableAddress / iTableWidth;
+    }
+    static constexpr int _bitAddressToBitOffset(int iTableAddress, int iTableWidth) {
+        return 7 - iTableAddress % iTableWidth;
+    }
+
     // --- Tables of FIPS 46-3 (1-based bit positions, bit 1 = MSB of byte 0) ---
     static constexpr std::array<char, 16> hexDigits = {'0', '1', '2', '3', '4', '5', '6', '7',
                                                        '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
