@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/services/Services.h"
+#include "game/GameApp.h"
+#include "game/GameLayout.h"
+#include "game/ZemraGame.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
+
+namespace {
+
+struct Shot {
+    int size;
+    int width;
+    int height;
+};
+
+std::string Name(const Shot& shot) {
+    return "board-" + std::to_string(shot.size) + "-" + std::to_string(shot.width) + "x" + std::to_string(shot.height);
+}
+
+// Renders the board headless with the software renderer and checks the
+// drawn pixels: the frame around the board, clue ink exactly in the first
+// cell of every cage, and the board clear of the panel and the buttons.
+// The PNGs land in <build>/screenshots/ for viewing.
+class GameScreenshotTest : public ::testing::TestWithParam<Shot> {
+protected:
+    void SetUp() override {
+        Engine::Time::Reset();
+        Engine::Input::Reset();
+        const Shot& shot = GetParam();
+        GameApp::Options options;
+        options.size = shot.size;
+        options.seed = 20190 + shot.size;
+        options.width = shot.width;
+        options.height = shot.height;
+        app = GameApp::StartHeadless(options);
+        Services::Texts().SetCurrentLanguage("English");
+        for (int i = 0; i < 3; ++i) app->App().Frame();
+        game = app->Game();
+        ASSERT_NE(game, nullptr);
+        surface = app->App().Offscreen();
+        ASSERT_NE(surface, nullptr);
+    }
+    void TearDown() override {
+        app.reset();
+        Engine::Screen::Reset();
+    }
+
+    // Pixel at a screen point (origin bottom left).
+    SDL_Color At(int x, int y) const {
+        const int row = surface->h - 1 - y;
+        const auto* pixels = static_cast<const Uint32*>(surface->pixels);
+        const Uint32 p = pixels[row * (surface->pitch / 4) + x];
+        return {static_cast<Uint8>((p >> 16) & 0xFF), static_cast<Uint8>((p >> 8) & 0xFF), static_cast<Uint8>(p & 0xFF),
+                255};
+    }
+    Engine::Vec3 ToScreen(float x, float y) const {
+        const Engine::Vec3 board = game->boardTransform->WorldPosition();
+        return game->gameCamera->WorldToScreenPoint({board.x + x, board.y + y, 0});
+    }
+    // Pixels clearly darker than the cells' paper inside a board rectangle
+    // given in board units.
+    int Ink(float left, float bottom, float right, float top) const {
+        const Engine::Vec3 a = ToScreen(left, bottom), b = ToScreen(right, top);
+        int count = 0;
+        for (int y = static_cast<int>(std::ceil(a.y)); y < static_cast<int>(b.y); ++y) {
+            for (int x = static_cast<int>(std::ceil(a.x)); x < static_cast<int>(b.x); ++x) {
+                const SDL_Color c = At(x, y);
+                count += c.r + c.g + c.b < 3 * 140;
+            }
+        }
+        return count;
+    }
+    static bool Near(SDL_Color c, Engine::Color want) {
+        auto close = [](Uint8 v, float w) { return std::abs(v - static_cast<int>(std::lround(w * 255))) <= 6; };
+        return close(c.r, want.r) && close(c.g, want.g) && close(c.b, want.b);
+    }
+    static bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
+        return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+    }
+
+    std::unique_ptr<GameApp> app;
+    ZemraGame* game = nullptr;
+    SDL_Surface* surface = nullptr;
+};
+
+TEST_P(GameScreenshotTest, BoardIsDrawnLegiblyAndClearOfThePanel) {
+    const Shot& shot = GetParam();
+    const std::filesystem::path folder = std::filesystem::path(ZEMRA_BIN_DIR).parent_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    std::string error;
+    EXPECT_TRUE(app->App().SaveScreenshot((folder / (Name(shot) + ".png")).string(), error)) << error;
+
+    const int n = shot.size;
+    const float half = static_cast<float>(n) / 2;
+    const float outset = GameLayout::FrameOutsetFor(n);
+
+    // The bold frame on all four sides, just outside the cells.
+    const float rim = half + outset * 0.4f;
+    const Engine::Vec3 sides[4] = {ToScreen(-rim, 0), ToScreen(rim, 0), ToScreen(0, rim), ToScreen(0, -rim)};
+    for (const Engine::Vec3& p : sides) {
+        EXPECT_TRUE(Near(At(static_cast<int>(p.x), static_cast<int>(p.y)), GameLayout::Palette::Frame))
+            << "no frame at " << p.x << "," << p.y;
+    }
+    // Cells are paper where nothing is written.
+    const Engine::Vec3 centre = ToScreen(0.5f - half, 0.3f - half);
+    EXPECT_TRUE(Near(At(static_cast<int>(centre.x), static_cast<int>(centre.y)), GameLayout::Palette::CellUnselected));
+
+    // Clue ink in the top-left corner of the first cell of each cage, and
+    // nowhere else.
+    std::vector<bool> first(static_cast<std::size_t>(n * n), false);
+    for (const auto& cage : game->Generator()->Problem()->GetCages())
+        first[static_cast<std::size_t>(cage->GetCells().front())] = true;
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const float left = static_cast<float>(x) - half, top = half - static_cast<float>(y);
+            const int ink = Ink(left + 0.1f, top - 0.3f, left + 0.5f, top - 0.08f);
+            if (first[static_cast<std::size_t>(y * n + x)]) {
+                EXPECT_GT(ink, 8) << "no clue drawn in cell " << x << "," << y;
+            } else {
+                EXPECT_EQ(ink, 0) << "ink in cell " << x << "," << y << " that has no clue";
+            }
+        }
+    }
+
+    // The board with its frame lies on the screen, clear of the panel and
+    // the buttons.
+    const Engine::Vec3 low = ToScreen(-half - outset, -half - outset), high = ToScreen(half + outset, half + outset);
+    const Engine::Rect board{low.x, low.y, high.x - low.x, high.y - low.y};
+    EXPECT_GE(board.x, 0);
+    EXPECT_GE(board.y, 0);
+    EXPECT_LE(board.XMax(), static_cast<float>(shot.width));
+    EXPECT_LE(board.YMax(), static_cast<float>(shot.height));
+    EXPECT_GT(board.width, 0.45f * static_cast<float>(std::min(shot.width, shot.height)));
+    const Engine::RectTransform* parts[] = {game->infoPanel->rectTransform.Get(), game->pauseButtonRect.Get(),
+                                            game->errorButtonRect.Get(), game->hintButtonRect.Get(),
+                                            game->speakerButtonRect.Get()};
+    for (const Engine::RectTransform* part : parts) {
+        ASSERT_NE(part, nullptr);
+        const Engine::Rect rect = part->ScreenRect();
+        EXPECT_FALSE(Overlap(board, rect)) << part->Owner().Name() << " covers the board";
+        EXPECT_GE(rect.x, 0) << part->Owner().Name();
+        EXPECT_LE(rect.XMax(), static_cast<float>(shot.width)) << part->Owner().Name();
+        EXPECT_GE(rect.y, 0) << part->Owner().Name();
+        EXPECT_LE(rect.YMax(), static_cast<float>(shot.height)) << part->Owner().Name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndOrientations, GameScreenshotTest,
+                         ::testing::Values(Shot{4, 720, 1280}, Shot{9, 720, 1280}, Shot{4, 1280, 720},
+                                           Shot{9, 1280, 720}, Shot{6, 800, 800}, Shot{9, 1080, 1920}),
+                         [](const ::testing::TestParamInfo<Shot>& info) { std::string name = Name(info.param).substr(6);
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+}  // namespace
