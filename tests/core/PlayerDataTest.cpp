@@ -191,6 +191,18 @@ TEST_F(PlayerDataTest, SaveThenLoadRestoresEveryStoredField) {
     EXPECT_TRUE(log->errors.empty());
 }
 
+TEST_F(PlayerDataTest, AProfileSavedInOneCultureLoadsInTheOther) {
+    for (const char* separator : {".", ","}) {
+        SetCulture(separator[0] == ',' ? "de-DE" : "en-US", separator);
+        FillProfile();
+        ASSERT_TRUE(PlayerData::SavePlayerData());
+        SetCulture(separator[0] == ',' ? "en-US" : "de-DE", separator[0] == ',' ? "." : ",");
+        PlayerData::ResetToDefaults();
+        ASSERT_TRUE(PlayerData::LoadPlayerData()) << separator;
+        ExpectProfile();
+    }
+}
+
 TEST_F(PlayerDataTest, StoredProfileIsFortyNineEncipheredTextsInIndexOrder) {
     FillProfile();
     ASSERT_TRUE(PlayerData::SavePlayerData());

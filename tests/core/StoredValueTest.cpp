@@ -90,10 +90,14 @@ TEST(StoredValueTest, FloatReadingTakesEitherSeparatorAndRefusesOddTexts) {
     EXPECT_EQ(v, 1.25f);
     ASSERT_TRUE(StoredValue::ParseFloat("+2,5e1", ",", v));
     EXPECT_EQ(v, 25.0f);
+    // Written in a comma culture, read in a dot culture: never a group mark.
+    ASSERT_TRUE(StoredValue::ParseFloat("0,3333333", ".", v));
+    EXPECT_EQ(v, 0.3333333f);
     const char* refused[] = {"", "1,5.2", "1.000,5", "NaN", "Infinity", "1e", "1e40", "--1", "1 2", ",", "0x10"};
     for (const char* text : refused) {
         float w = 9;
         EXPECT_FALSE(StoredValue::ParseFloat(text, ",", w)) << text;
+        EXPECT_FALSE(StoredValue::ParseFloat(text, ".", w)) << text;
         EXPECT_EQ(w, 9) << text;
     }
 }

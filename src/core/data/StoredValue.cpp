@@ -200,7 +200,7 @@ bool StoredValue::ParseFloat(std::string_view text, std::string_view decimalSepa
             separatorSeen = true;
             plain += '.';
             pos += decimalSeparator.size();
-        } else if (!separatorSeen && ch == '.') {
+        } else if (!separatorSeen && (ch == '.' || ch == ',')) {
             separatorSeen = true;
             plain += '.';
             ++pos;

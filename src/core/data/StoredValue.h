@@ -29,8 +29,10 @@ public:
 
     // The general form with at most 7 significant digits (scientific as
     // 1.234568E+07 for large and tiny values), decimal separator as given.
-    // Reading takes the given separator or ".", an optional exponent and
-    // surrounding blanks; it refuses group separators, NaN and infinities.
+    // Reading takes the given separator, "." or "," (what was written in
+    // another culture still reads: the written form has no group
+    // separators), an optional exponent and surrounding blanks; it refuses
+    // a second separator, NaN and infinities.
     static std::string FormatFloat(float value, std::string_view decimalSeparator);
     static bool ParseFloat(std::string_view text, std::string_view decimalSeparator, float& out);
     // The same in the current culture's number format.
