@@ -1,0 +1,144 @@
+// The game scene on the headless engine (SDL's dummy drivers, the software
+// renderer at 720 x 1280):
+//   - cold start to the first rendered frame, in this process (SDL, the
+//     services, the player data, the audio device, the scene and its first
+//     frame) and as a whole zemra process (program loading included);
+//   - one steady frame of the 9 x 9 board (events, the world's frame,
+//     drawing);
+//   - the peak memory of a zemra process that shows the 9 x 9 board for a
+//     second of frames (maximum resident set size).
+// Report medians: --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/services/MemoryLog.h"
+#include "core/services/Services.h"
+#include "game/GameApp.h"
+#include "platform/engine/Application.h"
+
+extern char** environ;
+
+namespace {
+
+GameApp::Options Board(int size) {
+    GameApp::Options options;
+    options.size = size;
+    options.width = 720;
+    options.height = 1280;
+    return options;
+}
+
+void QuietLog() { Services::SetLogger(std::make_shared<MemoryLog>()); }
+
+// The zemra executable next to this benchmark, or empty.
+std::string GameExecutable() {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    std::filesystem::path game = self.parent_path() / "zemra";
+    return std::filesystem::is_regular_file(game, ec) ? game.string() : std::string();
+}
+
+// Runs zemra headless with the given frames and board size; true on exit
+// code 0, with the child's resource use.
+bool RunGame(const std::string& exe, int frames, int size, rusage& usage) {
+    std::string framesText = std::to_string(frames);
+    std::string sizeText = std::to_string(size);
+    std::vector<std::string> args = {exe, "--headless", "--frames", framesText, "--window", "720x1280", "--size", sizeText};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return false;
+    int status = 0;
+    if (wait4(pid, &status, 0, &usage) != pid) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Start-up in this process up to the first drawn frame of the scene "Game".
+void BM_ColdStartToFirstFrame(benchmark::State& state) {
+    QuietLog();
+    const int size = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        std::unique_ptr<GameApp> game = GameApp::StartHeadless(Board(size));
+        game->App().Frame();
+        benchmark::DoNotOptimize(game->App().Offscreen());
+        state.PauseTiming();
+        game.reset();
+        QuietLog();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ColdStartToFirstFrame)->Arg(6)->Arg(9)->Unit(benchmark::kMillisecond);
+
+// A whole process: exec, dynamic loading, start-up, one frame, shutdown.
+void BM_ProcessColdStartToFirstFrame(benchmark::State& state) {
+    const std::string exe = GameExecutable();
+    if (exe.empty()) {
+        state.SkipWithError("zemra is not built next to this benchmark");
+        return;
+    }
+    for (auto _ : state) {
+        rusage usage{};
+        if (!RunGame(exe, 1, 9, usage)) {
+            state.SkipWithError("zemra --headless --frames 1 failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ProcessColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One steady frame of the board: events, the world's frame and drawing.
+void BM_GameFrame(benchmark::State& state) {
+    QuietLog();
+    const int size = static_cast<int>(state.range(0));
+    std::unique_ptr<GameApp> game = GameApp::StartHeadless(Board(size));
+    Engine::Application& app = game->App();
+    for (int i = 0; i < 10; ++i) app.Frame();
+    for (auto _ : state) {
+        app.Frame();
+    }
+    benchmark::DoNotOptimize(app.Offscreen());
+}
+BENCHMARK(BM_GameFrame)->Arg(9)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// Peak resident memory of a zemra process showing the 9 x 9 board for 60
+// frames, reported as the counter PeakMB (the time is the process's).
+void BM_PeakMemory(benchmark::State& state) {
+    const std::string exe = GameExecutable();
+    if (exe.empty()) {
+        state.SkipWithError("zemra is not built next to this benchmark");
+        return;
+    }
+    long peakKb = 0;
+    for (auto _ : state) {
+        rusage usage{};
+        if (!RunGame(exe, 60, 9, usage)) {
+            state.SkipWithError("zemra --headless --frames 60 failed");
+            return;
+        }
+        peakKb = std::max(peakKb, usage.ru_maxrss);
+    }
+    state.counters["PeakMB"] = static_cast<double>(peakKb) / 1024.0;
+}
+BENCHMARK(BM_PeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
