@@ -61,20 +61,21 @@ inline constexpr float FrameOutsetFor(int size) { return 0.0105f * static_cast<f
 inline constexpr float FrameCornerRadiusFor(int size) { return 0.014f * static_cast<float>(size); }
 inline constexpr float BackdropZ = 2.0f;
 
-// Texts inside a cell (font sizes and boxes in cell pitches).
-inline constexpr float NumberFontSize = 0.6f;
+// Texts inside a cell (font sizes and boxes in cell pitches). Small boards
+// have large cells, so their clues and notes take a smaller part of a cell.
+inline constexpr float NumberFontSize = 0.58f;
 // The number sits a little below the centre, clear of the clue.
 inline constexpr float NumberOffsetY = -0.07f;
 // The clue hangs from the top-left corner; its object sits 0.4 above the
 // cell centre and the label inside it is dropped so its box starts
 // ClueTopInset below the cell's top edge.
-inline constexpr float ClueFontSize = 0.22f;
+inline constexpr float ClueFontSizeFor(int size) { return 0.13f + 0.01f * static_cast<float>(size); }
 inline constexpr float ClueMinFontSize = 0.13f;
 inline constexpr float ClueTopInset = 0.055f;
 inline constexpr float ClueLeftInset = 0.07f;
 inline constexpr float ClueBoxHeight = 0.3f;
 // Notes: a small square of candidates in the lower part of the cell.
-inline constexpr float NoteFontSize = 0.17f;
+inline constexpr float NoteFontSizeFor(int size) { return 0.15f + 0.005f * static_cast<float>(size); }
 inline constexpr float NoteTop = 0.2f;  // top of the note block above the cell centre
 inline constexpr float NoteBottomInset = 0.05f;
 

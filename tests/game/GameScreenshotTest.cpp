@@ -84,6 +84,32 @@ protected:
         }
         return count;
     }
+    void Save(const std::string& name) const {
+        const std::filesystem::path folder = std::filesystem::path(ZEMRA_BIN_DIR).parent_path() / "screenshots";
+        std::filesystem::create_directories(folder);
+        std::string error;
+        EXPECT_TRUE(app->App().SaveScreenshot((folder / (name + ".png")).string(), error)) << error;
+    }
+    // Clue ink in the top-left corner of the first cell of each cage, and
+    // nowhere else (so neither numbers nor notes reach into that corner).
+    void ExpectCluesOnlyInFirstCells() const {
+        const int n = GetParam().size;
+        const float half = static_cast<float>(n) / 2;
+        std::vector<bool> first(static_cast<std::size_t>(n * n), false);
+        for (const auto& cage : game->Generator()->Problem()->GetCages())
+            first[static_cast<std::size_t>(cage->GetCells().front())] = true;
+        for (int y = 0; y < n; ++y) {
+            for (int x = 0; x < n; ++x) {
+                const float left = static_cast<float>(x) - half, top = half - static_cast<float>(y);
+                const int ink = Ink(left + 0.1f, top - 0.3f, left + 0.5f, top - 0.08f);
+                if (first[static_cast<std::size_t>(y * n + x)]) {
+                    EXPECT_GT(ink, 8) << "no clue drawn in cell " << x << "," << y;
+                } else {
+                    EXPECT_EQ(ink, 0) << "ink in the clue corner of cell " << x << "," << y;
+                }
+            }
+        }
+    }
     static bool Near(SDL_Color c, Engine::Color want) {
         auto close = [](Uint8 v, float w) { return std::abs(v - static_cast<int>(std::lround(w * 255))) <= 6; };
         return close(c.r, want.r) && close(c.g, want.g) && close(c.b, want.b);
@@ -99,10 +125,7 @@ protected:
 
 TEST_P(GameScreenshotTest, BoardIsDrawnLegiblyAndClearOfThePanel) {
     const Shot& shot = GetParam();
-    const std::filesystem::path folder = std::filesystem::path(ZEMRA_BIN_DIR).parent_path() / "screenshots";
-    std::filesystem::create_directories(folder);
-    std::string error;
-    EXPECT_TRUE(app->App().SaveScreenshot((folder / (Name(shot) + ".png")).string(), error)) << error;
+    Save(Name(shot));
 
     const int n = shot.size;
     const float half = static_cast<float>(n) / 2;
@@ -119,22 +142,7 @@ TEST_P(GameScreenshotTest, BoardIsDrawnLegiblyAndClearOfThePanel) {
     const Engine::Vec3 centre = ToScreen(0.5f - half, 0.3f - half);
     EXPECT_TRUE(Near(At(static_cast<int>(centre.x), static_cast<int>(centre.y)), GameLayout::Palette::CellUnselected));
 
-    // Clue ink in the top-left corner of the first cell of each cage, and
-    // nowhere else.
-    std::vector<bool> first(static_cast<std::size_t>(n * n), false);
-    for (const auto& cage : game->Generator()->Problem()->GetCages())
-        first[static_cast<std::size_t>(cage->GetCells().front())] = true;
-    for (int y = 0; y < n; ++y) {
-        for (int x = 0; x < n; ++x) {
-            const float left = static_cast<float>(x) - half, top = half - static_cast<float>(y);
-            const int ink = Ink(left + 0.1f, top - 0.3f, left + 0.5f, top - 0.08f);
-            if (first[static_cast<std::size_t>(y * n + x)]) {
-                EXPECT_GT(ink, 8) << "no clue drawn in cell " << x << "," << y;
-            } else {
-                EXPECT_EQ(ink, 0) << "ink in cell " << x << "," << y << " that has no clue";
-            }
-        }
-    }
+    ExpectCluesOnlyInFirstCells();
 
     // The board with its frame lies on the screen, clear of the panel and
     // the buttons.
@@ -156,6 +164,36 @@ TEST_P(GameScreenshotTest, BoardIsDrawnLegiblyAndClearOfThePanel) {
         EXPECT_LE(rect.XMax(), static_cast<float>(shot.width)) << part->Owner().Name();
         EXPECT_GE(rect.y, 0) << part->Owner().Name();
         EXPECT_LE(rect.YMax(), static_cast<float>(shot.height)) << part->Owner().Name();
+    }
+}
+
+TEST_P(GameScreenshotTest, NumbersAndNotesStayInsideTheirCells) {
+    const int n = GetParam().size;
+    const float half = static_cast<float>(n) / 2;
+    const auto& solution = game->Generator()->Problem()->TheSolution();
+    // Numbers on a chequer pattern, every note on the other cells.
+    for (int x = 0; x < n; ++x) {
+        for (int y = 0; y < n; ++y) {
+            Field& field = game->FieldAt(x, y);
+            if ((x + y) % 2 == 0) {
+                field.SetValue(solution[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
+            } else {
+                field.Notes().assign(static_cast<std::size_t>(n), true);
+                field.UpdateNoteText(false);
+            }
+        }
+    }
+    app->App().Frame();
+    Save(Name(GetParam()) + "-filled");
+    ExpectCluesOnlyInFirstCells();
+    for (int x = 0; x < n; ++x) {
+        for (int y = 0; y < n; ++y) {
+            const float cx = static_cast<float>(x) - half + 0.5f, cy = half - static_cast<float>(y) - 0.5f;
+            // Numbers and notes both cover the cell's middle, below the clue.
+            EXPECT_GT(Ink(cx - 0.2f, cy - 0.25f, cx + 0.2f, cy + 0.1f), 8) << "cell " << x << "," << y;
+            // And leave a margin along the cell's sides and bottom.
+            EXPECT_EQ(Ink(cx - 0.44f, cy - 0.44f, cx + 0.44f, cy - 0.42f), 0) << "cell " << x << "," << y;
+        }
     }
 }
 

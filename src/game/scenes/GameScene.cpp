@@ -100,8 +100,8 @@ void GameScene::Build() {
     game.fieldPrefab = BoardTemplates::FieldTemplate();
     game.linePrefab = BoardTemplates::LineTemplate();
     game.numberTextPrefab = BoardTemplates::NumberTextTemplate();
-    game.clueTextPrefab = BoardTemplates::ClueTextTemplate();
-    game.noteTextPrefab = BoardTemplates::NoteTextTemplate();
+    game.clueTextPrefab = BoardTemplates::ClueTextTemplate(size);
+    game.noteTextPrefab = BoardTemplates::NoteTextTemplate(size);
     game.worldCanvas = worldCanvas;
     game.screenCanvas = canvasObject;
     game.hintButtonText = hud.hintButtonText;

@@ -8,14 +8,15 @@ namespace BoardTemplates {
 
 // A cell background: a Picture one cell pitch square.
 Engine::Template FieldTemplate();
-// A line piece 1/32 of a cell pitch square, stretched by its local scale.
+// A line piece 1/32 of a cell pitch square, stretched by its local scale,
+// with round ends.
 Engine::Template LineTemplate();
 // The number of a cell, centred a little below the cell centre.
 Engine::Template NumberTextTemplate();
 // A cage's clue: placed 0.4 above its cell's centre, its label hangs from
-// the cell's top-left corner.
-Engine::Template ClueTextTemplate();
+// the cell's top-left corner. Its font suits the board size.
+Engine::Template ClueTextTemplate(int boardSize);
 // The notes of a cell: three candidates per line in the lower part.
-Engine::Template NoteTextTemplate();
+Engine::Template NoteTextTemplate(int boardSize);
 
 }  // namespace BoardTemplates

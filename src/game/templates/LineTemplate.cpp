@@ -7,5 +7,7 @@ Engine::Template BoardTemplates::LineTemplate() {
         auto& picture = root.Add<Engine::Picture>();
         picture.SetSize({GameLayout::LinePieceSize, GameLayout::LinePieceSize});
         picture.SetColor(GameLayout::Palette::CageLine);
+        // Larger than any thickness: the drawn radius is half the thickness.
+        picture.SetCornerRadius(GameLayout::CellPitch);
     });
 }
