@@ -89,21 +89,30 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStartToFirstFrame)->Arg(6)->Arg(9)->Unit(benchmark::kMillisecond);
 
-// A whole process: exec, dynamic loading, start-up, one frame, shutdown.
-void BM_ProcessColdStartToFirstFrame(benchmark::State& state) {
+// Runs zemra headless for the given frames of the 9 x 9 board in every
+// iteration; the largest peak resident size seen, in KiB, or -1 (the
+// benchmark is then marked as skipped).
+long TimeGameRuns(benchmark::State& state, int frames) {
     const std::string exe = GameExecutable();
     if (exe.empty()) {
         state.SkipWithError("zemra is not built next to this benchmark");
-        return;
+        return -1;
     }
+    long peakKb = 0;
     for (auto _ : state) {
         rusage usage{};
-        if (!RunGame(exe, 1, 9, usage)) {
-            state.SkipWithError("zemra --headless --frames 1 failed");
-            return;
+        if (!RunGame(exe, frames, 9, usage)) {
+            state.SkipWithError("zemra --headless failed");
+            return -1;
         }
+        peakKb = std::max(peakKb, usage.ru_maxrss);
     }
+    return peakKb;
 }
+
+// A whole process: exec, dynamic loading, start-up, one frame and the
+// shutdown (SDL lets the audio device drain for two buffers on closing).
+void BM_ProcessColdStartToFirstFrame(benchmark::State& state) { TimeGameRuns(state, 1); }
 BENCHMARK(BM_ProcessColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One steady frame of the board: events, the world's frame and drawing.
@@ -123,21 +132,8 @@ BENCHMARK(BM_GameFrame)->Arg(9)->Arg(4)->Unit(benchmark::kMillisecond);
 // Peak resident memory of a zemra process showing the 9 x 9 board for 60
 // frames, reported as the counter PeakMB (the time is the process's).
 void BM_PeakMemory(benchmark::State& state) {
-    const std::string exe = GameExecutable();
-    if (exe.empty()) {
-        state.SkipWithError("zemra is not built next to this benchmark");
-        return;
-    }
-    long peakKb = 0;
-    for (auto _ : state) {
-        rusage usage{};
-        if (!RunGame(exe, 60, 9, usage)) {
-            state.SkipWithError("zemra --headless --frames 60 failed");
-            return;
-        }
-        peakKb = std::max(peakKb, usage.ru_maxrss);
-    }
-    state.counters["PeakMB"] = static_cast<double>(peakKb) / 1024.0;
+    long peakKb = TimeGameRuns(state, 60);
+    if (peakKb >= 0) state.counters["PeakMB"] = static_cast<double>(peakKb) / 1024.0;
 }
 BENCHMARK(BM_PeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
