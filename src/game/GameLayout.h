@@ -63,7 +63,7 @@ inline constexpr float BackdropZ = 2.0f;
 
 // Texts inside a cell (font sizes and boxes in cell pitches). Small boards
 // have large cells, so their clues and notes take a smaller part of a cell.
-inline constexpr float NumberFontSize = 0.58f;
+inline constexpr float NumberFontSizeFor(int size) { return 0.46f + 0.014f * static_cast<float>(size); }
 // The number sits a little below the centre, clear of the clue.
 inline constexpr float NumberOffsetY = -0.07f;
 // The clue hangs from the top-left corner; its object sits 0.4 above the
@@ -76,6 +76,9 @@ inline constexpr float ClueLeftInset = 0.07f;
 inline constexpr float ClueBoxHeight = 0.3f;
 // Notes: a small square of candidates in the lower part of the cell.
 inline constexpr float NoteFontSizeFor(int size) { return 0.15f + 0.005f * static_cast<float>(size); }
+// The advance of one character of the note font, in font sizes: the note
+// block is three characters wide and its lines start at its left edge.
+inline constexpr float NoteAdvance = 0.602f;
 inline constexpr float NoteTop = 0.2f;  // top of the note block above the cell centre
 inline constexpr float NoteBottomInset = 0.05f;
 

@@ -99,7 +99,7 @@ void GameScene::Build() {
     game.validColor = Palette::CellValid;
     game.fieldPrefab = BoardTemplates::FieldTemplate();
     game.linePrefab = BoardTemplates::LineTemplate();
-    game.numberTextPrefab = BoardTemplates::NumberTextTemplate();
+    game.numberTextPrefab = BoardTemplates::NumberTextTemplate(size);
     game.clueTextPrefab = BoardTemplates::ClueTextTemplate(size);
     game.noteTextPrefab = BoardTemplates::NoteTextTemplate(size);
     game.worldCanvas = worldCanvas;

@@ -12,7 +12,7 @@ Engine::Template FieldTemplate();
 // with round ends.
 Engine::Template LineTemplate();
 // The number of a cell, centred a little below the cell centre.
-Engine::Template NumberTextTemplate();
+Engine::Template NumberTextTemplate(int boardSize);
 // A cage's clue: placed 0.4 above its cell's centre, its label hangs from
 // the cell's top-left corner. Its font suits the board size.
 Engine::Template ClueTextTemplate(int boardSize);

@@ -8,10 +8,13 @@ Engine::Template BoardTemplates::NoteTextTemplate(int boardSize) {
         Engine::Object& label = Engine::Object::Create("Label", &root);
         label.SetLocalPosition({0, GameLayout::NoteTop - height / 2, 0});
         auto& text = label.Add<Engine::WorldText>();
+        const float size = GameLayout::NoteFontSizeFor(boardSize);
         text.SetFont(GameLayout::NoteFont);
-        text.SetFontSize(GameLayout::NoteFontSizeFor(boardSize));
+        text.SetFontSize(size);
         text.SetColor(GameLayout::Palette::NoteText);
-        text.SetAlignment(Engine::Align::Center);
-        text.SetBoxSize({GameLayout::CellPitch, height});
+        // A block three characters wide, centred in the cell, its lines
+        // flush left so the candidates stand in columns.
+        text.SetAlignment(Engine::Align::Left);
+        text.SetBoxSize({3 * GameLayout::NoteAdvance * size + 0.01f, height});
     });
 }
