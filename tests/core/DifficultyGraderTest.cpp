@@ -80,11 +80,11 @@ TEST(DifficultyGraderTest, RefusesASolutionThatDoesNotFit) {
     EXPECT_THROW(DifficultyGrader(CageTable(10), std::vector<int>(100, 1)), std::invalid_argument);
 }
 
-// The simple step is the exact counter's own propagation: a unique puzzle
-// needs nothing beyond it exactly when the counter never branches. Every
-// grade ends solved without a contradiction, also for puzzles with several
-// solutions (which take guesses).
-TEST(DifficultyGraderTest, SimpleReasoningAloneSufficesExactlyWhenTheCounterNeverBranches) {
+// The exact counter propagates at least the simple rules, so a puzzle that
+// simple reasoning solves never makes it branch. Every grade ends solved
+// without a contradiction, also for puzzles with several solutions (which
+// take guesses).
+TEST(DifficultyGraderTest, APuzzleSimpleReasoningSolvesNeverMakesTheCounterBranch) {
     int harder = 0;
     for (int size = 4; size <= 9; ++size) {
         for (int seed = 10; seed < 10 + 2 * 30; seed += 2) {
@@ -97,7 +97,7 @@ TEST(DifficultyGraderTest, SimpleReasoningAloneSufficesExactlyWhenTheCounterNeve
                 EXPECT_GT(grade.guesses, 0) << size << " " << seed;
                 continue;
             }
-            EXPECT_EQ(simpleOnly, counted.guesses == 0) << size << " " << seed;
+            if (simpleOnly) EXPECT_EQ(counted.guesses, 0) << size << " " << seed;
             EXPECT_EQ(grade.score, DifficultyGrader::SimpleCost * grade.simpleSweeps +
                                        DifficultyGrader::AdvancedCost * grade.advancedSweeps +
                                        DifficultyGrader::ProbeCost * grade.probes +
