@@ -97,7 +97,9 @@ TEST(DifficultyGraderTest, APuzzleSimpleReasoningSolvesNeverMakesTheCounterBranc
                 EXPECT_GT(grade.guesses, 0) << size << " " << seed;
                 continue;
             }
-            if (simpleOnly) EXPECT_EQ(counted.guesses, 0) << size << " " << seed;
+            if (simpleOnly) {
+                EXPECT_EQ(counted.guesses, 0) << size << " " << seed;
+            }
             EXPECT_EQ(grade.score, DifficultyGrader::SimpleCost * grade.simpleSweeps +
                                        DifficultyGrader::AdvancedCost * grade.advancedSweeps +
                                        DifficultyGrader::ProbeCost * grade.probes +
