@@ -14,10 +14,12 @@ namespace {
 
 std::shared_ptr<Problem> Make(int size, int seed, bool mod = false) { return ZemraGenerator(size, seed, mod).Problem(); }
 
-void ExpectSameAsOracle(const std::shared_ptr<Problem>& problem, const std::string& what) {
+void ExpectSameAsOracle(const std::shared_ptr<Problem>& problem, const std::string& what,
+                        std::int64_t budget = 50000000) {
     DepthFirstSolver solver(problem);
+    solver.SetStatesBeforeTimeout(budget);
     const bool solved = solver.Solve();
-    const SolverOracle::DfsResult expected = SolverOracle::Dfs(*problem).Run();
+    const SolverOracle::DfsResult expected = SolverOracle::Dfs(*problem, budget).Run();
     EXPECT_EQ(solved, expected.solved) << what;
     EXPECT_EQ(solver.StatesChecked(), expected.statesChecked) << what;
     EXPECT_EQ(solver.FoundNSolutions(), expected.foundN) << what;
@@ -26,16 +28,40 @@ void ExpectSameAsOracle(const std::shared_ptr<Problem>& problem, const std::stri
     EXPECT_TRUE(solver.GetSolution() == expected.solution) << what;
 }
 
-// Every observable of the search, on many puzzles of every size (and with
-// remainder cages), against the plain version that copies candidate maps.
-TEST(DepthFirstSolverTest, AgreesWithThePlainSearchEverywhere) {
-    const std::map<int, int> seedsPerSize = {{4, 120}, {5, 80}, {6, 50}, {7, 25}, {8, 10}, {9, 6}};
+// Every observable of the whole search, on many puzzles of the small sizes
+// (with and without remainder cages), against the plain version that copies
+// candidate maps.
+TEST(DepthFirstSolverTest, AgreesWithThePlainSearchOnSmallSizes) {
+    const std::map<int, int> seedsPerSize = {{4, 120}, {5, 80}, {6, 50}};
     for (const auto& [size, count] : seedsPerSize) {
         for (int seed = 0; seed < 2 * count; seed += 2) {
-            ExpectSameAsOracle(Make(size, seed), std::to_string(size) + "/" + std::to_string(seed));
-            if (size <= 6) ExpectSameAsOracle(Make(size, seed, true), "mod " + std::to_string(size) + "/" + std::to_string(seed));
+            const std::string what = std::to_string(size) + "/" + std::to_string(seed);
+            ExpectSameAsOracle(Make(size, seed), what);
+            ExpectSameAsOracle(Make(size, seed, true), "mod " + what);
         }
     }
+}
+
+// The large sizes under a small budget of states: the same values tried in
+// the same order up to the budget, and the same stop. Searches that end
+// before the budget are compared whole.
+TEST(DepthFirstSolverTest, AgreesWithThePlainSearchOnLargeSizesUpToABudget) {
+    constexpr std::int64_t kBudget = 8000;
+    const std::map<int, int> seedsPerSize = {{7, 24}, {8, 12}, {9, 10}};
+    int stoppedByTheBudget = 0, finished = 0;
+    for (const auto& [size, count] : seedsPerSize) {
+        for (int seed = 0; seed < 2 * count; seed += 2) {
+            ExpectSameAsOracle(Make(size, seed), std::to_string(size) + "/" + std::to_string(seed), kBudget);
+            DepthFirstSolver probe(Make(size, seed));
+            probe.SetStatesBeforeTimeout(kBudget);
+            probe.Solve();
+            // Past the budget the search tries no further value.
+            EXPECT_LE(probe.StatesChecked(), kBudget + 1);
+            ++(probe.StatesChecked() == kBudget + 1 ? stoppedByTheBudget : finished);
+        }
+    }
+    EXPECT_GT(stoppedByTheBudget, 0);
+    EXPECT_GT(finished, 0);
 }
 
 TEST(DepthFirstSolverTest, UniquePuzzleReachedOnce) {

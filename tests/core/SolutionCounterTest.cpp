@@ -24,17 +24,17 @@ bool IsLatin(const std::vector<int>& cells, int n) {
     return true;
 }
 
-// Exact counts against the enumeration of every Latin square of order 4
-// and 5 (each tested by the problem's own grid check).
-TEST(SolutionCounterTest, CountsAgreeWithAllLatinSquares) {
-    for (int size : {4, 5}) {
-        const int seeds = size == 4 ? 150 : 30;
+// Exact counts against an enumeration of the Latin squares of order 4, 5
+// and 6 that tests each cage with its own satisfaction test.
+TEST(SolutionCounterTest, CountsAgreeWithAnEnumerationOfLatinSquares) {
+    for (int size : {4, 5, 6}) {
+        const int seeds = size == 4 ? 150 : size == 5 ? 40 : 20;
         for (int seed = 0; seed < 2 * seeds; seed += 2) {
             for (bool mod : {false, true}) {
                 auto problem = Make(size, seed, mod);
                 const auto result = SolutionCounter(*problem).Count(1000000);
                 EXPECT_TRUE(result.complete);
-                EXPECT_EQ(result.solutions, SolverOracle::AllLatinSquares(*problem).found)
+                EXPECT_EQ(result.solutions, SolverOracle::CountPassingLatinSquares(*problem))
                     << size << "/" << seed << (mod ? " mod" : "");
             }
         }

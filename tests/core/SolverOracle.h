@@ -6,6 +6,7 @@
 // no code with the solvers under test. The solvers must agree with them in
 // every observable: counts, flags, the state counter, the recorded square.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -38,7 +39,8 @@ struct DfsResult {
 
 class Dfs {
 public:
-    explicit Dfs(const Problem& p) : problem(p), n(p.GetSize()) {}
+    explicit Dfs(const Problem& p, std::int64_t statesBeforeTimeout = 50000000)
+        : problem(p), n(p.GetSize()), budget(statesBeforeTimeout) {}
 
     DfsResult Run() {
         CandidateMap state = CandidateMap::Full(n);
@@ -127,7 +129,7 @@ private:
 
     const Problem& problem;
     const int n;
-    const std::int64_t budget = 50000000;
+    const std::int64_t budget;
     std::vector<int> gain;
     DfsResult r;
 };
@@ -181,25 +183,18 @@ inline BruteResult BruteForce(const Problem& problem, bool waitUntilTimeout) {
     return r;
 }
 
-// Every Latin square of order 4 or 5, row by row from the table of all
-// permutations, each tested with the problem's grid check.
-struct LatinResult {
-    std::int64_t statesChecked = -1;
-    std::int32_t found = 0;
-    std::int32_t foundTheTimes = 0;
-    bool foundThe = false;
-    CandidateMap solution;
-    std::string lastSquare;
-};
-
-inline LatinResult AllLatinSquares(const Problem& problem) {
-    const int n = problem.GetSize();
+// Every Latin square of order n (4 or 5) in search order, row by row from
+// the table of all permutations, the last row what each column lacks; made
+// once per order. Square s holds its cells at [s * n * n, (s + 1) * n * n).
+inline const std::vector<int>& LatinSquaresInOrder(int n) {
+    static std::vector<int> squares[6];
+    std::vector<int>& all = squares[n];
+    if (!all.empty()) return all;
     std::vector<std::vector<int>> lines;
     std::vector<int> p(n);
     for (int i = 0; i < n; ++i) p[i] = i + 1;
     do lines.push_back(p);
     while (NextPerm(p));
-    LatinResult r;
     std::vector<std::vector<int>> square(n, std::vector<int>(n, 0));
     auto fits = [&](const std::vector<int>& line, int row) {
         for (int i = 0; i < row; ++i)
@@ -214,16 +209,7 @@ inline LatinResult AllLatinSquares(const Problem& problem) {
                 for (int i = 0; i < n - 1; ++i) sum -= square[i][j];
                 square[n - 1][j] = sum;
             }
-            CandidateMap attempt(n * n);
-            for (int i = 0; i < n; ++i)
-                for (int j = 0; j < n; ++j) attempt[i * n + j].Add(square[i][j]);
-            if (problem.CheckGrid(attempt)) {
-                ++r.found;
-                r.foundThe = SameAsGenerated(problem, attempt);
-                if (r.foundThe) ++r.foundTheTimes;
-                r.solution = attempt;
-            }
-            ++r.statesChecked;
+            for (const auto& r : square) all.insert(all.end(), r.begin(), r.end());
             return;
         }
         for (const auto& line : lines) {
@@ -233,12 +219,82 @@ inline LatinResult AllLatinSquares(const Problem& problem) {
         }
     };
     place(place, 0);
-    for (const auto& row : square) {
-        for (int v : row) r.lastSquare += std::to_string(v);
-        r.lastSquare += "\n";
+    return all;
+}
+
+// Every Latin square of order 4 or 5 tested with the problem's grid check.
+struct LatinResult {
+    std::int64_t statesChecked = -1;
+    std::int32_t found = 0;
+    std::int32_t foundTheTimes = 0;
+    bool foundThe = false;
+    CandidateMap solution;
+    std::string lastSquare;
+};
+
+inline LatinResult AllLatinSquares(const Problem& problem) {
+    const int n = problem.GetSize();
+    const std::vector<int>& squares = LatinSquaresInOrder(n);
+    LatinResult r;
+    CandidateMap attempt(n * n);
+    for (std::size_t at = 0; at < squares.size(); at += static_cast<std::size_t>(n * n)) {
+        for (int k = 0; k < n * n; ++k) attempt[k].SetSingle(squares[at + k]);
+        if (problem.CheckGrid(attempt)) {
+            ++r.found;
+            r.foundThe = SameAsGenerated(problem, attempt);
+            if (r.foundThe) ++r.foundTheTimes;
+            r.solution = attempt;
+        }
+        ++r.statesChecked;
+    }
+    for (int k = 0; k < n * n; ++k) {
+        r.lastSquare += std::to_string(squares[squares.size() - n * n + k]);
+        if (k % n == n - 1) r.lastSquare += "\n";
     }
     r.lastSquare += "\n";
     return r;
+}
+
+// The number of Latin squares of order n that satisfy every cage, row by
+// row over all permutations; a cage is tested (with its own satisfaction
+// test) as soon as the rows placed hold all of its cells, and a failing
+// cage cuts the branch.
+inline std::int64_t CountPassingLatinSquares(const Problem& problem) {
+    const int n = problem.GetSize();
+    std::vector<std::vector<int>> lines;
+    std::vector<int> p(n);
+    for (int i = 0; i < n; ++i) p[i] = i + 1;
+    do lines.push_back(p);
+    while (NextPerm(p));
+    std::vector<std::vector<const Zemra::Cage*>> completedBy(n);
+    for (const auto& cage : problem.GetCages()) {
+        int lowest = 0;
+        for (int cell : cage->GetCells()) lowest = std::max(lowest, cell / n);
+        completedBy[lowest].push_back(cage.get());
+    }
+    CandidateMap filled(n * n);
+    std::int64_t count = 0;
+    auto place = [&](auto&& self, int row) -> void {
+        for (const auto& line : lines) {
+            bool fits = true;
+            for (int i = 0; i < row && fits; ++i)
+                for (int j = 0; j < n && fits; ++j) fits = filled[i * n + j].First() != line[j];
+            if (!fits) continue;
+            for (int j = 0; j < n; ++j) filled[row * n + j].SetSingle(line[j]);
+            bool holds = true;
+            for (const Zemra::Cage* cage : completedBy[row]) holds = holds && cage->IsSatisfiedHashMapVersion(n, filled);
+            if (holds) {
+                if (row == n - 1) {
+                    ++count;
+                } else {
+                    self(self, row + 1);
+                }
+            }
+        }
+        for (int j = 0; j < n; ++j) filled[row * n + j].Clear();
+    };
+    place(place, 0);
+    return count;
 }
 
 }  // namespace SolverOracle
