@@ -61,6 +61,21 @@ bool TakeFlag(Args& args, std::string_view flag) {
     return found;
 }
 
+std::optional<std::string> TakeValue(Args& args, std::string_view option) {
+    std::optional<std::string> value;
+    for (std::size_t i = 0; i < args.size();) {
+        if (args[i] != option) {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= args.size()) throw UsageError(std::string(option) + " needs a value");
+        if (value) throw UsageError(std::string(option) + " given twice");
+        value = args[i + 1];
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i + 2));
+    }
+    return value;
+}
+
 void RejectOptions(const Args& args) {
     for (const auto& arg : args)
         if (IsOption(arg)) throw UsageError("unknown option " + Quote(arg));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@ std::int64_t ParseInteger(std::string_view text, std::string_view what, std::int
 bool IsOption(std::string_view arg);
 // Removes every occurrence of the flag from args; true when there was one.
 bool TakeFlag(Args& args, std::string_view flag);
+// Removes "option VALUE" from args and returns VALUE; nullopt when the
+// option is absent. Throws when the value is missing or the option repeats.
+std::optional<std::string> TakeValue(Args& args, std::string_view option);
 // Throws for the first option left in args ("unknown option '--x'").
 void RejectOptions(const Args& args);
 // Throws unless args holds exactly `count` entries.
