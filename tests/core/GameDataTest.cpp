@@ -129,6 +129,9 @@ TEST_F(GameDataTest, DamagedSavedGamesFailWithEmptyBoardsAndKeepACopy) {
         shifted.erase(shifted.begin());
         return shifted;
     }();
+    auto oddHex = plain;
+    Helper::CryptStrings(oddHex, true);
+    oddHex[5].pop_back();
     std::string error;
 
     struct Case {
@@ -140,6 +143,7 @@ TEST_F(GameDataTest, DamagedSavedGamesFailWithEmptyBoardsAndKeepACopy) {
         {"bad Base64", "Aw!=|abcde"},
         {"lengths past the end", encipher(plain).substr(0, 100)},
         {"wrong key", *StringArray::Encode(shifted, "SaveGame", error)},
+        {"odd hex", *StringArray::Encode(oddHex, "SaveGame", error)},
         {"size 3", encipher(with(3, "3"))},
         {"size 10", encipher(with(3, "10"))},
         {"size -4", encipher(with(3, "-4"))},
