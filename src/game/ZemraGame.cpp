@@ -11,6 +11,7 @@
 #include "core/services/Services.h"
 #include "game/AudioManager.h"
 #include "game/GameLayout.h"
+#include "game/LocalizedText.h"
 #include "platform/audio/Audio.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Picture.h"
@@ -227,6 +228,12 @@ void ZemraGame::Localize() {
                          std::to_string(Helper::GetPuzzleNumber(seed, size)));
     }
     LocalizeNotePad();
+    // The button captions of the scene.
+    if (Engine::Object* canvas = screenCanvas.Get()) {
+        std::vector<LocalizedText*> captions;
+        canvas->GetAllInChildren(captions);
+        for (LocalizedText* caption : captions) caption->Refresh();
+    }
 }
 
 void ZemraGame::ToggleSound() {

@@ -239,10 +239,14 @@ TEST_F(ZemraGameTest, PuzzleNumberAndLocalizedTexts) {
     ZemraGame& game = Start(6, 123456);
     EXPECT_EQ(game.infoPanel->numberText->GetText(), "No. 20736");
     EXPECT_EQ(game.hintButtonText->GetText(), "Hint");
+    Engine::Object* check = game.screenCanvas->Find("ErrorButton/Caption");
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->Get<Engine::Text>()->GetText(), "Check");
     Services::Texts().SetCurrentLanguage("German");
     game.Localize();
     EXPECT_EQ(game.infoPanel->numberText->GetText(), "Nr. 20736");
     EXPECT_EQ(game.hintButtonText->GetText(), "Tipp");
+    EXPECT_EQ(check->Get<Engine::Text>()->GetText(), "Pr\u00FCfen");
 }
 
 TEST_F(ZemraGameTest, ClockRunsFromTheFirstFrameInWholeMilliseconds) {

@@ -1,4 +1,5 @@
 #include "game/GameLayout.h"
+#include "game/LocalizedText.h"
 #include "game/templates/HudTemplates.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
@@ -6,7 +7,7 @@
 namespace Palette = GameLayout::Palette;
 
 HudTemplates::ButtonParts HudTemplates::BuildButton(Engine::Object& parent, const std::string& name,
-                                                    const std::string& caption) {
+                                                    const std::string& captionKey) {
     ButtonParts parts;
     Engine::Object& root = Engine::Object::Create(name, &parent);
     root.Add<Engine::RectTransform>().Place({0.5f, 0}, {0, GameLayout::ButtonRowY}, GameLayout::ButtonSize);
@@ -18,7 +19,7 @@ HudTemplates::ButtonParts HudTemplates::BuildButton(Engine::Object& parent, cons
     Engine::Object& captionObject = Engine::Object::Create("Caption", &root);
     captionObject.Add<Engine::RectTransform>().Stretch(10, 8, 10, GameLayout::ButtonSize.y - GameLayout::ButtonCaptionHeight - 8);
     auto& text = captionObject.Add<Engine::Text>();
-    text.SetText(caption);
+    captionObject.Add<LocalizedText>().SetKey(captionKey);
     text.SetFont(GameLayout::PanelFont);
     text.SetFontSize(GameLayout::ButtonLabelSize);
     text.SetColor(Palette::PanelText);
@@ -45,10 +46,10 @@ void HudTemplates::AddCard(Engine::Object& root, float radius, bool catchesPoint
 }
 
 HudTemplates::CounterButtonParts HudTemplates::BuildCounterButton(Engine::Object& parent, const std::string& name,
-                                                                  const std::string& caption,
+                                                                  const std::string& captionKey,
                                                                   const std::string& glyph) {
     CounterButtonParts parts;
-    parts.button = BuildButton(parent, name, caption);
+    parts.button = BuildButton(parent, name, captionKey);
     parts.button.root->Add<Engine::Button>();
     AddGlyph(*parts.button.icon, "Glyph", glyph, GameLayout::ButtonIconSize);
     parts.badge = BuildBadge(*parts.button.root, name + "Badge");

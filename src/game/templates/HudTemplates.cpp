@@ -1,6 +1,5 @@
 #include "game/templates/HudTemplates.h"
 
-#include "core/services/Services.h"
 #include "game/GameLayout.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
@@ -28,24 +27,24 @@ HudTemplates::Hud HudTemplates::BuildHud(Engine::Object& canvas) {
     Hud hud;
     hud.infoPanel = BuildInfoPanel(canvas);
 
-    ButtonParts pause = BuildButton(canvas, "PauseButton", Services::Texts().Text("Pause"));
+    ButtonParts pause = BuildButton(canvas, "PauseButton", "Pause");
     pause.root->Add<Engine::Button>();
     AddPauseBars(*pause.icon);
     hud.pauseButtonRect = pause.root->Get<Engine::RectTransform>();
 
-    CounterButtonParts check = BuildCounterButton(canvas, "ErrorButton", Services::Texts().Text("ErrorCheck"), "\u2713");
+    CounterButtonParts check = BuildCounterButton(canvas, "ErrorButton", "ErrorCheck", "\u2713");
     hud.errorButtonNumberText = check.badge.number;
     hud.errorButtonInfinitySymbol = check.badge.infinity;
     hud.errorButtonRect = check.button.root->Get<Engine::RectTransform>();
 
-    CounterButtonParts hint = BuildCounterButton(canvas, "HintButton", Services::Texts().Text("Hint"), "?");
+    CounterButtonParts hint = BuildCounterButton(canvas, "HintButton", "Hint", "?");
     hud.hintButtonText = hint.button.caption;
     hud.hintButtonNumberText = hint.badge.number;
     hud.hintButtonInfinitySymbol = hint.badge.infinity;
     hud.hintButtonRect = hint.button.root->Get<Engine::RectTransform>();
 
     // The sound toggle: on means sound off, shown by the muted face.
-    ButtonParts speaker = BuildButton(canvas, "SpeakerButton", Services::Texts().Text("Sound"));
+    ButtonParts speaker = BuildButton(canvas, "SpeakerButton", "Sound");
     AddGlyph(*speaker.icon, "Glyph", "\u266B", GameLayout::ButtonIconSize);
     Engine::Object& muted = Engine::Object::Create("Muted", speaker.icon);
     muted.Add<Engine::RectTransform>().Stretch();

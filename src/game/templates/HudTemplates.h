@@ -37,14 +37,15 @@ Hud BuildHud(Engine::Object& canvas);
 // InfoPanelTemplate.cpp: the panel "InfoPanel" with its two texts.
 InfoPanel& BuildInfoPanel(Engine::Object& parent);
 
-// GameButtonTemplate.cpp: a button face named name with a caption; the
-// icon goes into the returned object's child "Icon".
+// GameButtonTemplate.cpp: a button face named name with the caption of a
+// localization key (a LocalizedText); the icon goes into the returned
+// object's child "Icon".
 struct ButtonParts {
     Engine::Object* root = nullptr;
     Engine::Object* icon = nullptr;
     Engine::Text* caption = nullptr;
 };
-ButtonParts BuildButton(Engine::Object& parent, const std::string& name, const std::string& caption);
+ButtonParts BuildButton(Engine::Object& parent, const std::string& name, const std::string& captionKey);
 // The rounded card look shared by the panel and the buttons: a rim image
 // on root and a face inset by the rim width.
 void AddCard(Engine::Object& root, float radius, bool catchesPointer);
@@ -62,7 +63,7 @@ struct CounterButtonParts {
     ButtonParts button;
     BadgeParts badge;
 };
-CounterButtonParts BuildCounterButton(Engine::Object& parent, const std::string& name, const std::string& caption,
+CounterButtonParts BuildCounterButton(Engine::Object& parent, const std::string& name, const std::string& captionKey,
                                       const std::string& glyph);
 
 }  // namespace HudTemplates

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Component.h"
+
+// Keeps the Text on its object showing the localization table's text for
+// a key: set when the object is enabled and again on Refresh() (after a
+// change of language). The key is held in a variable, so it must also be
+// listed in tests/data/localization_keys.txt.
+class LocalizedText : public Engine::Component {
+public:
+    const std::string& Key() const { return key; }
+    void SetKey(std::string value);
+    void Refresh();
+
+protected:
+    void OnEnable() override { Refresh(); }
+
+private:
+    std::string key;
+};
