@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Command-line behaviour of `zemra-puzzle solve` and `zemra-puzzle count`:
+argument errors with the usage, the refused sizes of the line-combination
+solver, the JSON lines and the progress bar on a terminal.
+
+    solver_cli_test.py TOOL
+"""
+import json
+import os
+import pty
+import re
+import subprocess
+import sys
+
+# (arguments, message expected on the first stderr line)
+BAD_ARGUMENTS = [
+    (["solve", "4"], "missing arguments"),
+    (["solve", "4", "1", "2"], "unexpected argument '2'"),
+    (["solve", "3", "1"], "size must be 4 to 9, not '3'"),
+    (["solve", "4", "x"], "seed must be a 32-bit integer"),
+    (["solve", "4", "1", "--algorithm"], "--algorithm needs a value"),
+    (["solve", "4", "1", "--algorithm", "one"], "--algorithm must be an integer"),
+    (["solve", "4", "1", "--algorithm", "2147483648"], "--algorithm must be an integer"),
+    (["solve", "4", "1", "--algorithm", "0", "--algorithm", "1"], "--algorithm given twice"),
+    (["solve", "4", "1", "--limit", "2"], "unknown option '--limit'"),
+    (["count", "4"], "missing arguments"),
+    (["count", "10", "1"], "size must be 4 to 9, not '10'"),
+    (["count", "4", "1", "--limit", "0"], "--limit must be an integer from 1"),
+    (["count", "4", "1", "--limit", "-3"], "--limit must be an integer from 1"),
+    (["count", "4", "1", "--limit"], "--limit needs a value"),
+    (["count", "4", "1", "--mod"], "unknown option '--mod'"),
+    (["count", "4", "--seeds", "5", "1"], "FROM must not be greater than TO"),
+    (["count", "4", "--seeds", "1"], "missing arguments"),
+    (["count", "4", "--seeds", "1", "4294967296"], "seed must be a 32-bit integer"),
+]
+
+SOLVE_4_1 = re.compile(
+    r'^\{"size":4,"seed":1,"algorithm":2,"solver":"DepthFirstSolver","found_n_solutions":1,'
+    r'"found_the_solution_n_times":1,"found_the_solution":true,"states_checked":1,"success":true,'
+    r'"elapsed":"[0-9][0-9.E+-]* seconds\.","solution":\[\[1,4,3,2\],\[2,1,4,3\],\[4,3,2,1\],\[3,2,1,4\]\]\}\n$')
+
+
+def run(tool, args):
+    return subprocess.run([tool] + args, capture_output=True, text=True, encoding="utf-8", check=False)
+
+
+def main(argv):
+    tool = argv[0]
+    failures = []
+
+    def check(condition, what):
+        if not condition:
+            failures.append(what)
+
+    for args, message in BAD_ARGUMENTS:
+        r = run(tool, args)
+        lines = r.stderr.splitlines()
+        label = " ".join(args)
+        check(r.returncode == 2, f"{label}: exit status {r.returncode}, expected 2")
+        check(r.stdout == "", f"{label}: wrote to stdout")
+        check(len(lines) >= 2 and lines[0].startswith("zemra-puzzle: ") and message in lines[0],
+              f"{label}: first stderr line {lines[:1]}, expected one containing {message!r}")
+        check(len(lines) >= 2 and lines[1] == "usage:", f"{label}: usage does not follow the error")
+
+    r = run(tool, ["--help"])
+    for synopsis in ("solve SIZE SEED [--algorithm CODE]", "count SIZE SEED [--limit K]",
+                     "count SIZE --seeds FROM TO [--limit K]"):
+        check(f"zemra-puzzle {synopsis}" in r.stdout, f"--help lacks {synopsis!r}")
+
+    # The line-combination solver takes sizes 4 to 6 only.
+    for size in ("7", "9"):
+        r = run(tool, ["solve", size, "1", "--algorithm", "1"])
+        check(r.returncode == 2 and r.stdout == "" and "line-combination solver" in r.stderr
+              and f"sizes 4 to 6, not {size}" in r.stderr, f"solve {size} 1 --algorithm 1: {r.returncode} {r.stderr!r}")
+
+    r = run(tool, ["solve", "4", "1"])
+    check(r.returncode == 0 and SOLVE_4_1.match(r.stdout), f"solve 4 1 gave {r.stdout!r}")
+    check(run(tool, ["solve", "4", "1", "--algorithm", "-7"]).stdout.replace('"algorithm":-7', '"algorithm":2')
+          .split('"elapsed"')[0] == r.stdout.split('"elapsed"')[0], "a negative code does not run the depth-first solver")
+    brute = json.loads(run(tool, ["solve", "4", "1", "--algorithm", "0"]).stdout)
+    check(list(brute) == ["size", "seed", "algorithm", "solver", "found_the_solution_n_times", "found_the_solution",
+                          "states_checked", "success", "elapsed", "solution"], f"brute-force keys {list(brute)}")
+    check(brute["solution"] is None and brute["states_checked"] == 576, f"solve 4 1 --algorithm 0 gave {brute}")
+    lines = json.loads(run(tool, ["solve", "4", "1", "--algorithm", "1"]).stdout)
+    check(list(lines)[3:8] == ["solver", "found_the_solution_n_times", "found_a_solution", "found_the_solution",
+                               "states_checked"] and lines["found_a_solution"] == 3, f"line-combination run {lines}")
+    wrapped, negative = run(tool, ["solve", "5", "4294967295"]), run(tool, ["solve", "5", "-1"])
+    check(wrapped.stdout.split('"elapsed"')[0] == negative.stdout.split('"elapsed"')[0]
+          and '"seed":-1,' in wrapped.stdout, "4294967295 does not wrap to the seed -1")
+
+    r = run(tool, ["count", "4", "1"])
+    check(r.returncode == 0 and r.stdout == '{"size":4,"seed":1,"solutions":2,"complete":false}\n',
+          f"count 4 1 gave {r.stdout!r}")
+    r = run(tool, ["count", "4", "1", "--limit", "10"])
+    check(r.stdout == '{"size":4,"seed":1,"solutions":3,"complete":true}\n', f"count 4 1 --limit 10 gave {r.stdout!r}")
+    r = run(tool, ["count", "4", "--seeds", "4294967294", "4294967295", "--limit", "1"])
+    check(r.returncode == 0 and r.stderr == "" and [json.loads(line)["seed"] for line in r.stdout.splitlines()] == [-2, -1],
+          f"count --seeds across the wrap gave {r.stdout!r}")
+    check(r.stdout.splitlines()[1] + "\n" == run(tool, ["count", "4", "-1", "--limit", "1"]).stdout,
+          "a range line differs from the single-seed line")
+
+    # A progress bar only on a terminal.
+    leader, follower = pty.openpty()
+    proc = subprocess.Popen([tool, "count", "5", "--seeds", "1", "20"], stdout=subprocess.PIPE, stderr=follower)
+    os.close(follower)
+    shown = b""
+    while True:
+        try:
+            chunk = os.read(leader, 4096)
+        except OSError:
+            break
+        if not chunk:
+            break
+        shown += chunk
+    os.close(leader)
+    out = proc.stdout.read().decode()
+    check(proc.wait() == 0 and b"\rcount [" in shown and b"20/20 seeds" in shown, f"no progress bar: {shown[-200:]!r}")
+    check(out == run(tool, ["count", "5", "--seeds", "1", "20"]).stdout and len(out.splitlines()) == 20,
+          "the output under a progress bar differs")
+
+    for failure in failures:
+        print("FAIL:", failure)
+    print(f"{'FAILED' if failures else 'ok'}: zemra-puzzle solve and count ({len(failures)} problems)")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
