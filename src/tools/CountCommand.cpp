@@ -65,19 +65,7 @@ bool Flush(std::string& out) {
 int Run(const Args& input) {
     Args args = input;
     const auto limitText = TakeValue(args, "--limit");
-    const bool range = TakeFlag(args, "--seeds");
-    RejectOptions(args);
-    std::int64_t from = 0;
-    std::int64_t to = 0;
-    if (range) {
-        ExpectCount(args, 3, "count --seeds");
-        from = ParseSeedNumber(args[1]);
-        to = ParseSeedNumber(args[2]);
-        if (from > to) throw UsageError("count --seeds: FROM must not be greater than TO");
-    } else {
-        ExpectCount(args, 2, "count");
-        from = to = ParseSeedNumber(args[1]);
-    }
+    const auto [from, to, range] = TakeSeeds(args, "count");
     const int size = ParseSize(args[0]);
     const std::int64_t limit = limitText ? ParseInteger(*limitText, "--limit", 1, kMaxLimit) : kDefaultLimit;
 

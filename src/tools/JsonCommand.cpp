@@ -14,20 +14,7 @@ namespace {
 int Run(const Args& input) {
     Args args = input;
     const bool mod = TakeFlag(args, "--mod");
-    const bool range = TakeFlag(args, "--seeds");
-    RejectOptions(args);
-
-    std::int64_t from = 0;
-    std::int64_t to = 0;
-    if (range) {
-        ExpectCount(args, 3, "json --seeds");
-        from = ParseSeedNumber(args[1]);
-        to = ParseSeedNumber(args[2]);
-        if (from > to) throw UsageError("json --seeds: FROM must not be greater than TO");
-    } else {
-        ExpectCount(args, 2, "json");
-        from = to = ParseSeedNumber(args[1]);
-    }
+    const auto [from, to, range] = TakeSeeds(args, "json");
     const int size = ParseSize(args[0]);
 
     std::string out;

@@ -10,7 +10,9 @@ namespace {
 constexpr std::int64_t kSeedMin = -2147483648LL;
 constexpr std::int64_t kSeedMax = 4294967295LL;
 
-std::string Quote(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quote(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
 
 bool ParseDecimal(std::string_view text, std::int64_t& value) {
     if (!text.empty() && text.front() == '+') {
@@ -49,6 +51,23 @@ std::int32_t ParseSeed(std::string_view text) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(ParseSeedNumber(text)));
 }
 
+SeedRange TakeSeeds(Args& args, std::string_view command) {
+    SeedRange seeds;
+    seeds.range = TakeFlag(args, "--seeds");
+    RejectOptions(args);
+    const std::string name(command);
+    if (seeds.range) {
+        ExpectCount(args, 3, name + " --seeds");
+        seeds.from = ParseSeedNumber(args[1]);
+        seeds.to = ParseSeedNumber(args[2]);
+        if (seeds.from > seeds.to) throw UsageError(name + " --seeds: FROM must not be greater than TO");
+    } else {
+        ExpectCount(args, 2, name);
+        seeds.from = seeds.to = ParseSeedNumber(args[1]);
+    }
+    return seeds;
+}
+
 bool IsOption(std::string_view arg) {
     if (arg.size() < 2 || arg.front() != '-') return false;
     return !(arg[1] >= '0' && arg[1] <= '9');
@@ -71,7 +90,8 @@ std::optional<std::string> TakeValue(Args& args, std::string_view option) {
         if (i + 1 >= args.size()) throw UsageError(std::string(option) + " needs a value");
         if (value) throw UsageError(std::string(option) + " given twice");
         value = args[i + 1];
-        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i + 2));
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                   args.begin() + static_cast<std::ptrdiff_t>(i + 2));
     }
     return value;
 }
@@ -83,7 +103,8 @@ void RejectOptions(const Args& args) {
 
 void ExpectCount(const Args& args, std::size_t count, std::string_view command) {
     if (args.size() < count) throw UsageError(std::string(command) + ": missing arguments");
-    if (args.size() > count) throw UsageError(std::string(command) + ": unexpected argument " + Quote(args[count]));
+    if (args.size() > count)
+        throw UsageError(std::string(command) + ": unexpected argument " + Quote(args[count]));
 }
 
 }  // namespace ZemraTool

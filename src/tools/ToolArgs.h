@@ -22,6 +22,17 @@ std::int64_t ParseSeedNumber(std::string_view text);
 // A decimal integer in lo..hi; `what` names it in the message.
 std::int64_t ParseInteger(std::string_view text, std::string_view what, std::int64_t lo, std::int64_t hi);
 
+// The seeds of a command that takes "SIZE SEED" or "SIZE --seeds FROM TO":
+// the numbers as written (from == to for one seed).
+struct SeedRange {
+    std::int64_t from = 0;
+    std::int64_t to = 0;
+    bool range = false;  // --seeds was given
+};
+// Takes --seeds from args, rejects any other option left and checks the
+// count; args[0] is then the size. `command` names the command in messages.
+SeedRange TakeSeeds(Args& args, std::string_view command);
+
 // Whether an argument is an option (starts with "-" and is not a number).
 bool IsOption(std::string_view arg);
 // Removes every occurrence of the flag from args; true when there was one.
