@@ -115,19 +115,46 @@ long TimeGameRuns(benchmark::State& state, int frames) {
 void BM_ProcessColdStartToFirstFrame(benchmark::State& state) { TimeGameRuns(state, 1); }
 BENCHMARK(BM_ProcessColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The board of the size, started and past its first frames.
+std::unique_ptr<GameApp> RunningBoard(int size) {
+    QuietLog();
+    std::unique_ptr<GameApp> game = GameApp::StartHeadless(Board(size));
+    for (int i = 0; i < 10; ++i) game->App().Frame();
+    return game;
+}
+
 // One steady frame of the board: events, the world's frame and drawing.
 void BM_GameFrame(benchmark::State& state) {
-    QuietLog();
     const int size = static_cast<int>(state.range(0));
-    std::unique_ptr<GameApp> game = GameApp::StartHeadless(Board(size));
+    std::unique_ptr<GameApp> game = RunningBoard(size);
     Engine::Application& app = game->App();
-    for (int i = 0; i < 10; ++i) app.Frame();
     for (auto _ : state) {
         app.Frame();
     }
     benchmark::DoNotOptimize(app.Offscreen());
 }
 BENCHMARK(BM_GameFrame)->Arg(9)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// The two halves of a frame of the 9 x 9 board: the world's frame alone
+// (call-ins, input, tweens) and the drawing alone.
+void BM_GameWorldStep(benchmark::State& state) {
+    std::unique_ptr<GameApp> game = RunningBoard(9);
+    Engine::Application& app = game->App();
+    for (auto _ : state) {
+        app.GetWorld().Step(Engine::Application::FixedFrameSeconds);
+    }
+}
+BENCHMARK(BM_GameWorldStep)->Unit(benchmark::kMicrosecond);
+
+void BM_GameDraw(benchmark::State& state) {
+    std::unique_ptr<GameApp> game = RunningBoard(9);
+    Engine::Application& app = game->App();
+    for (auto _ : state) {
+        app.GetRenderer().Draw(app.GetWorld());
+    }
+    benchmark::DoNotOptimize(app.Offscreen());
+}
+BENCHMARK(BM_GameDraw)->Unit(benchmark::kMicrosecond);
 
 // Peak resident memory of a zemra process showing the 9 x 9 board for 60
 // frames, reported as the counter PeakMB (the time is the process's).

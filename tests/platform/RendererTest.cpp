@@ -204,6 +204,53 @@ TEST_F(RendererTest, RoundedCornersAreCutAndSmoothed) {
     EXPECT_EQ(PixelAt(app.Offscreen(), 50, 50).g, 128) << "the new colour is drawn";
 }
 
+// A plain opaque picture over the whole screen makes the background and the
+// pictures behind it invisible, so they need not be drawn; one a pixel too
+// small, half transparent or rounded hides nothing.
+TEST_F(RendererTest, WhatAFullScreenPictureCoversStaysHidden) {
+    struct Case {
+        Vec2 size;
+        float alpha;
+        float radius;
+        bool covers;
+    };
+    // Camera size 5 on 200 x 100: the view is 20 x 10 units, 10 px a unit.
+    const Case cases[] = {
+        {{20, 10}, 1, 0, true},
+        {{30, 12}, 1, 0, true},
+        {{19.8f, 10}, 1, 0, false},
+        {{20, 10}, 0.5f, 0, false},
+        {{20, 10}, 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        Application app(Headless(200, 100));
+        BuildScene();
+        Object& behind = Object::Create("Behind");
+        behind.SetLocalPosition({5, 0, 5});
+        behind.Add<Picture>().SetColor({0, 1, 0, 1});
+        Object& cover = Object::Create("Cover");
+        cover.SetLocalPosition({0, 0, 3});
+        auto& picture = cover.Add<Picture>();
+        picture.SetSize(c.size);
+        picture.SetColor({0.2f, 0.2f, 0.2f, c.alpha});
+        picture.SetCornerRadius(c.radius);
+        app.Frame();
+        SDL_Surface* s = app.Offscreen();
+        Rgb corner = PixelAt(s, 0, 0);
+        Rgb behindPixel = PixelAt(s, 150, 50);
+        Rgb inFront = PixelAt(s, 50, 50);  // the red picture at z 0
+        EXPECT_EQ(inFront.r, 255) << c.size.x;
+        if (c.covers) {
+            EXPECT_EQ(corner.r, 51) << c.size.x;
+            EXPECT_EQ(behindPixel.g, 51) << c.size.x;
+        } else if (c.alpha < 1) {
+            EXPECT_EQ(behindPixel.g, 153) << "blended over the picture behind";
+        } else {
+            EXPECT_EQ(corner.r, 0) << "the black background shows at the edge or the corner";
+        }
+    }
+}
+
 // The same scene, with rounded shapes, text and a half-transparent group,
 // rendered under SDL's dummy and offscreen video drivers.
 TEST_F(RendererTest, PixelsAreIdenticalAcrossVideoDrivers) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 
 #include "core/services/Services.h"
 #include "platform/engine/Camera.h"
@@ -36,6 +37,26 @@ SDL_Rect Snap(const Rect& rect) {
     float cy = ToSdlY(rect.y, rect.height) + rect.height / 2;
     return {static_cast<int>(std::floor(cx - w / 2.0f + 0.5f)), static_cast<int>(std::floor(cy - h / 2.0f + 0.5f)), w,
             h};
+}
+// A row of one colour. glibc's wmemset stores whole vector registers, where
+// a plain loop over 32-bit pixels is stored one pixel at a time.
+inline void FillRow(Uint32* row, int count, Uint32 pixel) {
+    if constexpr (sizeof(wchar_t) == sizeof(Uint32)) {
+        std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(pixel), static_cast<std::size_t>(count));
+    } else {
+        std::fill_n(row, count, pixel);
+    }
+}
+
+// c over d at opacity a (0..255), rounded; the one blend of every direct
+// fill, so all drivers and paths agree to the bit.
+inline Uint32 Blend(Uint32 d, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
+    const Uint32 keep = 255u - a;
+    Uint32 dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF;
+    dr = (r * a + dr * keep + 127) / 255;
+    dg = (g * a + dg * keep + 127) / 255;
+    db = (b * a + db * keep + 127) / 255;
+    return 0xFF000000u | (dr << 16) | (dg << 8) | db;
 }
 } // namespace
 
@@ -69,6 +90,15 @@ void Renderer::SetFill(unsigned char r, unsigned char g, unsigned char b, unsign
 }
 
 void Renderer::Clear(Color color) {
+    if (direct) {
+        // The whole surface, clip or not, as SDL_RenderClear does.
+        SDL_RenderFlush(target);
+        const Uint32 pixel = 0xFF000000u | (Uint32{Byte(color.r)} << 16) | (Uint32{Byte(color.g)} << 8) | Byte(color.b);
+        for (int y = 0; y < direct->h; ++y) {
+            FillRow(reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct->pixels) + y * direct->pitch), direct->w, pixel);
+        }
+        return;
+    }
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(target, Byte(color.r), Byte(color.g), Byte(color.b), 255);
     SDL_RenderClear(target);
@@ -82,6 +112,11 @@ void Renderer::FillRect(const Rect& rect, Color color) {
     FillPixels(Snap(rect), Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
 }
 
+bool Renderer::DirectArea(const SDL_Rect& rect, SDL_Rect& area) const {
+    SDL_Rect bounds{0, 0, direct->w, direct->h};
+    return SDL_IntersectRect(&rect, clipping ? &clipRect : &bounds, &area) && SDL_IntersectRect(&area, &bounds, &area);
+}
+
 void Renderer::FillPixels(const SDL_Rect& rect, unsigned char r, unsigned char g, unsigned char b, unsigned char a) {
     if (!direct) {
         SetFill(r, g, b, a);
@@ -90,29 +125,69 @@ void Renderer::FillPixels(const SDL_Rect& rect, unsigned char r, unsigned char g
     }
     // Straight into the off-screen surface: SDL's own fill is many times
     // slower for rows that are not whole multiples of 16 pixels.
-    SDL_Rect bounds{0, 0, direct->w, direct->h};
     SDL_Rect area;
-    if (!SDL_IntersectRect(&rect, clipping ? &clipRect : &bounds, &area) || !SDL_IntersectRect(&area, &bounds, &area)) {
+    if (!DirectArea(rect, area)) {
         return;
     }
     SDL_RenderFlush(target);
     const Uint32 opaque = 0xFF000000u | (Uint32{r} << 16) | (Uint32{g} << 8) | Uint32{b};
-    const Uint32 keep = 255u - a;
     for (int y = area.y; y < area.y + area.h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct->pixels) + y * direct->pitch) + area.x;
         if (a == 255) {
-            std::fill_n(row, area.w, opaque);
+            FillRow(row, area.w, opaque);
             continue;
         }
         for (int x = 0; x < area.w; ++x) {
-            Uint32 d = row[x];
-            Uint32 dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF;
-            dr = (r * a + dr * keep + 127) / 255;
-            dg = (g * a + dg * keep + 127) / 255;
-            db = (b * a + db * keep + 127) / 255;
-            row[x] = 0xFF000000u | (dr << 16) | (dg << 8) | db;
+            row[x] = Blend(row[x], r, g, b, a);
         }
     }
+}
+
+void Renderer::BlendCorner(const SDL_Rect& dst, const std::vector<unsigned char>& mask, int side, int srcX, int srcY,
+                           unsigned char r, unsigned char g, unsigned char b, unsigned char a) {
+    SDL_Rect area;
+    if (!DirectArea(dst, area)) {
+        return;
+    }
+    SDL_RenderFlush(target);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct->pixels) + y * direct->pitch);
+        const unsigned char* cover = mask.data() + (srcY + y - dst.y) * side + (srcX - dst.x);
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            Uint32 alpha = (Uint32{cover[x]} * a + 127) / 255;
+            if (alpha == 255) {
+                row[x] = 0xFF000000u | (Uint32{r} << 16) | (Uint32{g} << 8) | Uint32{b};
+            } else if (alpha > 0) {
+                row[x] = Blend(row[x], r, g, b, alpha);
+            }
+        }
+    }
+}
+
+const std::vector<unsigned char>& Renderer::CornerCoverage(int radius) {
+    auto it = cornerCoverage.find(radius);
+    if (it != cornerCoverage.end()) {
+        return it->second;
+    }
+    ++shapeTexturesBuilt;
+    // 4 x 4 samples per pixel.
+    int side = 2 * radius;
+    std::vector<unsigned char> cover(static_cast<std::size_t>(side) * side);
+    float r = static_cast<float>(radius);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            int inside = 0;
+            for (int sy = 0; sy < 4; ++sy) {
+                for (int sx = 0; sx < 4; ++sx) {
+                    float dx = r - (x + (sx + 0.5f) / 4);
+                    float dy = r - (y + (sy + 0.5f) / 4);
+                    inside += dx * dx + dy * dy <= r * r ? 1 : 0;
+                }
+            }
+            cover[static_cast<std::size_t>(y) * side + x] = static_cast<unsigned char>((inside * 255 + 8) / 16);
+        }
+    }
+    return cornerCoverage.emplace(radius, std::move(cover)).first->second;
 }
 
 SDL_Texture* Renderer::CornerMask(int radius) {
@@ -120,28 +195,16 @@ SDL_Texture* Renderer::CornerMask(int radius) {
     if (it != cornerMasks.end()) {
         return it->second;
     }
-    // A disc of the radius, 4 x 4 samples per pixel; its quadrants are the
-    // four corners.
+    const std::vector<unsigned char>& cover = CornerCoverage(radius);
     int side = 2 * radius;
-    ++shapeTexturesBuilt;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Texture* texture = nullptr;
     if (surface) {
         auto* pixels = static_cast<Uint32*>(surface->pixels);
         int pitch = surface->pitch / 4;
-        float r = static_cast<float>(radius);
         for (int y = 0; y < side; ++y) {
             for (int x = 0; x < side; ++x) {
-                int inside = 0;
-                for (int sy = 0; sy < 4; ++sy) {
-                    for (int sx = 0; sx < 4; ++sx) {
-                        float dx = r - (x + (sx + 0.5f) / 4);
-                        float dy = r - (y + (sy + 0.5f) / 4);
-                        inside += dx * dx + dy * dy <= r * r ? 1 : 0;
-                    }
-                }
-                Uint32 alpha = static_cast<Uint32>((inside * 255 + 8) / 16);
-                pixels[y * pitch + x] = (alpha << 24) | 0x00FFFFFFu;
+                pixels[y * pitch + x] = (Uint32{cover[static_cast<std::size_t>(y) * side + x]} << 24) | 0x00FFFFFFu;
             }
         }
         texture = SDL_CreateTextureFromSurface(target, surface);
@@ -169,7 +232,6 @@ void Renderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
         FillRect(rect, color);
         return;
     }
-    SDL_Texture* mask = CornerMask(r);
     Uint8 cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b), ca = Byte(color.a);
     SDL_Rect bands[3] = {{x0 + r, y0, w - 2 * r, h}, {x0, y0 + r, r, h - 2 * r}, {x1 - r, y0 + r, r, h - 2 * r}};
     for (auto& band : bands) {
@@ -177,14 +239,26 @@ void Renderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
             FillPixels(band, cr, cg, cb, ca);
         }
     }
+    const int xs[2] = {x0, x1 - r};
+    const int ys[2] = {y0, y1 - r};
+    if (direct) {
+        // Blended here from the cached coverage: many small corners (round
+        // line ends) cost far less than as separate texture copies.
+        const std::vector<unsigned char>& cover = CornerCoverage(r);
+        for (int qy = 0; qy < 2; ++qy) {
+            for (int qx = 0; qx < 2; ++qx) {
+                BlendCorner({xs[qx], ys[qy], r, r}, cover, 2 * r, qx * r, qy * r, cr, cg, cb, ca);
+            }
+        }
+        return;
+    }
+    SDL_Texture* mask = CornerMask(r);
     if (!mask) {
         return;
     }
     SDL_SetTextureColorMod(mask, cr, cg, cb);
     SDL_SetTextureAlphaMod(mask, ca);
     // Quadrants of the disc mask: plain copies, no flipping or scaling.
-    const int xs[2] = {x0, x1 - r};
-    const int ys[2] = {y0, y1 - r};
     for (int qy = 0; qy < 2; ++qy) {
         for (int qx = 0; qx < 2; ++qx) {
             SDL_Rect src{qx * r, qy * r, r, r};
@@ -291,15 +365,37 @@ void Renderer::CollectWorld(const World& world) {
     });
 }
 
-void Renderer::DrawWorld(const Camera& camera) {
+Rect Renderer::ScreenRectOf(const Picture& picture, const Camera& camera) {
+    Bounds b = picture.GetBounds();
+    Vec3 min = camera.WorldToScreenPoint(b.Min());
     float ppu = camera.PixelsPerUnit();
-    for (const WorldItem& item : worldItems) {
+    return {min.x, min.y, b.extents.x * 2 * ppu, b.extents.y * 2 * ppu};
+}
+
+std::size_t Renderer::FirstVisibleWorldItem(const Camera& camera) const {
+    // The last plain opaque picture that covers the whole screen hides the
+    // background and everything drawn before it.
+    for (std::size_t i = worldItems.size(); i-- > 0;) {
+        const Picture* p = worldItems[i].picture;
+        if (!p || !p->Sprite().empty() || p->CornerRadius() * camera.PixelsPerUnit() >= 0.5f ||
+            Byte(p->GetColor().a) != 255) {
+            continue;
+        }
+        SDL_Rect px = Snap(ScreenRectOf(*p, camera));
+        if (px.x <= 0 && px.y <= 0 && px.x + px.w >= Screen::Width() && px.y + px.h >= Screen::Height()) {
+            return i;
+        }
+    }
+    return worldItems.size();
+}
+
+void Renderer::DrawWorld(const Camera& camera, std::size_t first) {
+    float ppu = camera.PixelsPerUnit();
+    for (std::size_t i = first; i < worldItems.size(); ++i) {
+        const WorldItem& item = worldItems[i];
         if (item.picture) {
-            Bounds b = item.picture->GetBounds();
-            Vec3 min = camera.WorldToScreenPoint(b.Min());
-            Rect rect{min.x, min.y, b.extents.x * 2 * ppu, b.extents.y * 2 * ppu};
-            DrawShape(rect, item.picture->CornerRadius() * ppu, item.picture->Sprite(), false,
-                      item.picture->GetColor());
+            DrawShape(ScreenRectOf(*item.picture, camera), item.picture->CornerRadius() * ppu, item.picture->Sprite(),
+                      false, item.picture->GetColor());
         } else {
             const Object& o = item.text->Owner();
             Vec3 scale = o.WorldScale();
@@ -356,10 +452,18 @@ void Renderer::SetClip(const Rect* rect) {
 
 void Renderer::Draw(const World& world) {
     Camera* camera = Camera::Main();
-    Clear(camera ? camera->Background() : Color{0, 0, 0, 1});
-    if (camera && camera->OrthographicSize() > 0) {
+    bool world2d = camera && camera->OrthographicSize() > 0;
+    std::size_t first = 0;
+    if (world2d) {
         CollectWorld(world);
-        DrawWorld(*camera);
+        first = FirstVisibleWorldItem(*camera);
+    }
+    if (!world2d || first == worldItems.size()) {
+        Clear(camera ? camera->Background() : Color{0, 0, 0, 1});
+        first = 0;
+    }
+    if (world2d) {
+        DrawWorld(*camera, first);
     }
     DrawCanvases(world);
     SetClip(nullptr);

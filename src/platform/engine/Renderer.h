@@ -70,11 +70,25 @@ private:
         int width;
         int height;
     };
+    // Coverage (0..255) of a disc of the radius, 2r x 2r, row by row; its
+    // quadrants are the four corners. Built once per radius.
+    const std::vector<unsigned char>& CornerCoverage(int radius);
+    // The coverage as a white texture for the SDL renderer.
     SDL_Texture* CornerMask(int radius);
+    // Straight into the off-screen surface: the colour at opacity a times
+    // the coverage of a 2r-wide mask, from (srcX, srcY) of the mask.
+    void BlendCorner(const SDL_Rect& dst, const std::vector<unsigned char>& mask, int side, int srcX, int srcY,
+                     unsigned char r, unsigned char g, unsigned char b, unsigned char a);
+    // The part of rect inside the surface and the clip; false when empty.
+    bool DirectArea(const SDL_Rect& rect, SDL_Rect& area) const;
     void SetFill(unsigned char r, unsigned char g, unsigned char b, unsigned char a);
     void FillPixels(const SDL_Rect& rect, unsigned char r, unsigned char g, unsigned char b, unsigned char a);
     void CollectWorld(const World& world);
-    void DrawWorld(const Camera& camera);
+    static Rect ScreenRectOf(const Picture& picture, const Camera& camera);
+    // Index of the first world item that can show; worldItems.size() when
+    // the background shows too.
+    std::size_t FirstVisibleWorldItem(const Camera& camera) const;
+    void DrawWorld(const Camera& camera, std::size_t first);
     void DrawCanvases(const World& world);
     void SetClip(const Rect* rect);
     void DrawShape(const Rect& rect, float radius, const std::string& sprite, bool keepAspect, Color color);
@@ -84,6 +98,7 @@ private:
     unsigned generation;
     FontCache fonts;
     std::map<int, SDL_Texture*> cornerMasks;
+    std::map<int, std::vector<unsigned char>> cornerCoverage;
     std::map<std::string, SpriteEntry> sprites;
     std::vector<WorldItem> worldItems;
     int shapeTexturesBuilt = 0;
