@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Picture.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Time.h"
@@ -202,6 +204,43 @@ TEST_F(RendererTest, RoundedCornersAreCutAndSmoothed) {
     app.Frame();
     EXPECT_EQ(app.GetRenderer().ShapeTexturesBuilt(), 1);
     EXPECT_EQ(PixelAt(app.Offscreen(), 50, 50).g, 128) << "the new colour is drawn";
+}
+
+// Windows draw through SDL's renderer with texture copies, headless frames
+// straight into the surface: both give the same shapes, to a rounding step.
+TEST_F(RendererTest, WindowPathDrawsTheSameShapesAsTheHeadlessOne) {
+    Application app(Headless(160, 120));
+    Object& canvasObj = Object::Create("Canvas");
+    canvasObj.Add<Canvas>();
+    const float radii[] = {3, 11, 24};
+    for (int i = 0; i < 3; ++i) {
+        Object& o = Object::Create("Shape", &canvasObj);
+        o.Add<RectTransform>().Place({0, 0}, {5.0f + 50 * i, 10}, {48, 70 + 10.0f * i}, {0, 0});
+        auto& image = o.Add<Image>();
+        image.SetCornerRadius(radii[i]);
+        image.SetColor({0.9f, 0.4f, 0.1f, i == 1 ? 0.6f : 1.0f});
+    }
+    app.Frame();
+    std::vector<std::uint8_t> headless = Bytes(app.Offscreen());
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 160, 120, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr);
+    {
+        Renderer throughSdl(sdl);  // no direct surface: the window's way
+        throughSdl.Draw(app.GetWorld());
+        SDL_RenderFlush(sdl);
+    }
+    std::vector<std::uint8_t> windowed = Bytes(surface);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+    ASSERT_EQ(headless.size(), windowed.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < headless.size(); ++i) {
+        worst = std::max(worst, std::abs(int{headless[i]} - int{windowed[i]}));
+    }
+    EXPECT_LE(worst, 2);
 }
 
 // A plain opaque picture over the whole screen makes the background and the
