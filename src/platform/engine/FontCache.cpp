@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/services/Services.h"
@@ -23,6 +24,13 @@ FontCache::~FontCache() {
 }
 
 std::string FontCache::PathFor(const std::string& name) {
+    std::error_code ec;
+    if (const char* chosen = std::getenv("ZEMRA_FONT_DIR"); chosen && *chosen) {
+        std::filesystem::path candidate = std::filesystem::path(chosen) / (name + ".ttf");
+        if (std::filesystem::is_regular_file(candidate, ec)) {
+            return candidate.string();
+        }
+    }
     static const char* const folders[] = {
 #ifdef ZEMRA_FONT_DIR
         ZEMRA_FONT_DIR,
@@ -32,7 +40,6 @@ std::string FontCache::PathFor(const std::string& name) {
     };
     for (const char* folder : folders) {
         std::filesystem::path candidate = std::filesystem::path(folder) / (name + ".ttf");
-        std::error_code ec;
         if (std::filesystem::is_regular_file(candidate, ec)) {
             return candidate.string();
         }

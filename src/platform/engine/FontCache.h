@@ -9,7 +9,8 @@ typedef struct _TTF_Font TTF_Font;
 namespace Engine {
 
 // Opened fonts by name and pixel size. Names are file names without
-// ".ttf" ("DejaVuSans", "DejaVuSans-Bold", ...), looked up in the font
+// ".ttf" ("DejaVuSans", "DejaVuSans-Bold", ...), looked up in the folder
+// named by the environment variable ZEMRA_FONT_DIR, then in the font
 // folder found at build time and then in the usual system folders.
 class FontCache {
 public:

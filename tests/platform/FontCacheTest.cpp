@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/TempFolder.h"
+#include "platform/engine/FontCache.h"
+
+namespace {
+
+TEST(FontCacheTest, RunTimeFolderComesFirstThenTheInstalledFonts) {
+    const std::string installed = Engine::FontCache::PathFor("DejaVuSans");
+    ASSERT_FALSE(installed.empty()) << "fonts-dejavu-core is not installed";
+    EXPECT_TRUE(Engine::FontCache::PathFor("NoSuchFont-Regular").empty());
+
+    TempFolder folder;
+    std::filesystem::copy_file(installed, folder.File("DejaVuSans.ttf"));
+    ASSERT_EQ(setenv("ZEMRA_FONT_DIR", folder.Path().c_str(), 1), 0);
+    EXPECT_EQ(Engine::FontCache::PathFor("DejaVuSans"), folder.File("DejaVuSans.ttf"));
+    // A font the folder lacks still comes from the installed ones.
+    EXPECT_FALSE(Engine::FontCache::PathFor("DejaVuSans-Bold").empty());
+    unsetenv("ZEMRA_FONT_DIR");
+    EXPECT_EQ(Engine::FontCache::PathFor("DejaVuSans"), installed);
+}
+
+}  // namespace
