@@ -93,8 +93,8 @@ inline constexpr Engine::Vec2 CanvasReference{1080, 1920};
 inline constexpr float CanvasMatch = 0.5f;
 
 // Portrait: the information panel at the top, the buttons in a row below.
-inline constexpr float PortraitTopBand = 230.0f;
-inline constexpr float PortraitBottomBand = 290.0f;
+inline constexpr float PortraitTopBand = 250.0f;
+inline constexpr float PortraitBottomBand = 270.0f;
 inline constexpr float ButtonRowY = 145.0f;
 inline constexpr float PauseButtonX = -385.0f;
 inline constexpr float ErrorButtonX = -155.0f;

@@ -272,20 +272,19 @@ void ZemraGame::FitBoardToWindow() {
     const float width = static_cast<float>(Engine::Screen::Width());
     const float height = static_cast<float>(Engine::Screen::Height());
     if (!camera || width <= 0 || height <= 0) return;
-    const bool landscape = width > height;
-    PlaceHud(landscape);
-
-    // The free area in canvas units, origin at the bottom left.
+    // The free area in canvas units, origin at the bottom left, for the
+    // buttons below the board or in columns beside it; the side columns
+    // are used when they leave the board larger.
     const float unit = canvas ? canvas->ScaleFactor() : 1;
     const Engine::Vec2 area = canvas ? canvas->Size() : Engine::Vec2{width, height};
     const float margin = GameLayout::BoardMargin;
-    Engine::Rect free;
-    if (landscape) {
-        free = {GameLayout::LandscapeColumn, margin, area.x - 2 * GameLayout::LandscapeColumn, area.y - 2 * margin};
-    } else {
-        free = {margin, GameLayout::PortraitBottomBand, area.x - 2 * margin,
-                area.y - GameLayout::PortraitTopBand - GameLayout::PortraitBottomBand};
-    }
+    const Engine::Rect below{margin, GameLayout::PortraitBottomBand, area.x - 2 * margin,
+                             area.y - GameLayout::PortraitTopBand - GameLayout::PortraitBottomBand};
+    const Engine::Rect beside{GameLayout::LandscapeColumn, margin, area.x - 2 * GameLayout::LandscapeColumn,
+                              area.y - 2 * margin};
+    const bool landscape = std::min(beside.width, beside.height) > std::min(below.width, below.height);
+    Engine::Rect free = landscape ? beside : below;
+    PlaceHud(landscape);
     free.width = std::max(free.width, area.x * 0.3f);
     free.height = std::max(free.height, area.y * 0.3f);
 
