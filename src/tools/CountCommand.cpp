@@ -22,7 +22,7 @@ constexpr std::int64_t kMaxLimit = 1000000000;
 // terminal. Clear() takes it off the line so that output to the same
 // terminal does not run into it.
 class SeedProgress {
-  public:
+public:
     explicit SeedProgress(std::int64_t total) : total(total), shown(isatty(STDERR_FILENO) == 1) {}
     ~SeedProgress() { Clear(); }
     SeedProgress(const SeedProgress&) = delete;
@@ -49,7 +49,7 @@ class SeedProgress {
         drawn = false;
     }
 
-  private:
+private:
     std::int64_t total;
     bool shown;
     bool drawn = false;

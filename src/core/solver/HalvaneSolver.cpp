@@ -15,6 +15,23 @@ int CheckedSize(const std::shared_ptr<Zemra::Problem>& problem) {
     return n;
 }
 
+// Fills rows `from` ... n - 1 of a Latin rectangle to a square, each row the
+// smallest (or the greatest) permutation that fits the rows above. Every
+// Latin rectangle can be completed, so no choice leads to a dead end.
+void CompleteSquare(int n, int (*rows)[6], int from, bool greatest) {
+    std::uint16_t used[6] = {};
+    for (int r = 0; r < from; ++r)
+        for (int c = 0; c < n; ++c) used[c] = static_cast<std::uint16_t>(used[c] | (1u << rows[r][c]));
+    for (int r = from; r < n; ++r) {
+        int candidate[6];
+        LatinCompletions::ForEachRow(n, used, candidate, [&] {
+            std::copy(candidate, candidate + n, rows[r]);
+            return greatest;
+        });
+        for (int c = 0; c < n; ++c) used[c] = static_cast<std::uint16_t>(used[c] | (1u << rows[r][c]));
+    }
+}
+
 }  // namespace
 
 // One search over a range of first rows: the rows chosen so far, the values
@@ -32,9 +49,14 @@ public:
         return AfterRow(0);
     }
 
-    void WriteMatrix(ValueGrid& matrix, int rowsKnown) const {
+    // The square the walk stopped at: the rows it had placed, then the first
+    // square of its branch in search order.
+    void WriteMatrix(ValueGrid& matrix) const {
+        int square[6][6];
+        std::copy(&rows[0][0], &rows[0][0] + 36, &square[0][0]);
+        CompleteSquare(n, square, rowsKnown, false);
         for (int r = 0; r < n; ++r)
-            for (int c = 0; c < n; ++c) matrix(r, c) = r < rowsKnown ? rows[r][c] : 0;
+            for (int c = 0; c < n; ++c) matrix(r, c) = square[r][c];
     }
 
     std::int64_t examined = 0;
@@ -115,7 +137,8 @@ HalvaneSolver::HalvaneSolver(std::shared_ptr<Zemra::Problem> solved)
     cagesEndingInRow.assign(static_cast<std::size_t>(size), {});
     for (int cage = 0; cage < cages.CageCount(); ++cage) {
         int lowest = 0;
-        for (int k = 0; k < cages.CellCount(cage); ++k) lowest = std::max(lowest, cages.CellsOf(cage)[k] / size);
+        for (int k = 0; k < cages.CellCount(cage); ++k)
+            lowest = std::max(lowest, cages.CellsOf(cage)[k] / size);
         if (lowest < size - 2)
             cagesEndingInRow[lowest].push_back(cage);
         else
@@ -158,7 +181,8 @@ void HalvaneSolver::Record(const int* valueByCell) {
     solution = attempt;
 }
 
-bool HalvaneSolver::Walk(int startIndex, int endIndex, ValueGrid& matrix, const RowList& lineCombos, bool stopAtTwo) {
+bool HalvaneSolver::Walk(int startIndex, int endIndex, ValueGrid& matrix, const RowList& lineCombos,
+                         bool stopAtTwo) {
     if (lineCombos.empty() || matrix.Size() != size) return false;
     const int first = std::max(0, startIndex);
     const int last = std::min(endIndex, static_cast<int>(lineCombos.size()));
@@ -171,38 +195,31 @@ bool HalvaneSolver::Walk(int startIndex, int endIndex, ValueGrid& matrix, const 
     }
     statesChecked.fetch_add(walk.examined);
     if (walk.stopped) {
-        walk.WriteMatrix(matrix, walk.rowsKnown);
+        walk.WriteMatrix(matrix);
         return true;
     }
     if (lastWalked >= 0) {
         // The last square of the range in search order: the last first row,
-        // then each row the greatest that fits (every Latin rectangle can be
-        // completed, so the greatest fitting row never leads to a dead end).
-        int rows[6][6] = {};
-        std::uint16_t used[6] = {};
-        for (int r = 0; r < size; ++r) {
-            if (r == 0) {
-                for (int c = 0; c < size; ++c) rows[0][c] = lineCombos[lastWalked][c];
-            } else {
-                int candidate[6];
-                LatinCompletions::ForEachRow(size, used, candidate, [&] {
-                    std::copy(candidate, candidate + size, rows[r]);
-                    return true;
-                });
-            }
-            for (int c = 0; c < size; ++c) used[c] = static_cast<std::uint16_t>(used[c] | (1u << rows[r][c]));
-        }
+        // then each row the greatest that fits.
+        int square[6][6] = {};
+        for (int c = 0; c < size; ++c) square[0][c] = lineCombos[lastWalked][c];
+        CompleteSquare(size, square, 1, true);
         for (int r = 0; r < size; ++r)
-            for (int c = 0; c < size; ++c) matrix(r, c) = rows[r][c];
+            for (int c = 0; c < size; ++c) matrix(r, c) = square[r][c];
     }
     return walk.recorded;
 }
 
-bool HalvaneSolver::CheckAllCombinations4() { return size == 4 && Walk(0, static_cast<int>(lines.size()), grid, lines, false); }
+bool HalvaneSolver::CheckAllCombinations4() {
+    return size == 4 && Walk(0, static_cast<int>(lines.size()), grid, lines, false);
+}
 
-bool HalvaneSolver::CheckAllCombinations5() { return size == 5 && Walk(0, static_cast<int>(lines.size()), grid, lines, false); }
+bool HalvaneSolver::CheckAllCombinations5() {
+    return size == 5 && Walk(0, static_cast<int>(lines.size()), grid, lines, false);
+}
 
-bool HalvaneSolver::CheckAllCombinations6(int startIndex, int endIndex, ValueGrid& matrix, const RowList& lineCombos) {
+bool HalvaneSolver::CheckAllCombinations6(int startIndex, int endIndex, ValueGrid& matrix,
+                                          const RowList& lineCombos) {
     return Walk(startIndex, endIndex, matrix, lineCombos, true);
 }
 
