@@ -284,7 +284,7 @@ void ZemraGame::FitBoardToWindow() {
                               area.y - 2 * margin};
     const bool landscape = std::min(beside.width, beside.height) > std::min(below.width, below.height);
     Engine::Rect free = landscape ? beside : below;
-    PlaceHud(landscape);
+    PlaceHud(landscape, area.x);
     free.width = std::max(free.width, area.x * 0.3f);
     free.height = std::max(free.height, area.y * 0.3f);
 
@@ -305,7 +305,7 @@ void ZemraGame::FitBoardToWindow() {
                                    board.y - (centre.y - height / 2) / pixelsPerUnit, at.z});
 }
 
-void ZemraGame::PlaceHud(bool landscape) {
+void ZemraGame::PlaceHud(bool landscape, float canvasWidth) {
     using GameLayout::ButtonSize;
     if (InfoPanel* panel = infoPanel.Get()) {
         if (Engine::RectTransform* rect = panel->rectTransform.Get()) {
@@ -321,11 +321,15 @@ void ZemraGame::PlaceHud(bool landscape) {
                                          speakerButtonRect.Get()};
     const float row[4] = {GameLayout::PauseButtonX, GameLayout::ErrorButtonX, GameLayout::HintButtonX,
                           GameLayout::SpeakerButtonX};
+    // A narrow screen shrinks the button row to fit.
+    const float rowWidth = 2 * GameLayout::SpeakerButtonX + ButtonSize.x + 2 * GameLayout::BoardMargin;
+    const float shrink = landscape ? 1.0f : std::clamp(canvasWidth / rowWidth, 0.5f, 1.0f);
     for (int k = 0; k < 4; ++k) {
         Engine::RectTransform* rect = buttons[k];
         if (!rect) continue;
+        rect->Owner().SetLocalScale({shrink, shrink, 1});
         if (!landscape) {
-            rect->Place({0.5f, 0}, {row[k], GameLayout::ButtonRowY}, ButtonSize);
+            rect->Place({0.5f, 0}, {row[k] * shrink, GameLayout::ButtonRowY}, ButtonSize);
         } else if (k == 0) {
             // Pause under the information panel in the left column.
             const float y = -GameLayout::InfoPanelTop - GameLayout::InfoPanelSize.y - GameLayout::ColumnButtonGap -

@@ -141,7 +141,7 @@ private:
     // The simple fit of the board into the window (portrait: between the
     // information panel and the button row; landscape: between two columns).
     void FitBoardToWindow();
-    void PlaceHud(bool landscape);
+    void PlaceHud(bool landscape, float canvasWidth);
 
     std::unique_ptr<Zemra::ZemraGenerator> generator;
     // size x size, indexed [x, y] (column-major).

@@ -160,10 +160,12 @@ TEST_P(GameScreenshotTest, BoardIsDrawnLegiblyAndClearOfThePanel) {
         ASSERT_NE(part, nullptr);
         const Engine::Rect rect = part->ScreenRect();
         EXPECT_FALSE(Overlap(board, rect)) << part->Owner().Name() << " covers the board";
-        EXPECT_GE(rect.x, 0) << part->Owner().Name();
-        EXPECT_LE(rect.XMax(), static_cast<float>(shot.width)) << part->Owner().Name();
-        EXPECT_GE(rect.y, 0) << part->Owner().Name();
-        EXPECT_LE(rect.YMax(), static_cast<float>(shot.height)) << part->Owner().Name();
+        // On the screen with a margin.
+        const float margin = 0.01f * static_cast<float>(std::min(shot.width, shot.height));
+        EXPECT_GE(rect.x, margin) << part->Owner().Name();
+        EXPECT_LE(rect.XMax(), static_cast<float>(shot.width) - margin) << part->Owner().Name();
+        EXPECT_GE(rect.y, margin) << part->Owner().Name();
+        EXPECT_LE(rect.YMax(), static_cast<float>(shot.height) - margin) << part->Owner().Name();
     }
 }
 
@@ -199,7 +201,8 @@ TEST_P(GameScreenshotTest, NumbersAndNotesStayInsideTheirCells) {
 
 INSTANTIATE_TEST_SUITE_P(SizesAndOrientations, GameScreenshotTest,
                          ::testing::Values(Shot{4, 720, 1280}, Shot{9, 720, 1280}, Shot{4, 1280, 720},
-                                           Shot{9, 1280, 720}, Shot{6, 800, 800}, Shot{9, 1080, 1920}),
+                                           Shot{9, 1280, 720}, Shot{6, 800, 800}, Shot{9, 1080, 1920},
+                                           Shot{5, 1080, 2400}),
                          [](const ::testing::TestParamInfo<Shot>& info) { std::string name = Name(info.param).substr(6);
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
