@@ -32,6 +32,9 @@ inline constexpr Color ButtonIcon = Color::Hex(0x334155);
 inline constexpr Color Badge = Color::Hex(0x1F4E79);
 inline constexpr Color BadgeText = Color::Hex(0xFFFFFF);
 inline constexpr Color MutedMark = Color::Hex(0xC2410C);
+// The shapes of the error view, dark enough to read on their cell colours.
+inline constexpr Color ErrorMark = Color::Hex(0x7C2D12);
+inline constexpr Color ValidMark = Color::Hex(0x1E3A5F);
 }  // namespace Palette
 
 // ---- Fonts -------------------------------------------------------------------
@@ -81,6 +84,9 @@ inline constexpr float NoteFontSizeFor(int size) { return 0.15f + 0.005f * stati
 inline constexpr float NoteAdvance = 0.602f;
 inline constexpr float NoteTop = 0.2f;  // top of the note block above the cell centre
 inline constexpr float NoteBottomInset = 0.05f;
+// The error view's shape in the bottom-right corner of a checked cell.
+inline constexpr float CellMarkSize = 0.24f;
+inline constexpr float CellMarkInset = 0.05f;
 
 // ---- Camera -------------------------------------------------------------------------
 inline constexpr float CameraZ = -10.0f;

@@ -199,6 +199,42 @@ TEST_P(GameScreenshotTest, NumbersAndNotesStayInsideTheirCells) {
     }
 }
 
+TEST_P(GameScreenshotTest, CheckedCellsCarryAShapeBesideTheirColour) {
+    const int n = GetParam().size;
+    const float half = static_cast<float>(n) / 2;
+    const auto& solution = game->Generator()->Problem()->TheSolution();
+    // Row 0 wrong, row 1 right, the rest unchecked.
+    for (int x = 0; x < n; ++x) {
+        for (int y = 0; y < 3; ++y) {
+            Field& field = game->FieldAt(x, y);
+            field.SetValue(solution[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
+            if (y < 2) field.Sprite()->SetColor(y == 0 ? game->errorColor : game->validColor);
+        }
+    }
+    app->App().Frame();
+    app->App().Frame();
+    Save(Name(GetParam()) + "-checked");
+    ExpectCluesOnlyInFirstCells();
+    for (int x = 0; x < n; ++x) {
+        for (int y = 0; y < 3; ++y) {
+            const float right = static_cast<float>(x) - half + 1, bottom = half - static_cast<float>(y) - 1;
+            const int ink = Ink(right - 0.32f, bottom + 0.04f, right - 0.04f, bottom + 0.32f);
+            if (y < 2) {
+                EXPECT_GT(ink, 4) << "no mark in checked cell " << x << "," << y;
+            } else {
+                EXPECT_EQ(ink, 0) << "a mark in unchecked cell " << x << "," << y;
+            }
+        }
+    }
+    // The marks differ in shape, not only in colour.
+    EXPECT_TRUE(game->FieldAt(0, 0).Transform()->Find("ErrorMark")->Shown());
+    EXPECT_FALSE(game->FieldAt(0, 0).Transform()->Find("ValidMark")->Shown());
+    EXPECT_TRUE(game->FieldAt(0, 1).Transform()->Find("ValidMark")->Shown());
+    game->FieldAt(0, 0).Sprite()->SetColor(game->fieldUnselectedColor);
+    app->App().Frame();
+    EXPECT_FALSE(game->FieldAt(0, 0).Transform()->Find("ErrorMark")->Shown());
+}
+
 INSTANTIATE_TEST_SUITE_P(SizesAndOrientations, GameScreenshotTest,
                          ::testing::Values(Shot{4, 720, 1280}, Shot{9, 720, 1280}, Shot{4, 1280, 720},
                                            Shot{9, 1280, 720}, Shot{6, 800, 800}, Shot{9, 1080, 1920},

@@ -6,7 +6,8 @@
 // world units with one cell pitch = GameLayout::CellPitch.
 namespace BoardTemplates {
 
-// A cell background: a Picture one cell pitch square.
+// A cell background: a Picture one cell pitch square, with the error
+// view's shapes (CellMark).
 Engine::Template FieldTemplate();
 // A line piece 1/32 of a cell pitch square, stretched by its local scale,
 // with round ends.
