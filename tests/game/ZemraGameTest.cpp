@@ -280,6 +280,23 @@ TEST_F(ZemraGameTest, SoundSettingIsAppliedAtStartAndSaved) {
     EXPECT_TRUE(PlayerData::SoundEnabled);
 }
 
+TEST_F(ZemraGameTest, ClickingTheSpeakerButtonSwitchesTheSoundOffAndOn) {
+    ZemraGame& game = Start(5, 8);
+    ASSERT_TRUE(PlayerData::SoundEnabled);
+    const Engine::Vec2 speaker = game.speakerButtonRect->ScreenRect().Center();
+    Engine::Input::InjectClick(speaker);
+    app->App().Frame();
+    EXPECT_TRUE(game.soundToggle->IsOn());
+    EXPECT_FALSE(PlayerData::SoundEnabled);
+    EXPECT_EQ(Audio::MusicVolume(), 0);
+    EXPECT_TRUE(game.speakerButtonRect->Owner().Find("Icon/Muted")->ShownInTree());
+    Engine::Input::InjectClick(speaker);
+    app->App().Frame();
+    EXPECT_TRUE(PlayerData::SoundEnabled);
+    EXPECT_EQ(Audio::SoundVolume(), 1);
+    EXPECT_FALSE(game.speakerButtonRect->Owner().Find("Icon/Muted")->ShownInTree());
+}
+
 TEST_F(ZemraGameTest, LayoutIsInstalledAndFollowsTheScreen) {
     ZemraGame& game = Start(6, 2);
     ASSERT_TRUE(static_cast<bool>(GlobalData::Resize));
