@@ -7,13 +7,30 @@ namespace Zemra {
 
 namespace {
 
-bool IsSingle(std::uint16_t m) { return m != 0 && (m & (m - 1)) == 0; }
+bool IsSingle(std::uint16_t m) {
+    return m != 0 && (m & (m - 1)) == 0;
+}
 
 std::uint16_t Bit(int value) {
     return value >= 1 && value <= 15 ? static_cast<std::uint16_t>(1u << value) : std::uint16_t{0};
 }
 
-int HighestValue(std::uint16_t m) { return 31 - std::countl_zero(static_cast<std::uint32_t>(m)); }
+int HighestValue(std::uint16_t m) {
+    return 31 - std::countl_zero(static_cast<std::uint32_t>(m));
+}
+
+// Set bits of a byte, so that counting candidates needs no popcount
+// instruction (nor the library call that stands in for it).
+constexpr std::array<std::uint8_t, 256> kBitsInByte = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (int b = 0; b < 256; ++b)
+        table[b] = static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(b)));
+    return table;
+}();
+
+int CountOf(std::uint16_t m) {
+    return kBitsInByte[m & 0xFF] + kBitsInByte[m >> 8];
+}
 
 }  // namespace
 
@@ -21,6 +38,19 @@ DepthFirstSolver::DepthFirstSolver(std::shared_ptr<Zemra::Problem> solved)
     : Solver(std::move(solved)), size(problem->GetSize()), cages(CageTable::FromProblem(*problem)) {
     SetStatesBeforeTimeout(50000000);
     levels.resize(static_cast<std::size_t>(size * size + 2));
+    for (int count = 0; count < static_cast<int>(scoreOfCount.size()); ++count)
+        scoreOfCount[count] = (700 * (size - count)) / size;
+    peerCount = 2 * (size - 1);
+    for (int cell = 0; cell < size * size; ++cell) {
+        const int r = cell / size, c = cell % size;
+        int at = 0;
+        for (int i = 0; i < size; ++i)
+            for (const int peer : {r * size + i, i * size + c})
+                if (peer != cell) peersOf[cell][at++] = static_cast<std::uint8_t>(peer);
+    }
+    cagesOfCell.assign(static_cast<std::size_t>(size * size), {});
+    for (int cage = 0; cage < cages.CageCount(); ++cage)
+        for (int k = 0; k < cages.CellCount(cage); ++k) cagesOfCell[cages.CellsOf(cage)[k]].push_back(cage);
 }
 
 CandidateMap DepthFirstSolver::ToMap(const State& state) const {
@@ -39,25 +69,24 @@ void DepthFirstSolver::FromMap(const CandidateMap& map, State& state) const {
     }
 }
 
-void DepthFirstSolver::TrimPeers(int cellID, int value, State& state) const {
+void DepthFirstSolver::TrimPeers(int cellID, int value, State& state, CellBits& changed) const {
     const std::uint16_t bit = Bit(value);
     if (bit == 0) return;
-    const int r = cellID / size, c = cellID % size;
-    for (int i = 0; i < size; ++i) {
-        for (const int peer : {r * size + i, i * size + c}) {
-            if (peer == cellID || !(state[peer] & bit)) continue;
-            state[peer] = static_cast<std::uint16_t>(state[peer] & ~bit);
-            if (IsSingle(state[peer])) TrimPeers(peer, HighestValue(state[peer]), state);
-        }
+    for (int p = 0; p < peerCount; ++p) {
+        const int peer = peersOf[cellID][p];
+        if (!(state[peer] & bit)) continue;
+        state[peer] = static_cast<std::uint16_t>(state[peer] & ~bit);
+        changed[peer >> 6] |= std::uint64_t{1} << (peer & 63);
+        if (IsSingle(state[peer])) TrimPeers(peer, HighestValue(state[peer]), state, changed);
     }
 }
 
 int DepthFirstSolver::MaxGain(const State& state) const {
     int best = -1, chosen = -1;
     for (int k = 0; k < size * size; ++k) {
-        const int count = std::popcount(state[k]);
+        const int count = CountOf(state[k]);
         if (count <= 1) continue;
-        const int score = gainScores[k] + (700 * (size - count)) / size;
+        const int score = gainScores[k] + scoreOfCount[count];
         if (score > best) {
             best = score;
             chosen = k;
@@ -66,29 +95,53 @@ int DepthFirstSolver::MaxGain(const State& state) const {
     return chosen;
 }
 
-bool DepthFirstSolver::Consistent(const State& state) const {
+// A cage fails when one of its cells has no value left, or when every cell
+// has one and the cage's arithmetic does not hold for them.
+bool DepthFirstSolver::CageConsistent(int cage, const State& state) const {
     int values[81];
-    for (int cage = 0; cage < cages.CageCount(); ++cage) {
-        const int* ids = cages.CellsOf(cage);
-        const int count = cages.CellCount(cage);
-        bool decided = true;
-        for (int k = 0; k < count; ++k) {
-            const std::uint16_t m = state[ids[k]];
-            if (m == 0) return false;
-            if (!IsSingle(m)) {
-                decided = false;
-            } else {
-                values[k] = HighestValue(m);
+    const int* ids = cages.CellsOf(cage);
+    const int count = cages.CellCount(cage);
+    bool decided = true;
+    for (int k = 0; k < count; ++k) {
+        const std::uint16_t m = state[ids[k]];
+        if (m == 0) return false;
+        if (!IsSingle(m)) {
+            decided = false;
+        } else {
+            values[k] = HighestValue(m);
+        }
+    }
+    return !decided || cages.HoldsForValues(cage, values);
+}
+
+bool DepthFirstSolver::Consistent(const State& state) const {
+    for (int cage = 0; cage < cages.CageCount(); ++cage)
+        if (!CageConsistent(cage, state)) return false;
+    return true;
+}
+
+bool DepthFirstSolver::ConsistentAround(const State& state, const CellBits& changed) const {
+    // A cage none of whose cells changed keeps the verdict it had: passed.
+    std::array<std::uint64_t, 2> seen{};
+    for (int word = 0; word < 2; ++word) {
+        for (std::uint64_t bits = changed[word]; bits != 0; bits &= bits - 1) {
+            const int cell = word * 64 + std::countr_zero(bits);
+            for (const int cage : cagesOfCell[cell]) {
+                if (cage < 128) {
+                    const std::uint64_t flag = std::uint64_t{1} << (cage & 63);
+                    if (seen[cage >> 6] & flag) continue;
+                    seen[cage >> 6] |= flag;
+                }
+                if (!CageConsistent(cage, state)) return false;
             }
         }
-        if (decided && !cages.HoldsForValues(cage, values)) return false;
     }
     return true;
 }
 
 bool DepthFirstSolver::IsSolution(const State& state, int cells) {
     for (int k = 0; k < cells; ++k)
-        if (std::popcount(state[k]) >= 2) return false;
+        if (CountOf(state[k]) >= 2) return false;
     return true;
 }
 
@@ -104,8 +157,11 @@ void DepthFirstSolver::DFS(int cellID, int depth) {
         ++statesChecked;
         next = state;
         next[cellID] = Bit(v);
-        TrimPeers(cellID, v, next);
-        if (!Consistent(next)) continue;
+        CellBits changed{};
+        changed[cellID >> 6] |= std::uint64_t{1} << (cellID & 63);
+        TrimPeers(cellID, v, next, changed);
+        // The starting state was never checked; every later one was.
+        if (!(depth == 0 ? Consistent(next) : ConsistentAround(next, changed))) continue;
         if (IsSolution(next, size * size)) {
             int values[81];
             for (int k = 0; k < size * size; ++k) values[k] = next[k] == 0 ? 0 : HighestValue(next[k]);
@@ -133,7 +189,8 @@ bool DepthFirstSolver::Solve() {
         CandidateMap map = ToMap(start);
         cage->PreProcess(size, map);
         FromMap(map, start);
-        if (cage->GetNumCells() == 1) TrimPeers(cage->GetCells()[0], cage->GetTotal(), start);
+        CellBits changed{};
+        if (cage->GetNumCells() == 1) TrimPeers(cage->GetCells()[0], cage->GetTotal(), start, changed);
     }
     gainScores.fill(0);
     for (const auto& cage : problem->GetCages()) {
@@ -141,11 +198,16 @@ bool DepthFirstSolver::Solve() {
         switch (cage->Kind()) {
             case CageKind::Addition:
             case CageKind::Subtraction:
-            case CageKind::Modulo: base = 35; break;
+            case CageKind::Modulo:
+                base = 35;
+                break;
             case CageKind::Multiplication:
-            case CageKind::Division: base = 50; break;
+            case CageKind::Division:
+                base = 50;
+                break;
             case CageKind::Unit:
-            case CageKind::Bare: continue;
+            case CageKind::Bare:
+                continue;
         }
         const int m = cage->GetNumCells();
         const int score = static_cast<int>(base - 12.0 * std::pow(1.5, m - 1));

@@ -19,7 +19,8 @@ namespace Zemra {
 // search is not complete: SolutionCounter decides uniqueness for certain.
 //
 // The candidate sets are held as bitmasks, one search state per level of
-// the recursion, allocated once: trying a value allocates nothing.
+// the recursion, allocated once: trying a value allocates nothing. After a
+// choice only the cages of the cells it narrowed are checked again.
 class DepthFirstSolver : public Solver {
 public:
     explicit DepthFirstSolver(std::shared_ptr<Zemra::Problem> problem);
@@ -33,12 +34,18 @@ public:
     int GainScore(int cellId) const { return gainScores[cellId]; }
 
 private:
-    using State = std::array<std::uint16_t, 81>;  // bit v: value v still possible
+    using State = std::array<std::uint16_t, 81>;    // bit v: value v still possible
+    using CellBits = std::array<std::uint64_t, 2>;  // bit k: cell k
 
     void DFS(int cellID, int depth);
-    void TrimPeers(int cellID, int value, State& state) const;
+    // Records in `changed` every cell whose set it narrows.
+    void TrimPeers(int cellID, int value, State& state, CellBits& changed) const;
     int MaxGain(const State& state) const;
+    bool CageConsistent(int cage, const State& state) const;
     bool Consistent(const State& state) const;
+    // The same verdict for a state made from a consistent one by narrowing
+    // the `changed` cells: only their cages are looked at.
+    bool ConsistentAround(const State& state, const CellBits& changed) const;
     static bool IsSolution(const State& state, int cells);
     CandidateMap ToMap(const State& state) const;
     void FromMap(const CandidateMap& map, State& state) const;
@@ -48,6 +55,13 @@ private:
     CandidateMap solution;
     std::int32_t statesChecked = 0;
     std::array<int, 81> gainScores{};
+    std::array<int, 17> scoreOfCount{};  // (700 * (n - count)) / n, the dynamic part of a score
+    // The peers of each cell in the order TrimPeers visits them: for i = 0 ...
+    // n - 1 the row peer (r, i), then the column peer (i, c), the cell itself
+    // left out.
+    std::array<std::array<std::uint8_t, 16>, 81> peersOf{};
+    int peerCount = 0;
+    std::vector<std::vector<int>> cagesOfCell;
     std::vector<State> levels;  // levels[d]: the state a DFS call at depth d works on
 };
 
