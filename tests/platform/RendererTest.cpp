@@ -206,6 +206,37 @@ TEST_F(RendererTest, RoundedCornersAreCutAndSmoothed) {
     EXPECT_EQ(PixelAt(app.Offscreen(), 50, 50).g, 128) << "the new colour is drawn";
 }
 
+// Best fit shrinks a text that is too wide for its box, and measures again
+// when the text or the box changes.
+TEST_F(RendererTest, BestFitShrinksToTheBoxAndFollowsChanges) {
+    Application app(Headless(200, 100));
+    Object& canvasObj = Object::Create("Canvas");
+    canvasObj.Add<Canvas>();
+    Object& label = Object::Create("Label", &canvasObj);
+    auto& rect = label.Add<RectTransform>();
+    rect.Place({0.5f, 0.5f}, {0, 0}, {60, 40});
+    auto& text = label.Add<Text>();
+    text.SetFontSize(30);
+    text.SetBestFit(true, 6);
+    text.SetText("1234567 (x)");
+    app.Frame();
+    const int shrunk = text.RenderedHeight();
+    EXPECT_LE(text.RenderedWidth(), 60);
+    EXPECT_GT(text.RenderedWidth(), 40) << "no smaller than needed";
+
+    text.SetText("7");
+    app.Frame();
+    EXPECT_GT(text.RenderedHeight(), shrunk) << "a short text takes its full size";
+    const int full = text.RenderedHeight();
+
+    text.SetText("1234567 (x)");
+    app.Frame();
+    EXPECT_EQ(text.RenderedHeight(), shrunk);
+    rect.SetSizeDelta({200, 40});
+    app.Frame();
+    EXPECT_EQ(text.RenderedHeight(), full) << "a wider box fits the text at its size";
+}
+
 // Windows draw through SDL's renderer with texture copies, headless frames
 // straight into the surface: both give the same shapes, to a rounding step.
 TEST_F(RendererTest, WindowPathDrawsTheSameShapesAsTheHeadlessOne) {

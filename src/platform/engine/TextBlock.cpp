@@ -91,6 +91,26 @@ bool TextBlock::Ensure(Renderer& renderer, int pixelSize, int wrapWidth, SDL_Col
     return texture != nullptr;
 }
 
+int TextBlock::FittedPixels(Renderer& renderer, int pixels, int floorPixels, float boxWidth, float boxHeight) {
+    // Measuring shapes the whole text: done again only when something that
+    // decides the fit changes.
+    if (fit.pixels == pixels && fit.floorPixels == floorPixels && fit.width == boxWidth && fit.height == boxHeight &&
+        fit.text == text && fit.font == font) {
+        return fit.result;
+    }
+    fit = {text, font, pixels, floorPixels, boxWidth, boxHeight, pixels};
+    if (TTF_Font* ttf = renderer.Fonts().Get(font, pixels)) {
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(ttf, text.c_str(), &w, &h) == 0 && w > 0 && h > 0) {
+            float scale = std::min(boxWidth / w, boxHeight / h);
+            if (scale < 1) {
+                fit.result = std::max(floorPixels, static_cast<int>(std::floor(pixels * scale)));
+            }
+        }
+    }
+    return fit.result;
+}
+
 void TextBlock::Draw(Renderer& renderer, const Rect& rect, float pixelsPerUnit, float stretch, Color color) {
     if (text.empty() || color.a <= 0 || stretch <= 0) {
         return;
@@ -101,16 +121,8 @@ void TextBlock::Draw(Renderer& renderer, const Rect& rect, float pixelsPerUnit, 
     }
     int wrapWidth = wrap ? std::max(1, static_cast<int>(std::floor(rect.width / stretch))) : 0;
     if (bestFit && !wrap) {
-        int floorPixels = std::max(1, static_cast<int>(std::lround(minSize * pixelsPerUnit)));
-        if (TTF_Font* ttf = renderer.Fonts().Get(font, pixels)) {
-            int w = 0, h = 0;
-            if (TTF_SizeUTF8(ttf, text.c_str(), &w, &h) == 0 && w > 0 && h > 0) {
-                float fit = std::min(rect.width / (w * stretch), rect.height / (h * stretch));
-                if (fit < 1) {
-                    pixels = std::max(floorPixels, static_cast<int>(std::floor(pixels * fit)));
-                }
-            }
-        }
+        pixels = FittedPixels(renderer, pixels, std::max(1, static_cast<int>(std::lround(minSize * pixelsPerUnit))),
+                              rect.width / stretch, rect.height / stretch);
     }
     // The colour is rendered into the texture: an unmodulated copy is the
     // software renderer's fast path. Opacity is applied when drawing.

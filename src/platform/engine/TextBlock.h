@@ -64,6 +64,8 @@ private:
     float minSize = 8;
 
     void Release();
+    // The font pixel size at which the text fits the box (best fit).
+    int FittedPixels(Renderer& renderer, int pixels, int floorPixels, float boxWidth, float boxHeight);
     bool Ensure(Renderer& renderer, int pixelSize, int wrapWidth, SDL_Color rgb);
 
     SDL_Texture* texture = nullptr;
@@ -77,6 +79,16 @@ private:
     int keyWrap = 0;
     Align keyAlign = Align::Center;
     SDL_Color keyColor{0, 0, 0, 0};
+    // The last best-fit measurement and what it depended on.
+    struct Fit {
+        std::string text;
+        std::string font;
+        int pixels = 0;
+        int floorPixels = 0;
+        float width = 0;
+        float height = 0;
+        int result = 0;
+    } fit;
 };
 
 inline bool operator==(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
