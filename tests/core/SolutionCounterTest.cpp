@@ -41,15 +41,23 @@ TEST(SolutionCounterTest, CountsAgreeWithAnEnumerationOfLatinSquares) {
     }
 }
 
-// Order 6 against the line-combination search, which counts up to two.
+// Against the line-combination search: every solution for orders 4 and 5,
+// up to two for order 6.
 TEST(SolutionCounterTest, CountsAgreeWithTheLineCombinationSearch) {
-    for (int seed = 0; seed < 40; seed += 2) {
-        auto problem = Make(6, seed);
-        HalvaneSolver search(problem);
-        search.CheckAllCombinations6(0, 720, search.WorkerGrid(1), search.WorkerLines(1));
-        const auto result = SolutionCounter(*problem).Count(2);
-        EXPECT_EQ(result.solutions, search.FoundASolution()) << seed;
-        EXPECT_EQ(result.complete, search.FoundASolution() < 2) << seed;
+    for (int size : {4, 5, 6}) {
+        const int seeds = size == 4 ? 150 : size == 5 ? 60 : 20;
+        for (int seed = 0; seed < 2 * seeds; seed += 2) {
+            auto problem = Make(size, seed, seed % 8 == 0);
+            HalvaneSolver search(problem);
+            if (size == 4) search.CheckAllCombinations4();
+            if (size == 5) search.CheckAllCombinations5();
+            if (size == 6) search.CheckAllCombinations6(0, 720, search.WorkerGrid(1), search.WorkerLines(1));
+            const std::int64_t limit = size == 6 ? 2 : 1000000;
+            const auto result = SolutionCounter(*problem).Count(limit);
+            const std::string what = std::to_string(size) + "/" + std::to_string(seed);
+            EXPECT_EQ(result.solutions, search.FoundASolution()) << what;
+            EXPECT_EQ(result.complete, search.FoundASolution() < limit) << what;
+        }
     }
 }
 
