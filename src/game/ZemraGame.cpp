@@ -43,11 +43,11 @@ bool SavedNote(const GameData& game, std::size_t cell, std::size_t k) {
 ZemraGame::~ZemraGame() = default;
 
 void ZemraGame::OnStart() {
-    // 1. The sound setting, through the toggle (on = sound off).
+    // The sound setting, through the toggle (on = sound off).
     if (Engine::Toggle* toggle = soundToggle.Get()) toggle->SetIsOnWithoutNotify(!PlayerData::SoundEnabled);
     ToggleSound();
 
-    // 2. The puzzle of the current game.
+    // The puzzle of the current game.
     size = PlayerData::CurrentGame.Size;
     seed = PlayerData::CurrentGame.Seed;
     try {
@@ -62,37 +62,29 @@ void ZemraGame::OnStart() {
         return;
     }
 
-    // 3, 4. The cells.
-    float w = 1, h = 1;
-    CreateCells(w, h);
-    cellSize = {w, h};
-    // 5. The key pad.
+    CreateCells();
     CreateKeyPad();
-    // 6-8. Cage borders, clue texts and the frame.
     DrawCageBorders();
     CreateClueTexts();
     DrawFrame();
-    // 9. A continued game.
     if (GlobalData::RestoreGame) RestoreGame();
-    // 10, 11. The layout, also whenever the display size changes.
+    // The layout, now and whenever the display size changes.
     StoreButtonPositions();
     Resize();
     GlobalData::Resize = [self = Engine::Ref<ZemraGame>(*this)] {
         if (self) self->Resize();
     };
-    // 12-14.
     selectedField = Coordinate(-1, -1);
     InitTexts();
     HideKeyPad();
-    // 15, 16. The clock.
+    // The clock.
     if (InfoPanel* panel = infoPanel.Get()) panel->SetTime(PlayerData::CurrentGame.TimeSinceStart);
     GlobalData::SetGameIsRunning(true);
-    // 17. Sound and music.
+    // Sound and music.
     if (AudioManager* audio = AudioManager::Instance()) {
         audio->PlaySound(AudioManager::Start);
         audio->PlayMusic(AudioManager::BackgroundMusic);
     }
-    // 18, 19.
     Localize();
     RequestInterstitial();
 }
@@ -102,7 +94,8 @@ void ZemraGame::OnFrame() {
     AdvanceClock();
 }
 
-void ZemraGame::CreateCells(float& w, float& h) {
+void ZemraGame::CreateCells() {
+    float w = 1, h = 1;
     fieldGrid.clear();
     fieldGrid.reserve(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
     Engine::Object& board = *boardTransform.Get();
@@ -128,6 +121,7 @@ void ZemraGame::CreateCells(float& w, float& h) {
             fieldGrid.emplace_back(background, numberText, noteText, size);
         }
     }
+    cellSize = {w, h};
 }
 
 Engine::Object& ZemraGame::MakeLine(const char* name, Engine::Vec3 scale, Engine::Vec3 position) {

@@ -121,7 +121,7 @@ protected:
 private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(x) * static_cast<std::size_t>(size) + y; }
 
-    void CreateCells(float& w, float& h);
+    void CreateCells();
     void DrawCageBorders();
     void CreateClueTexts();
     void DrawFrame();
