@@ -85,4 +85,74 @@ TEST_F(ApplicationTest, HeadlessResizeChangesTheScreenAndKeepsDrawing) {
     EXPECT_EQ(app.Offscreen()->h, 300);
 }
 
+// SDL's events as the game reads them: the mobile back key is Escape, only
+// the main row's digits count, key repeats are no new presses, pointer rows
+// are turned to y up, and the oldest finger down is the first touch.
+TEST_F(ApplicationTest, SdlEventsBecomeKeysPointerAndTouches) {
+    AppOptions options;
+    options.headless = true;
+    options.width = 300;
+    options.height = 200;
+    Application app(options);
+    auto key = [](SDL_Keycode code, bool down, bool repeat = false) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = code;
+        e.key.repeat = repeat ? 1 : 0;
+        SDL_PushEvent(&e);
+    };
+    key(SDLK_AC_BACK, true);
+    key(SDLK_7, true);
+    key(SDLK_KP_3, true);
+    key(SDLK_RSHIFT, true);
+    key(SDLK_DELETE, true);
+    app.Frame();
+    EXPECT_TRUE(Input::KeyPressed(Key::Escape));
+    EXPECT_TRUE(Input::KeyPressed(Key::Alpha7));
+    EXPECT_FALSE(Input::KeyPressed(Key::Alpha3)) << "keypad digits are not the main row's";
+    EXPECT_TRUE(Input::ShiftHeld());
+    EXPECT_TRUE(Input::KeyPressed(Key::Delete));
+
+    key(SDLK_7, true, true);
+    key(SDLK_AC_BACK, false);
+    app.Frame();
+    EXPECT_FALSE(Input::KeyPressed(Key::Alpha7)) << "a repeat is no new press";
+    EXPECT_TRUE(Input::KeyHeld(Key::Alpha7));
+    EXPECT_TRUE(Input::KeyReleased(Key::Escape));
+    EXPECT_FALSE(Input::KeyHeld(Key::Escape));
+
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 30;
+    down.button.y = 50;
+    SDL_PushEvent(&down);
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 4;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.25f;
+    SDL_PushEvent(&finger);
+    finger.tfinger.fingerId = 9;
+    finger.tfinger.x = 0.1f;
+    SDL_PushEvent(&finger);
+    app.Frame();
+    EXPECT_TRUE(Input::PointerPressed());
+    EXPECT_EQ(Input::PointerPosition(), (Vec2{30, 150}));
+    EXPECT_EQ(Input::TouchCount(), 2);
+    EXPECT_EQ(Input::FirstTouchPosition(), (Vec2{150, 150}));
+
+    SDL_Event up = down;
+    up.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&up);
+    finger.type = SDL_FINGERUP;
+    finger.tfinger.fingerId = 4;
+    SDL_PushEvent(&finger);
+    app.Frame();
+    EXPECT_TRUE(Input::PointerReleased());
+    EXPECT_FALSE(Input::PointerHeld());
+    EXPECT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::FirstTouchPosition(), (Vec2{30, 150}));
+}
+
 } // namespace
