@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Input.h"
@@ -153,6 +156,35 @@ TEST_F(ApplicationTest, SdlEventsBecomeKeysPointerAndTouches) {
     EXPECT_FALSE(Input::PointerHeld());
     EXPECT_EQ(Input::TouchCount(), 1);
     EXPECT_EQ(Input::FirstTouchPosition(), (Vec2{30, 150}));
+}
+
+// The windowed loop on SDL's dummy video driver: a window and its renderer,
+// frames presented with the pacing settings, the frame read back for a
+// screenshot.
+TEST_F(ApplicationTest, WindowedFramesPresentAndCanBeReadBack) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Application::SetTargetFrameRate(0);  // no waiting in a test
+    Application::SetVSyncCount(0);
+    {
+        AppOptions options;
+        options.width = 120;
+        options.height = 80;
+        options.windowGiven = true;
+        options.frames = 3;
+        options.screenshot = (std::filesystem::temp_directory_path() / "zemra_windowed_test.png").string();
+        Application app(options);
+        EXPECT_FALSE(app.Headless());
+        EXPECT_EQ(app.Offscreen(), nullptr);
+        EXPECT_EQ(Screen::Width(), 120);
+        EXPECT_EQ(app.Run(), 0);
+        EXPECT_GT(std::filesystem::file_size(options.screenshot), 50u);
+        std::filesystem::remove(options.screenshot);
+    }
+    Application::SetTargetFrameRate(-5);
+    EXPECT_EQ(Application::TargetFrameRate(), 0);
+    Application::SetVSyncCount(3);
+    EXPECT_EQ(Application::VSyncCount(), 1);
+    Application::SetTargetFrameRate(Application::FrameRate);
 }
 
 } // namespace

@@ -18,6 +18,8 @@ namespace Engine {
 namespace {
 Application* currentApp = nullptr;
 bool quitRequested = false;
+int targetFrameRate = Application::FrameRate;
+int vsyncCount = 1;
 
 bool MapKey(SDL_Keycode code, Key& key) {
     if (code >= SDLK_0 && code <= SDLK_9) {
@@ -64,6 +66,9 @@ Application::Application(const AppOptions& opts, const std::string& title) : opt
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // On phones the back key reaches the game (as Escape) instead of
+    // closing it.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         throw SdlFailure("SDL_Init failed");
     }
@@ -90,7 +95,8 @@ Application::Application(const AppOptions& opts, const std::string& title) : opt
             if (!window) {
                 throw SdlFailure("SDL_CreateWindow failed");
             }
-            sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            sdlRenderer = SDL_CreateRenderer(window, -1,
+                                             SDL_RENDERER_ACCELERATED | (vsyncCount > 0 ? SDL_RENDERER_PRESENTVSYNC : 0));
             if (!sdlRenderer) {
                 sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
             }
@@ -156,6 +162,11 @@ int Application::Main(int argc, const char* const* argv, const std::string& titl
         return 1;
     }
 }
+
+void Application::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = std::max(0, framesPerSecond); }
+int Application::TargetFrameRate() { return targetFrameRate; }
+void Application::SetVSyncCount(int count) { vsyncCount = std::clamp(count, 0, 1); }
+int Application::VSyncCount() { return vsyncCount; }
 
 void Application::Quit() { quitRequested = true; }
 
@@ -284,13 +295,20 @@ void Application::Frame(double seconds) {
     world.Step(seconds);
     renderer->Draw(world);
     if (window) {
+        if (appliedVSync != vsyncCount) {
+            appliedVSync = vsyncCount;
+            SDL_RenderSetVSync(sdlRenderer, vsyncCount);
+        }
         SDL_RenderPresent(sdlRenderer);
-        // Vertical sync may be off or ignored; never run faster than 60/s.
-        double spent = static_cast<double>(SDL_GetPerformanceCounter() - begin) /
-                       static_cast<double>(SDL_GetPerformanceFrequency());
-        double left = 1.0 / FrameRate - spent;
-        if (left > 0.002) {
-            SDL_Delay(static_cast<Uint32>(left * 1000));
+        // Vertical sync may be off or ignored; never run faster than the
+        // target rate.
+        if (targetFrameRate > 0) {
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - begin) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+            double left = 1.0 / targetFrameRate - spent;
+            if (left > 0.002) {
+                SDL_Delay(static_cast<Uint32>(left * 1000));
+            }
         }
     }
 }

@@ -61,6 +61,15 @@ public:
     World& GetWorld() { return world; }
     Renderer& GetRenderer() { return *renderer; }
 
+    // Windowed pacing, class-wide: at most this many frames per second
+    // (0: no cap; default FrameRate) and presenting on every vertical
+    // blank (count 1, the default) or not at all (0). Take effect at the
+    // next frame; headless frames keep their fixed length.
+    static void SetTargetFrameRate(int framesPerSecond);
+    static int TargetFrameRate();
+    static void SetVSyncCount(int count);
+    static int VSyncCount();
+
     // Ends the loop after the current frame.
     static void Quit();
     static bool QuitRequested();
@@ -78,6 +87,7 @@ private:
     std::unique_ptr<Renderer> renderer;
     World world;
     unsigned long long lastCounter = 0;
+    int appliedVSync = -1;
     Application* previous = nullptr;
 };
 
