@@ -111,6 +111,39 @@ TEST(HalvaneSolverTest, SixBySixOnOneThreadStopsAtTheSecondPassingSquare) {
                 }()) == solver.GetSolution());
 }
 
+// Once two passing squares are known, a worker ends at its next complete
+// square without counting or recording it; its matrix holds that square.
+TEST(HalvaneSolverTest, AWorkerStartedAfterTwoPassingSquaresEndsAtItsFirstSquare) {
+    auto problem = Make(6, SeedWith(6, 2, true));
+    HalvaneSolver solver(problem);
+    solver.CheckAllCombinations6(0, 720, solver.WorkerGrid(1), solver.WorkerLines(1));
+    ASSERT_EQ(solver.FoundASolution(), 2);
+    const std::int64_t states = solver.StatesChecked();
+    const CandidateMap kept = solver.GetSolution();
+    for (int first : {0, 300, 719}) {
+        EXPECT_TRUE(solver.CheckAllCombinations6(first, 720, solver.WorkerGrid(2), solver.WorkerLines(2)));
+        EXPECT_EQ(solver.StatesChecked(), states);
+        EXPECT_EQ(solver.FoundASolution(), 2);
+        EXPECT_TRUE(solver.GetSolution() == kept);
+        // The first square of the range: its first row, then each row the
+        // first line of the table that fits the rows above.
+        RowList square = {solver.Lines()[first]};
+        while (square.size() < 6) {
+            for (const auto& line : solver.Lines()) {
+                bool fits = true;
+                for (const auto& row : square)
+                    for (int c = 0; c < 6; ++c) fits = fits && row[c] != line[c];
+                if (fits) {
+                    square.push_back(line);
+                    break;
+                }
+            }
+        }
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c) EXPECT_EQ(solver.WorkerGrid(2)(r, c), square[r][c]) << first;
+    }
+}
+
 TEST(HalvaneSolverTest, SixBySixRangesCountEverySquareOfTheirFirstRows) {
     auto problem = Make(6, SeedWith(6, 1));
     HalvaneSolver solver(problem);
