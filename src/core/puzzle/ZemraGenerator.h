@@ -53,6 +53,12 @@ public:
     std::shared_ptr<Zemra::HalvaneSolver> HalvaneSolver;
 
 private:
+    // The three thirds of the first row's line indices of a 6x6
+    // line-combination search, run at the same time by SolveProblem.
+    void Part1();
+    void Part2();
+    void Part3();
+
     int size = 0;
     bool modEnabled = false;
     MersenneTwister::RandomMT random;

@@ -27,6 +27,10 @@ bool RunPart(HalvaneSolver& solver, int worker) {
 
 }  // namespace
 
+void ZemraGenerator::Part1() { RunPart(*HalvaneSolver, 1); }
+void ZemraGenerator::Part2() { RunPart(*HalvaneSolver, 2); }
+void ZemraGenerator::Part3() { RunPart(*HalvaneSolver, 3); }
+
 std::string ZemraGenerator::SolveProblem(int alogrithm, bool& success) {
     if (alogrithm == 0) {
         BruteForceSolver = std::make_shared<Zemra::BruteForceSolver>(problem);
@@ -45,9 +49,9 @@ std::string ZemraGenerator::SolveProblem(int alogrithm, bool& success) {
         if (size == 6) {
             {
                 // Both workers are joined before any result is read.
-                std::jthread part1([&solver] { RunPart(solver, 1); });
-                std::jthread part2([&solver] { RunPart(solver, 2); });
-                RunPart(solver, 3);
+                std::jthread part1([this] { Part1(); });
+                std::jthread part2([this] { Part2(); });
+                Part3();
             }
         } else if (size == 5) {
             solver.CheckAllCombinations5();
