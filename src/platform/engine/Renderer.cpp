@@ -452,17 +452,22 @@ void Renderer::SetClip(const Rect* rect) {
 
 void Renderer::Draw(const World& world) {
     Camera* camera = Camera::Main();
-    bool world2d = camera && camera->OrthographicSize() > 0;
+    bool drawsWorld = camera && camera->OrthographicSize() > 0;
     std::size_t first = 0;
-    if (world2d) {
+    if (drawsWorld) {
         CollectWorld(world);
         first = FirstVisibleWorldItem(*camera);
     }
-    if (!world2d || first == worldItems.size()) {
-        Clear(camera ? camera->Background() : Color{0, 0, 0, 1});
+    bool covered = drawsWorld && first < worldItems.size();
+    if (!covered) {
         first = 0;
     }
-    if (world2d) {
+    // Windows clear anyway: for a graphics card a clear is nearly free and
+    // spares it keeping the last frame's pixels.
+    if (!covered || !direct) {
+        Clear(camera ? camera->Background() : Color{0, 0, 0, 1});
+    }
+    if (drawsWorld) {
         DrawWorld(*camera, first);
     }
     DrawCanvases(world);
