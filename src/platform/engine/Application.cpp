@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 #include "core/services/Services.h"
 #include "platform/engine/Input.h"
@@ -26,29 +27,19 @@ bool MapKey(SDL_Keycode code, Key& key) {
         key = static_cast<Key>(static_cast<int>(Key::Alpha0) + (code - SDLK_0));
         return true;
     }
-    switch (code) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-        key = Key::Escape;
-        return true;
-    case SDLK_DELETE:
-        key = Key::Delete;
-        return true;
-    case SDLK_BACKSPACE:
-        key = Key::Backspace;
-        return true;
-    case SDLK_LSHIFT:
-        key = Key::LeftShift;
-        return true;
-    case SDLK_RSHIFT:
-        key = Key::RightShift;
-        return true;
-    case SDLK_RETURN:
-        key = Key::Return;
-        return true;
-    default:
-        return false;
+    // The mobile back key reads as Escape.
+    static constexpr std::pair<SDL_Keycode, Key> named[] = {
+        {SDLK_ESCAPE, Key::Escape},       {SDLK_AC_BACK, Key::Escape},       {SDLK_DELETE, Key::Delete},
+        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_LSHIFT, Key::LeftShift},     {SDLK_RSHIFT, Key::RightShift},
+        {SDLK_RETURN, Key::Return},
+    };
+    for (const auto& [sdl, mapped] : named) {
+        if (sdl == code) {
+            key = mapped;
+            return true;
+        }
     }
+    return false;
 }
 
 std::runtime_error SdlFailure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
