@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -77,15 +78,21 @@ bool RunGame(const std::string& exe, int frames, int size, rusage& usage) {
 void BM_ColdStartToFirstFrame(benchmark::State& state) {
     QuietLog();
     const int size = static_cast<int>(state.range(0));
+    double teardownSeconds = 0;
     for (auto _ : state) {
         std::unique_ptr<GameApp> game = GameApp::StartHeadless(Board(size));
         game->App().Frame();
         benchmark::DoNotOptimize(game->App().Offscreen());
         state.PauseTiming();
+        auto begin = std::chrono::steady_clock::now();
         game.reset();
+        teardownSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         QuietLog();
         state.ResumeTiming();
     }
+    // Closing down (the audio device drains before it closes), not timed
+    // above but part of every whole-process run below.
+    state.counters["TeardownMs"] = benchmark::Counter(teardownSeconds * 1000, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ColdStartToFirstFrame)->Arg(6)->Arg(9)->Unit(benchmark::kMillisecond);
 
