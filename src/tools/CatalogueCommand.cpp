@@ -1,7 +1,5 @@
 // zemra-puzzle catalogue: writes the two seed resources of one size, the
 // main list and the bonus list, each graded easiest first.
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +10,7 @@
 
 #include "CatalogueBuilder.h"
 #include "CommandRegistry.h"
+#include "ProgressBar.h"
 #include "ToolArgs.h"
 
 namespace ZemraTool {
@@ -22,61 +21,20 @@ constexpr std::int64_t kDefaultMain = 92;
 constexpr std::int64_t kDefaultBonus = 28;
 constexpr std::int64_t kMaxCount = 100000;
 
-// Removes "option VALUE" from args and returns VALUE; nullopt when the
-// option is absent.
-std::optional<std::string> TakeValue(Args& args, const std::string& option) {
-    std::optional<std::string> value;
-    for (std::size_t i = 0; i < args.size();) {
-        if (args[i] != option) {
-            ++i;
-            continue;
-        }
-        if (i + 1 >= args.size()) throw UsageError(option + " needs a value");
-        if (value) throw UsageError(option + " given twice");
-        value = args[i + 1];
-        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
-                   args.begin() + static_cast<std::ptrdiff_t>(i + 2));
-    }
-    return value;
-}
-
-// A bar on stderr while a list is being filled, only when stderr is a
-// terminal; redrawn when the count changes and every 64 seeds.
-class ProgressBar {
-public:
-    explicit ProgressBar(std::string label) : label(std::move(label)), shown(isatty(STDERR_FILENO) == 1) {}
-    ~ProgressBar() {
-        if (shown && drawn) std::fputc('\n', stderr);
-    }
-    ProgressBar(const ProgressBar&) = delete;
-    ProgressBar& operator=(const ProgressBar&) = delete;
-
-    void Update(int found, int wanted, std::int64_t tried) {
-        if (!shown || (found == lastFound && tried % 64 != 0)) return;
-        lastFound = found;
-        drawn = true;
-        constexpr int width = 30;
-        const int filled = wanted > 0 ? found * width / wanted : width;
-        std::string bar(static_cast<std::size_t>(filled), '#');
-        bar.append(static_cast<std::size_t>(width - filled), '.');
-        std::fprintf(stderr, "\r%s [%s] %d/%d puzzles, %lld seeds tried", label.c_str(), bar.c_str(), found,
-                     wanted, static_cast<long long>(tried));
-        std::fflush(stderr);
-    }
-
-private:
-    std::string label;
-    bool shown;
-    bool drawn = false;
-    int lastFound = -1;
-};
-
 std::vector<CatalogueBuilder::Entry> TakeList(CatalogueBuilder& builder, int count,
                                               const std::string& label) {
-    ProgressBar bar(label);
-    bar.Update(0, count, builder.Tried());
-    auto list = builder.Take(
-        count, [&](int found, int wanted, std::int64_t tried) { bar.Update(found, wanted, tried); });
+    // Redrawn when a puzzle is found and every 64 seeds tried.
+    ProgressBar bar(label, ProgressBar::Ending::KeepWhenDone);
+    int lastFound = -1;
+    const auto update = [&](int found, int wanted, std::int64_t tried) {
+        if (found == lastFound && tried % 64 != 0) return;
+        lastFound = found;
+        bar.Draw(found, wanted,
+                 std::to_string(found) + "/" + std::to_string(wanted) + " puzzles, " + std::to_string(tried) +
+                     " seeds tried");
+    };
+    update(0, count, builder.Tried());
+    auto list = builder.Take(count, update);
     CatalogueBuilder::Grade(list);
     return list;
 }
