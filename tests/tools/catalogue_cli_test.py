@@ -8,7 +8,6 @@ it writes the shipped seed resources of the sizes given byte for byte.
     catalogue_cli_test.py TOOL RESOURCE_DIR --rebuild SIZE...
 """
 import os
-import pty
 import subprocess
 import sys
 import tempfile
@@ -16,6 +15,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import independent_counter as counter  # noqa: E402
 import independent_generator as gen  # noqa: E402
+from cli_support import check_usage_errors, run, run_with_terminal_stderr  # noqa: E402
 
 BAD_ARGUMENTS = [
     (["catalogue"], "catalogue: missing arguments"),
@@ -32,9 +32,6 @@ BAD_ARGUMENTS = [
     (["catalogue", "4", "--fast"], "unknown option '--fast'"),
 ]
 
-
-def run(tool, args, **kw):
-    return subprocess.run([tool] + args, capture_output=True, text=True, check=False, **kw)
 
 
 def read(path):
@@ -77,11 +74,7 @@ def main(argv):
         if not condition:
             failures.append(what)
 
-    for args, message in BAD_ARGUMENTS:
-        r = run(tool, args)
-        first = r.stderr.splitlines()[:1]
-        check(r.returncode == 2 and first and message in first[0] and "usage:" in r.stderr,
-              f"{' '.join(args)}: status {r.returncode}, stderr {first}, expected {message!r} and the usage")
+    check_usage_errors(tool, BAD_ARGUMENTS, check)
 
     with tempfile.TemporaryDirectory() as tmp:
         one, two = os.path.join(tmp, "one"), os.path.join(tmp, "two")
@@ -120,21 +113,9 @@ def main(argv):
               f"catalogue 4 --from 12: {first}")
 
         # A progress bar on a terminal.
-        leader, follower = pty.openpty()
-        proc = subprocess.Popen([tool, "catalogue", "5", "--main", "5", "--bonus", "2", "--out", one],
-                                stdout=subprocess.DEVNULL, stderr=follower)
-        os.close(follower)
-        shown = b""
-        while True:
-            try:
-                chunk = os.read(leader, 4096)
-            except OSError:
-                break
-            if not chunk:
-                break
-            shown += chunk
-        os.close(leader)
-        check(proc.wait() == 0 and b"\r5x5seeds [" in shown and b"5/5 puzzles" in shown and b"2/2 puzzles" in shown,
+        proc, shown = run_with_terminal_stderr(
+            [tool, "catalogue", "5", "--main", "5", "--bonus", "2", "--out", one])
+        check(proc.returncode == 0 and b"\r5x5seeds [" in shown and b"5/5 puzzles" in shown and b"2/2 puzzles" in shown,
               f"no progress bar on a terminal: {shown[-200:]!r}")
 
         missing = os.path.join(tmp, "missing")

@@ -7,10 +7,11 @@ solver, the JSON lines and the progress bar on a terminal.
 """
 import json
 import os
-import pty
 import re
 import subprocess
 import sys
+
+from cli_support import check_usage_errors, run, run_with_terminal_stderr
 
 # (arguments, message expected on the first stderr line)
 BAD_ARGUMENTS = [
@@ -40,9 +41,6 @@ SOLVE_4_1 = re.compile(
     r'"elapsed":"[0-9][0-9.E+-]* seconds\.","solution":\[\[1,4,3,2\],\[2,1,4,3\],\[4,3,2,1\],\[3,2,1,4\]\]\}\n$')
 
 
-def run(tool, args):
-    return subprocess.run([tool] + args, capture_output=True, text=True, encoding="utf-8", check=False)
-
 
 def main(argv):
     tool = argv[0]
@@ -52,15 +50,7 @@ def main(argv):
         if not condition:
             failures.append(what)
 
-    for args, message in BAD_ARGUMENTS:
-        r = run(tool, args)
-        lines = r.stderr.splitlines()
-        label = " ".join(args)
-        check(r.returncode == 2, f"{label}: exit status {r.returncode}, expected 2")
-        check(r.stdout == "", f"{label}: wrote to stdout")
-        check(len(lines) >= 2 and lines[0].startswith("zemra-puzzle: ") and message in lines[0],
-              f"{label}: first stderr line {lines[:1]}, expected one containing {message!r}")
-        check(len(lines) >= 2 and lines[1] == "usage:", f"{label}: usage does not follow the error")
+    check_usage_errors(tool, BAD_ARGUMENTS, check)
 
     r = run(tool, ["--help"])
     for synopsis in ("solve SIZE SEED [--algorithm CODE]", "count SIZE SEED [--limit K]",
@@ -100,21 +90,9 @@ def main(argv):
           "a range line differs from the single-seed line")
 
     # A progress bar only on a terminal.
-    leader, follower = pty.openpty()
-    proc = subprocess.Popen([tool, "count", "5", "--seeds", "1", "20"], stdout=subprocess.PIPE, stderr=follower)
-    os.close(follower)
-    shown = b""
-    while True:
-        try:
-            chunk = os.read(leader, 4096)
-        except OSError:
-            break
-        if not chunk:
-            break
-        shown += chunk
-    os.close(leader)
+    proc, shown = run_with_terminal_stderr([tool, "count", "5", "--seeds", "1", "20"], stdout=subprocess.PIPE)
     out = proc.stdout.read().decode()
-    check(proc.wait() == 0 and b"\rcount [" in shown and b"20/20 seeds" in shown, f"no progress bar: {shown[-200:]!r}")
+    check(proc.returncode == 0 and b"\rcount [" in shown and b"20/20 seeds" in shown, f"no progress bar: {shown[-200:]!r}")
     check(out == run(tool, ["count", "5", "--seeds", "1", "20"]).stdout and len(out.splitlines()) == 20,
           "the output under a progress bar differs")
 

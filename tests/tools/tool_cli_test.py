@@ -4,8 +4,9 @@ errors with the usage, and the exact JSON of the seed-1 4x4 puzzle.
 
     tool_cli_test.py TOOL
 """
-import subprocess
 import sys
+
+from cli_support import check_usage_errors, run
 
 FIXTURE = (
     '{"size":4,"seed":1,"solution":[[1,4,3,2],[2,1,4,3],[4,3,2,1],[3,2,1,4]],"cages":['
@@ -43,9 +44,6 @@ BAD_ARGUMENTS = [
 ]
 
 
-def run(tool, args):
-    return subprocess.run([tool] + args, capture_output=True, text=True, encoding="utf-8", check=False)
-
 
 def main(argv):
     tool = argv[0]
@@ -55,15 +53,7 @@ def main(argv):
         if not condition:
             failures.append(what)
 
-    for args, message in BAD_ARGUMENTS:
-        r = run(tool, args)
-        lines = r.stderr.splitlines()
-        label = " ".join(args) or "(no arguments)"
-        check(r.returncode == 2, f"{label}: exit status {r.returncode}, expected 2")
-        check(r.stdout == "", f"{label}: wrote to stdout")
-        check(len(lines) >= 2 and lines[0].startswith("zemra-puzzle: ") and message in lines[0],
-              f"{label}: first stderr line {lines[:1]}, expected one containing {message!r}")
-        check(len(lines) >= 2 and lines[1] == "usage:", f"{label}: usage does not follow the error")
+    check_usage_errors(tool, BAD_ARGUMENTS, check)
 
     r = run(tool, ["--help"])
     check(r.returncode == 0 and r.stderr == "", f"--help: status {r.returncode}, stderr {r.stderr!r}")

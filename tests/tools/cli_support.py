@@ -1,0 +1,44 @@
+"""Shared pieces of the zemra-puzzle command-line checks."""
+import os
+import pty
+import subprocess
+
+
+def run(tool, args, **kw):
+    """Runs the tool and returns the finished process with text output."""
+    return subprocess.run([tool] + args, capture_output=True, text=True, encoding="utf-8", check=False, **kw)
+
+
+def check_usage_errors(tool, table, check):
+    """Each (args, message) of the table must exit with status 2, write
+    nothing to stdout, name the error on stderr's first line and follow it
+    with the usage."""
+    for args, message in table:
+        r = run(tool, args)
+        lines = r.stderr.splitlines()
+        label = " ".join(args) or "(no arguments)"
+        check(r.returncode == 2, f"{label}: exit status {r.returncode}, expected 2")
+        check(r.stdout == "", f"{label}: wrote to stdout")
+        check(len(lines) >= 2 and lines[0].startswith("zemra-puzzle: ") and message in lines[0],
+              f"{label}: first stderr line {lines[:1]}, expected one containing {message!r}")
+        check(len(lines) >= 2 and lines[1] == "usage:", f"{label}: usage does not follow the error")
+
+
+def run_with_terminal_stderr(command, stdout=subprocess.DEVNULL):
+    """Runs a command whose stderr is a terminal; returns the process (after
+    it ended) and all it wrote to that terminal, as bytes."""
+    leader, follower = pty.openpty()
+    proc = subprocess.Popen(command, stdout=stdout, stderr=follower)
+    os.close(follower)
+    shown = b""
+    while True:
+        try:
+            chunk = os.read(leader, 4096)
+        except OSError:
+            break
+        if not chunk:
+            break
+        shown += chunk
+    os.close(leader)
+    proc.wait()
+    return proc, shown
