@@ -131,19 +131,38 @@ std::unique_ptr<GameApp> RunningBoard(int size) {
 }
 
 // One steady frame of the board: events, the world's frame and drawing.
+// Headless, a frame that shows the same as the last one is not drawn again
+// (the running clock changes the picture once a second); DrawnFraction is
+// the share of frames drawn.
 void BM_GameFrame(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     std::unique_ptr<GameApp> game = RunningBoard(size);
     Engine::Application& app = game->App();
+    const long drawnBefore = app.GetRenderer().FramesDrawn();
     for (auto _ : state) {
         app.Frame();
     }
     benchmark::DoNotOptimize(app.Offscreen());
+    state.counters["DrawnFraction"] = static_cast<double>(app.GetRenderer().FramesDrawn() - drawnBefore) /
+                                      static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 BENCHMARK(BM_GameFrame)->Arg(9)->Arg(4)->Unit(benchmark::kMillisecond);
 
+// The same, with every frame drawn in full (a frame in which something
+// moved, as on every frame of a window).
+void BM_GameFrameRedrawn(benchmark::State& state) {
+    std::unique_ptr<GameApp> game = RunningBoard(static_cast<int>(state.range(0)));
+    Engine::Application& app = game->App();
+    for (auto _ : state) {
+        app.GetRenderer().Invalidate();
+        app.Frame();
+    }
+    benchmark::DoNotOptimize(app.Offscreen());
+}
+BENCHMARK(BM_GameFrameRedrawn)->Arg(9)->Unit(benchmark::kMillisecond);
+
 // The two halves of a frame of the 9 x 9 board: the world's frame alone
-// (call-ins, input, tweens) and the drawing alone.
+// (call-ins, input, tweens) and the full drawing alone.
 void BM_GameWorldStep(benchmark::State& state) {
     std::unique_ptr<GameApp> game = RunningBoard(9);
     Engine::Application& app = game->App();
@@ -157,6 +176,7 @@ void BM_GameDraw(benchmark::State& state) {
     std::unique_ptr<GameApp> game = RunningBoard(9);
     Engine::Application& app = game->App();
     for (auto _ : state) {
+        app.GetRenderer().Invalidate();
         app.GetRenderer().Draw(app.GetWorld());
     }
     benchmark::DoNotOptimize(app.Offscreen());

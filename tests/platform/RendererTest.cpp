@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -206,6 +208,48 @@ TEST_F(RendererTest, RoundedCornersAreCutAndSmoothed) {
     app.Frame();
     EXPECT_EQ(app.GetRenderer().ShapeTexturesBuilt(), 1);
     EXPECT_EQ(PixelAt(app.Offscreen(), 50, 50).g, 128) << "the new colour is drawn";
+}
+
+// Headless, a frame that would draw exactly what the last one drew is left
+// as it is; every kind of change draws it again, to the very pixels a full
+// drawing gives.
+TEST_F(RendererTest, UnchangedFramesAreKeptAndChangedOnesMatchAFullDrawing) {
+    Application app(Headless(200, 100));
+    Text* text = nullptr;
+    BuildScene(&text);
+    Renderer& renderer = app.GetRenderer();
+    app.Frame();
+    app.Frame();
+    app.Frame();
+    EXPECT_EQ(renderer.FramesDrawn(), 1);
+    EXPECT_EQ(renderer.FramesUnchanged(), 2);
+
+    World& world = app.GetWorld();
+    Object& picture = *world.Find("Picture");
+    Object& image = *world.Find("Image");
+    const std::function<void()> changes[] = {
+        [&] { text->SetText("Hg 2"); },
+        [&] { text->SetText("Hg"); },
+        [&] { picture.Get<Picture>()->SetColor({0, 1, 0, 1}); },
+        [&] { picture.SetLocalPosition({-4.5f, 0.3f, 0}); },
+        [&] { image.Get<RectTransform>()->SetAnchoredPosition({-20, 15}); },
+        [&] { image.Get<Image>()->SetCornerRadius(6); },
+        [&] { text->Owner().Add<CanvasGroup>().SetAlpha(0.4f); },
+        [&] { image.SetShown(false); },
+        [&] { world.Find("Camera")->Get<Camera>()->SetOrthographicSize(4); },
+    };
+    long drawn = renderer.FramesDrawn();
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        app.Frame();
+        EXPECT_EQ(renderer.FramesDrawn(), ++drawn) << "change " << i;
+        std::vector<std::uint8_t> kept = Bytes(app.Offscreen());
+        SDL_FillRect(app.Offscreen(), nullptr, 0xFF123456u);
+        renderer.Invalidate();
+        app.Frame();
+        ++drawn;
+        EXPECT_TRUE(kept == Bytes(app.Offscreen())) << "change " << i;
+    }
 }
 
 // Best fit shrinks a text that is too wide for its box, and measures again

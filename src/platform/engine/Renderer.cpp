@@ -90,6 +90,10 @@ void Renderer::SetFill(unsigned char r, unsigned char g, unsigned char b, unsign
 }
 
 void Renderer::Clear(Color color) {
+    if (recording) {
+        commands.push_back({Command::Kind::Clear, {}, 0, color, nullptr, 0});
+        return;
+    }
     if (direct) {
         // The whole surface, clip or not, as SDL_RenderClear does.
         SDL_RenderFlush(target);
@@ -107,6 +111,10 @@ void Renderer::Clear(Color color) {
 
 void Renderer::FillRect(const Rect& rect, Color color) {
     if (color.a <= 0 || !(rect.width > 0) || !(rect.height > 0)) {
+        return;
+    }
+    if (recording) {
+        commands.push_back({Command::Kind::Fill, rect, 0, color, nullptr, 0});
         return;
     }
     FillPixels(Snap(rect), Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
@@ -224,6 +232,10 @@ void Renderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
     if (!(rect.width > 0) || !(rect.height > 0)) {
         return;
     }
+    if (recording) {
+        commands.push_back({Command::Kind::Rounded, rect, radius, color, nullptr, 0});
+        return;
+    }
     SDL_Rect px = Snap(rect);
     int x0 = px.x, y0 = px.y, w = px.w, h = px.h;
     int x1 = x0 + w, y1 = y0 + h;
@@ -268,8 +280,17 @@ void Renderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
     }
 }
 
-void Renderer::DrawTexture(SDL_Texture* texture, const Rect& rect, Color color) {
+unsigned long long Renderer::NextTextureSerial() {
+    static unsigned long long last = 0;
+    return ++last;
+}
+
+void Renderer::DrawTexture(SDL_Texture* texture, const Rect& rect, Color color, unsigned long long serial) {
     if (!texture || color.a <= 0) {
+        return;
+    }
+    if (recording) {
+        commands.push_back({Command::Kind::Texture, rect, 0, color, texture, serial});
         return;
     }
     SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
@@ -434,6 +455,14 @@ void Renderer::DrawCanvases(const World& world) {
 }
 
 void Renderer::SetClip(const Rect* rect) {
+    if (recording) {
+        if (rect) {
+            commands.push_back({Command::Kind::Clip, *rect, 0, {}, nullptr, 0});
+        } else {
+            commands.push_back({Command::Kind::NoClip, {}, 0, {}, nullptr, 0});
+        }
+        return;
+    }
     if (!rect) {
         if (clipping) {
             clipping = false;
@@ -451,6 +480,52 @@ void Renderer::SetClip(const Rect* rect) {
 }
 
 void Renderer::Draw(const World& world) {
+    if (!direct) {
+        // A window shows a new back buffer every frame: always drawn.
+        DrawScene(world);
+        ++framesDrawn;
+        return;
+    }
+    commands.clear();
+    recording = true;
+    DrawScene(world);
+    recording = false;
+    if (lastValid && commands == lastCommands) {
+        ++framesUnchanged;
+        return;
+    }
+    Replay();
+    std::swap(commands, lastCommands);
+    lastValid = true;
+    ++framesDrawn;
+}
+
+void Renderer::Replay() {
+    for (const Command& c : commands) {
+        switch (c.kind) {
+        case Command::Kind::Clear:
+            Clear(c.color);
+            break;
+        case Command::Kind::Fill:
+            FillRect(c.rect, c.color);
+            break;
+        case Command::Kind::Rounded:
+            FillRoundedRect(c.rect, c.radius, c.color);
+            break;
+        case Command::Kind::Texture:
+            DrawTexture(c.texture, c.rect, c.color, c.serial);
+            break;
+        case Command::Kind::Clip:
+            SetClip(&c.rect);
+            break;
+        case Command::Kind::NoClip:
+            SetClip(nullptr);
+            break;
+        }
+    }
+}
+
+void Renderer::DrawScene(const World& world) {
     Camera* camera = Camera::Main();
     bool drawsWorld = camera && camera->OrthographicSize() > 0;
     std::size_t first = 0;

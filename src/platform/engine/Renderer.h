@@ -36,14 +36,25 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // Headless, a frame whose drawing would be the same as the last one's
+    // is not drawn again: the surface already holds it.
     void Draw(const World& world);
+    // The next Draw draws in full (after something else wrote the surface).
+    void Invalidate() { lastValid = false; }
+    // Frames actually drawn, and headless frames that were the same as the
+    // one before and so left as they were.
+    long FramesDrawn() const { return framesDrawn; }
+    long FramesUnchanged() const { return framesUnchanged; }
 
     void Clear(Color color);
     // On whole pixels (crisp edges; thin lines keep one thickness).
     void FillRect(const Rect& rect, Color color);
     // Corners anti-aliased from a cached disc mask.
     void FillRoundedRect(const Rect& rect, float radius, Color color);
-    void DrawTexture(SDL_Texture* texture, const Rect& rect, Color color);
+    // serial: changes whenever the texture's pixels change (0: never).
+    void DrawTexture(SDL_Texture* texture, const Rect& rect, Color color, unsigned long long serial = 0);
+    // A fresh serial for a texture whose pixels were just made.
+    static unsigned long long NextTextureSerial();
     // A picture file as a texture (cached; nullptr when unreadable).
     SDL_Texture* Sprite(const std::string& path, int* width = nullptr, int* height = nullptr);
 
@@ -64,6 +75,17 @@ private:
         int sequence;
         Picture* picture;
         WorldText* text;
+    };
+    // One drawing call of a frame, recorded so that the frame can be
+    // compared with the last one before any pixel is touched.
+    struct Command {
+        enum class Kind : unsigned char { Clear, Fill, Rounded, Texture, Clip, NoClip } kind;
+        Rect rect;
+        float radius = 0;
+        Color color;
+        SDL_Texture* texture = nullptr;
+        unsigned long long serial = 0;
+        bool operator==(const Command&) const = default;
     };
     struct SpriteEntry {
         SDL_Texture* texture;
@@ -91,6 +113,8 @@ private:
     void DrawWorld(const Camera& camera, std::size_t first);
     void DrawCanvases(const World& world);
     void SetClip(const Rect* rect);
+    void DrawScene(const World& world);
+    void Replay();
     void DrawShape(const Rect& rect, float radius, const std::string& sprite, bool keepAspect, Color color);
 
     SDL_Renderer* target;
@@ -102,6 +126,12 @@ private:
     std::map<std::string, SpriteEntry> sprites;
     std::vector<WorldItem> worldItems;
     int shapeTexturesBuilt = 0;
+    bool recording = false;
+    bool lastValid = false;
+    std::vector<Command> commands;
+    std::vector<Command> lastCommands;
+    long framesDrawn = 0;
+    long framesUnchanged = 0;
     bool clipping = false;
     SDL_Rect clipRect{0, 0, 0, 0};
 };

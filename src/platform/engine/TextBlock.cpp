@@ -81,6 +81,7 @@ bool TextBlock::Ensure(Renderer& renderer, int pixelSize, int wrapWidth, SDL_Col
         return false;
     }
     texture = SDL_CreateTextureFromSurface(renderer.Target(), surface);
+    serial = Renderer::NextTextureSerial();
     width = surface->w;
     height = surface->h;
     SDL_FreeSurface(surface);
@@ -140,7 +141,7 @@ void TextBlock::Draw(Renderer& renderer, const Rect& rect, float pixelsPerUnit, 
         x = std::round(x);
         y = std::round(y);
     }
-    renderer.DrawTexture(texture, {x, y, w, h}, {1, 1, 1, color.a});
+    renderer.DrawTexture(texture, {x, y, w, h}, {1, 1, 1, color.a}, serial);
 }
 
 } // namespace Engine

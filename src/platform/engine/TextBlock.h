@@ -69,6 +69,7 @@ private:
     bool Ensure(Renderer& renderer, int pixelSize, int wrapWidth, SDL_Color rgb);
 
     SDL_Texture* texture = nullptr;
+    unsigned long long serial = 0;
     unsigned generation = 0;
     int width = 0;
     int height = 0;
