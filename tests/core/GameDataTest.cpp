@@ -154,7 +154,6 @@ TEST_F(GameDataTest, DamagedSavedGamesFailWithEmptyBoardsAndKeepACopy) {
         {"one entry missing", encipher(shortList)},
         {"bad duration", encipher(with(2, "1:60:00"))},
         {"bad flag", encipher(with(6, "yes"))},
-        {"empty list", "Aw==|"},
         {"9x9 header, 4x4 board", encipher(with(3, "9"))},
     };
     for (const auto& c : cases) {
@@ -191,5 +190,14 @@ TEST_F(GameDataTest, MissingSavedGameFailsSilently) {
     EXPECT_FALSE(g.Load());
     EXPECT_TRUE(g.BoardInput.empty());
     EXPECT_TRUE(store->Values().empty());
+    EXPECT_TRUE(log->infos.empty() && log->errors.empty());
+
+    // An empty stored list reads the same way: there is nothing in it to keep.
+    ASSERT_TRUE(StringArray::WriteStringArray("SaveGame", {}));
+    EXPECT_TRUE(GameData::DoesSaveGameExist());
+    EXPECT_FALSE(g.Load());
+    EXPECT_TRUE(g.BoardInput.empty() && g.BoardNotes.empty());
+    EXPECT_EQ(g.Size, 6);
+    EXPECT_EQ(store->Values().count("SaveGame.unreadable"), 0u);
     EXPECT_TRUE(log->infos.empty() && log->errors.empty());
 }

@@ -267,7 +267,6 @@ TEST_F(PlayerDataTest, DamagedProfilesFailKeepTheFieldsAndKeepACopy) {
         {"wrong key", encode(shifted)},
         {"odd hex", encode(oddHex)},
         {"not hex", encode(notHex)},
-        {"empty list", "Aw==|"},
     };
     for (const auto& c : cases) {
         PlayerData::ResetToDefaults();
@@ -310,6 +309,14 @@ TEST_F(PlayerDataTest, MissingProfileFailsSilentlyAndWritesNothing) {
     EXPECT_FALSE(PlayerData::LoadPlayerData());
     EXPECT_TRUE(store->Values().empty());
     EXPECT_TRUE(log->infos.empty() && log->errors.empty());
+}
+
+TEST_F(PlayerDataTest, AnEmptyStoredListReadsAsAMissingProfile) {
+    ASSERT_TRUE(StringArray::WriteStringArray("PlayerData", {}));
+    EXPECT_FALSE(PlayerData::LoadPlayerData());
+    EXPECT_EQ(PlayerData::SoundVolume, 60);
+    EXPECT_TRUE(log->infos.empty() && log->errors.empty());
+    EXPECT_EQ(store->Values().count("PlayerData.unreadable"), 0u);  // nothing in it to keep
 }
 
 TEST_F(PlayerDataTest, SaveReportsARefusedOrFailedWrite) {

@@ -102,9 +102,9 @@ void KeepUnreadableCopy(const char* key, const char* copyKey, const std::string&
         Services::Logger().Error(std::string("Could not keep the unreadable ") + key + " as " + copyKey);
 }
 
-// The entries of a stored list, deciphered; nothing when the key is absent,
-// the value damaged (logged by the string-array layer) or the list empty.
-// decipherFailed is set when the entries were there but would not decipher.
+// The entries of a stored list, deciphered (an empty list stays empty);
+// nothing when the value is damaged (logged by the string-array layer) or
+// would not decipher, which sets decipherFailed.
 std::optional<std::vector<std::string>> ReadDeciphered(const std::string& key, const std::string& raw,
                                                        bool& decipherFailed) {
     decipherFailed = false;
@@ -114,7 +114,6 @@ std::optional<std::vector<std::string>> ReadDeciphered(const std::string& key, c
         Services::Logger().Error(error);
         return std::nullopt;
     }
-    if (entries->empty()) return std::nullopt;
     try {
         Helper::CryptStrings(*entries, false);
     } catch (...) {
@@ -281,6 +280,8 @@ bool PlayerData::LoadPlayerData() {
     if (!raw) return false;
     bool decipherFailed = false;
     auto entries = ReadDeciphered(StoreKey, *raw, decipherFailed);
+    // An empty list holds nothing to keep: it reads as a missing profile.
+    if (entries && entries->empty()) return false;
     bool ok = entries && ApplyStoredEntries(*entries);
     if (!ok) {
         if (entries || decipherFailed) Services::Logger().Info("Error loading PlayerData");
@@ -402,6 +403,7 @@ bool PlayerData::GameData::Load() {
     if (!raw) return false;
     bool decipherFailed = false;
     auto entries = ReadDeciphered(StoreKey, *raw, decipherFailed);
+    if (entries && entries->empty()) return false;
     bool ok = entries && ApplyStoredEntries(*entries);
     if (!ok) KeepUnreadableCopy(StoreKey, UnreadableKey, *raw);
     return ok;
