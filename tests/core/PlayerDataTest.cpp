@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,22 @@ TEST_F(PlayerDataTest, PuzzleSolvedAddsPenaltiesAndBlendsTheStatistics) {
     EXPECT_EQ(PlayerData::LevelPointer[2], 5);  // the winning panel's business
     for (int s : {0, 1, 3, 4, 5}) EXPECT_EQ(PlayerData::PuzzlesOfTypeCompleted[s], 0);
     EXPECT_EQ(PlayerData::TotalPuzzlesCompleted(), 3);
+}
+
+TEST_F(PlayerDataTest, PuzzleSolvedHoldsASavedTimeNearTheLimitThere) {
+    constexpr std::int64_t longest = std::numeric_limits<std::int64_t>::max();
+    PlayerData::InitNewGame(4, 1, 1);
+    PlayerData::CurrentGame.TimeSinceStart = Duration(longest - S);
+    PlayerData::CurrentGame.HintsUsed = 1;
+    PlayerData::PuzzleSolved();
+    EXPECT_EQ(PlayerData::CurrentGame.TimeSinceStart.Ticks(), longest);
+    EXPECT_EQ(PlayerData::BestTimeForType[0].Ticks(), longest);
+
+    PlayerData::InitNewGame(4, 1, 1);
+    PlayerData::CurrentGame.TimeSinceStart = Duration(std::numeric_limits<std::int64_t>::min() + S);
+    PlayerData::CurrentGame.HintsUsed = -1;
+    PlayerData::PuzzleSolved();
+    EXPECT_EQ(PlayerData::CurrentGame.TimeSinceStart.Ticks(), std::numeric_limits<std::int64_t>::min());
 }
 
 TEST_F(PlayerDataTest, PuzzleSolvedIgnoresAGameOfNoKnownSize) {

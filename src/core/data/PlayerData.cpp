@@ -191,8 +191,14 @@ void PlayerData::PuzzleSolved() {
     auto penalty = [](int used, float factor) {
         return Duration::FromSeconds(static_cast<std::int64_t>(static_cast<float>(used) * factor));
     };
-    game.TimeSinceStart += penalty(game.HintsUsed, GlobalData::HintUsePenalty) +
-                           penalty(game.ErrorViewsUsed, GlobalData::ErrorUsePenalty);
+    // Held at the longest duration, so that a saved time near it cannot wrap.
+    std::int64_t ticks = 0;
+    const Duration penalties = penalty(game.HintsUsed, GlobalData::HintUsePenalty) +
+                               penalty(game.ErrorViewsUsed, GlobalData::ErrorUsePenalty);
+    if (__builtin_add_overflow(game.TimeSinceStart.Ticks(), penalties.Ticks(), &ticks))
+        ticks = penalties.Ticks() > 0 ? std::numeric_limits<std::int64_t>::max()
+                                      : std::numeric_limits<std::int64_t>::min();
+    game.TimeSinceStart = Duration(ticks);
     Duration t = game.TimeSinceStart;
 
     auto blend = [n](float old, int used) {
