@@ -186,7 +186,7 @@ TEST_F(HelperResourceTest, ReadDataFromFileRefusesUnusableResources) {
     std::vector<int> difficulties{5};
     EXPECT_FALSE(Helper::ReadDataFromFile("missing", seeds, difficulties));
     EXPECT_TRUE(seeds.empty() && difficulties.empty());
-    EXPECT_TRUE(log->errors.empty());  // a missing resource is not an error
+    EXPECT_TRUE(log->errors.empty() && log->infos.empty());  // a missing resource is not an error
 
     for (const char* text : {"111 1\n222 ", "111 1\n222 x\n", "111  1\n"}) {
         resources->Set("broken", text);
@@ -194,9 +194,11 @@ TEST_F(HelperResourceTest, ReadDataFromFileRefusesUnusableResources) {
         EXPECT_FALSE(Helper::ReadDataFromFile("broken", seeds, difficulties)) << text;
         EXPECT_TRUE(seeds.empty() && difficulties.empty()) << text;
     }
-    ASSERT_EQ(log->errors.size(), 3u);
-    EXPECT_NE(log->errors[0].find("broken"), std::string::npos);
-    EXPECT_NE(log->errors[0].find("line 2"), std::string::npos);
+    // Logged like a seed that does not parse: in the ordinary log.
+    EXPECT_TRUE(log->errors.empty());
+    ASSERT_EQ(log->infos.size(), 3u);
+    EXPECT_NE(log->infos[0].find("broken"), std::string::npos);
+    EXPECT_NE(log->infos[0].find("line 2"), std::string::npos);
 }
 
 // Eight distinct list keys and one single key, made from fixed patterns.

@@ -237,7 +237,7 @@ bool Helper::ReadDataFromFile(const std::string& path, std::vector<std::string>&
             continue;
         } else if (c == ' ') {
             if (i + 1 >= text.size() || text[i + 1] < '0' || text[i + 1] > '9') {
-                Services::Logger().Error("Error reading " + path + ": line " + std::to_string(line) +
+                Services::Logger().Info("Error reading " + path + ": line " + std::to_string(line) +
                                          " has no difficulty digit after the blank");
                 seedData.clear();
                 diffData.clear();

@@ -86,8 +86,9 @@ public:
     // the seed texts and their difficulty digits: a line feed starts a new
     // text, NUL is skipped, a blank is followed by the difficulty digit, any
     // other character joins the current text. False when the resource is
-    // missing, or, with an error log line, when a blank is not followed by a
-    // decimal digit; both lists are then empty.
+    // missing, or, with a line in the ordinary log (as for a seed that does
+    // not parse), when a blank is not followed by a decimal digit; both
+    // lists are then empty.
     static bool ReadDataFromFile(const std::string& path, std::vector<std::string>& seedData,
                                  std::vector<int>& diffData);
 
