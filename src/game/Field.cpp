@@ -20,7 +20,8 @@ Field::Field(Engine::Object& background, Engine::Object& text, Engine::Object& n
 }
 
 void Field::SetValue(int v) {
-    if (v > MaxValue || v < 0) v = 0;
+    // MaxValue may be raised, but a number without a text stays empty too.
+    if (v > MaxValue || v < 0 || static_cast<std::size_t>(v) > NumberStrings.size()) v = 0;
     _value = v;
     Engine::WorldText* number = TextOf(text.Get());
     if (v != 0) {

@@ -26,7 +26,8 @@ public:
     Field(Engine::Object& background, Engine::Object& text, Engine::Object& noteText, int puzzleSize);
 
     int Value() const { return _value; }
-    // Numbers above MaxValue or below 0 become 0 (empty). A number hides the
+    // Numbers above MaxValue (or without an entry in NumberStrings) or below
+    // 0 become 0 (empty). A number hides the
     // note text; an empty cell shows it again when it has any text. The
     // notes themselves never change here.
     void SetValue(int v);

@@ -125,8 +125,13 @@ TEST_F(FieldTest, NumberStringsAndLimitsAreClassWide) {
     Field field = Make(6);
     Field::MaxValue = 6;
     field.SetValue(7);
+    EXPECT_EQ(field.Value(), 0);
+    // Raised above the table of number texts: 10 has no text and stays empty.
+    Field::MaxValue = 10;
+    field.SetValue(10);
     Field::MaxValue = 9;
     EXPECT_EQ(field.Value(), 0);
+    EXPECT_EQ(field.NumberText(), "");
 }
 
 }  // namespace
