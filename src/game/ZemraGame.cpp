@@ -191,7 +191,7 @@ void ZemraGame::RestoreGame() {
     for (int x = 0; x < size; ++x) {
         for (int y = 0; y < size; ++y) {
             Field& field = FieldAt(x, y);
-            const std::size_t cell = static_cast<std::size_t>(x) * static_cast<std::size_t>(size) + y;
+            const std::size_t cell = Index(x, y);
             bool any = false;
             for (std::size_t k = 0; k < field.Notes().size(); ++k) {
                 const bool noted = SavedNote(game, cell, k);
@@ -201,6 +201,21 @@ void ZemraGame::RestoreGame() {
             field.UpdateNoteText(!any);
         }
     }
+    // The record from now on holds exactly what the board shows, in the
+    // board's shape: entries, the completion test and the next save index
+    // it by cell, so a damaged or short record must not outlive the restore.
+    const auto n = static_cast<std::size_t>(size);
+    std::vector<std::vector<int>> input(n, std::vector<int>(n, 0));
+    std::vector<std::vector<bool>> notes(n * n);
+    for (int x = 0; x < size; ++x) {
+        for (int y = 0; y < size; ++y) {
+            const Field& field = FieldAt(x, y);
+            input[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = field.Value();
+            notes[Index(x, y)] = field.Notes();
+        }
+    }
+    game.BoardInput = std::move(input);
+    game.BoardNotes = std::move(notes);
     GameData::DeleteSaveGame();
     GlobalData::RestoreGame = false;
 }
@@ -231,7 +246,8 @@ void ZemraGame::Localize() {
 }
 
 void ZemraGame::ToggleSound() {
-    const bool off = soundToggle ? soundToggle->IsOn() : false;
+    // Without a toggle the setting stays as it is.
+    const bool off = soundToggle ? soundToggle->IsOn() : !PlayerData::SoundEnabled;
     PlayerData::SoundEnabled = !off;
     if (AudioManager* audio = AudioManager::Instance()) {
         if (PlayerData::SoundEnabled) {

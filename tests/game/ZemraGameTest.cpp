@@ -11,9 +11,11 @@
 #include "core/data/GlobalData.h"
 #include "core/data/PlayerData.h"
 #include "core/services/Services.h"
+#include "game/AudioManager.h"
 #include "game/GameApp.h"
 #include "game/ZemraGame.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Text.h"
@@ -143,6 +145,29 @@ TEST_F(ZemraGameTest, CageBordersLieExactlyBetweenCellsOfDifferentCages) {
             outer += std::fabs(std::fabs(across) - n / 2) < 1e-4f;
         }
         EXPECT_EQ(inner + outer, Lines(game).size()) << size;
+        // A line lands on the outer edge where a scan starts a column (row)
+        // in another cage than the cell it scanned last; it begins at id 0.
+        std::size_t carried = 0;
+        for (int i = 0; i < size; ++i) {
+            carried += cage(i, 0) != (i == 0 ? 0 : cage(i - 1, size - 1));
+            carried += cage(0, i) != (i == 0 ? 0 : cage(size - 1, i - 1));
+        }
+        EXPECT_EQ(outer, carried) << size;
+        // Names follow the scan: a top edge of (column i, row j) and a left
+        // edge of (row i, column j) are both "Line [i,j]", made in scan
+        // order, the top edge first.
+        std::tuple<int, int, bool> last{-1, -1, true};
+        for (const Line& line : Lines(game)) {
+            const bool vertical = line.scale.y == 34;
+            const float along = vertical ? T - line.position.y - 0.5f : line.position.x - L - 0.5f;
+            const float across = vertical ? line.position.x - L : T - line.position.y;
+            const int i = static_cast<int>(std::lround(along));
+            const int j = static_cast<int>(std::lround(across));
+            EXPECT_EQ(line.name, "Line [" + std::to_string(i) + "," + std::to_string(j) + "]") << size;
+            const std::tuple<int, int, bool> at{i, j, vertical};
+            EXPECT_LT(last, at) << line.name;
+            last = at;
+        }
         app.reset();
     }
 }
@@ -216,6 +241,36 @@ TEST_F(ZemraGameTest, RestoringADamagedRecordFillsWhatIsThere) {
     EXPECT_EQ(scene.FieldAt(1, 1).Value(), 4);
     EXPECT_EQ(scene.FieldAt(4, 4).Value(), 0);
     EXPECT_FALSE(GlobalData::RestoreGame);
+    // The record now has the board's shape and can be saved again.
+    const GameData& game = PlayerData::CurrentGame;
+    ASSERT_EQ(game.BoardInput.size(), 5u);
+    for (const auto& column : game.BoardInput) EXPECT_EQ(column.size(), 5u);
+    EXPECT_EQ(game.BoardInput[1][1], 4);
+    EXPECT_EQ(game.BoardNotes, std::vector<std::vector<bool>>(25, std::vector<bool>(5, false)));
+    EXPECT_TRUE(game.Save());
+}
+
+TEST_F(ZemraGameTest, RestoredRecordHoldsWhatTheBoardShows) {
+    Load(4, 6);
+    GameData& game = PlayerData::CurrentGame;
+    game.BoardInput[2][3] = 2;
+    game.BoardInput[0][0] = -3;  // out of range: an empty cell
+    game.BoardNotes[3 * 4 + 1] = {true, false};  // a short entry
+    GlobalData::RestoreGame = true;
+    ZemraGame& scene = FirstFrame();
+    EXPECT_EQ(game.BoardInput[2][3], 2);
+    EXPECT_EQ(game.BoardInput[0][0], 0);
+    EXPECT_EQ(game.BoardNotes[3 * 4 + 1], (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(scene.FieldAt(3, 1).NoteTextString(), "1\u2022\u2022\n\u2022");
+    EXPECT_TRUE(game.Save());
+}
+
+TEST_F(ZemraGameTest, ANewGameLeavesAnExistingSaveAlone) {
+    Load(4, 5);
+    ASSERT_TRUE(PlayerData::CurrentGame.Save());
+    GlobalData::RestoreGame = false;
+    FirstFrame();
+    EXPECT_TRUE(GameData::DoesSaveGameExist());
 }
 
 TEST_F(ZemraGameTest, CountersShowTheLimitsOrTheInfinitySymbol) {
@@ -267,6 +322,8 @@ TEST_F(ZemraGameTest, SoundSettingIsAppliedAtStartAndSaved) {
     PlayerData::SoundEnabled = false;
     ZemraGame& game = FirstFrame();
     EXPECT_TRUE(game.soundToggle->IsOn());
+    // The music started at start-up plays, silently.
+    EXPECT_TRUE(AudioManager::Instance()->MusicAudioSources().at(AudioManager::BackgroundMusic)->IsPlaying());
     EXPECT_FALSE(PlayerData::SoundEnabled);
     EXPECT_EQ(Audio::MusicVolume(), 0);
     EXPECT_EQ(Audio::SoundVolume(), 0);
@@ -278,6 +335,17 @@ TEST_F(ZemraGameTest, SoundSettingIsAppliedAtStartAndSaved) {
     PlayerData::SoundEnabled = false;
     ASSERT_TRUE(PlayerData::LoadPlayerData());
     EXPECT_TRUE(PlayerData::SoundEnabled);
+}
+
+TEST_F(ZemraGameTest, WithoutASoundToggleTheSoundSettingStays) {
+    Load(4, 1);
+    PlayerData::SoundEnabled = false;
+    ZemraGame* game = app->Game();
+    ASSERT_NE(game, nullptr);
+    game->soundToggle = Engine::Ref<Engine::Toggle>();
+    FirstFrame();
+    EXPECT_FALSE(PlayerData::SoundEnabled);
+    EXPECT_EQ(Audio::MusicVolume(), 0);
 }
 
 TEST_F(ZemraGameTest, ClickingTheSpeakerButtonSwitchesTheSoundOffAndOn) {
