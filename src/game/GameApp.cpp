@@ -113,8 +113,6 @@ Engine::AppOptions::ExtraParser GameApp::OptionParser(Options& into) {
     };
 }
 
-std::string GameApp::Usage() { return Engine::AppOptions::Usage() + " [--size N] [--seed S]"; }
-
 bool GameApp::Setup(Engine::Application& app, const Options& options, std::string& error) {
     if (options.size < GameData::MinSize || options.size > GameData::MaxSize) {
         error = "the board size must be 4 to 9";
@@ -139,29 +137,13 @@ bool GameApp::Setup(Engine::Application& app, const Options& options, std::strin
 
 int GameApp::Main(int argc, const char* const* argv) {
     Options options;
-    Engine::AppOptions appOptions;
-    std::string error;
-    if (!Engine::AppOptions::Parse(argc, argv, appOptions, error, OptionParser(options))) {
-        std::fprintf(stderr, "%s\n%s\n", error.c_str(), Usage().c_str());
-        return 2;
-    }
-    options.dataDir = appOptions.dataDir;
-    int code = 1;
-    try {
-        Engine::Application app(appOptions, "Zemra");
-        if (Setup(app, options, error)) {
-            code = app.Run();
-        } else {
-            std::fprintf(stderr, "%s\n", error.c_str());
-        }
-        // The scene and the audio device go while SDL is still up.
-        app.GetWorld().DestroyAll();
-        Shutdown();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        Shutdown();
-    }
-    return code;
+    return Engine::Application::Main(
+        argc, argv, "Zemra", OptionParser(options),
+        [&options](Engine::Application& app, std::string& error) {
+            options.dataDir = app.Options().dataDir;
+            return Setup(app, options, error);
+        },
+        UsageTail, Shutdown);
 }
 
 std::unique_ptr<GameApp> GameApp::StartHeadless(const Options& options) {

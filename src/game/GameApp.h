@@ -35,7 +35,8 @@ public:
     // Takes "--size N" (4-9) and "--seed S" (a 32-bit integer) for
     // Engine::AppOptions::Parse.
     static Engine::AppOptions::ExtraParser OptionParser(Options& into);
-    static std::string Usage();
+    // The game's options after the engine's in the usage line.
+    static constexpr const char* UsageTail = " [--size N] [--seed S]";
 
     // Everything before the first frame, ending with the scene "Game"
     // loaded; its objects start in the first frame. False with the reason.

@@ -39,7 +39,7 @@ TEST_F(ApplicationTest, MainRunsTheFramesAskedForWithAFixedFrameTime) {
     int frames = 0;
     double seconds = -1;
     const char* argv[] = {"zemra", "--headless", "--frames", "5", "--window", "300x200"};
-    int code = Application::Main(6, argv, "test", nullptr, [&](Application& app) {
+    int code = Application::Main(6, argv, "test", nullptr, [&](Application& app, std::string&) {
         EXPECT_TRUE(app.Headless());
         EXPECT_EQ(Screen::Width(), 300);
         EXPECT_EQ(Screen::Height(), 200);
@@ -57,12 +57,12 @@ TEST_F(ApplicationTest, MainReportsBadArgumentsFailedSetupAndStopsOnQuit) {
     EXPECT_EQ(Application::Main(3, bad, "test", nullptr, nullptr), 2);
 
     const char* ok[] = {"zemra", "--headless", "--frames", "1"};
-    EXPECT_EQ(Application::Main(4, ok, "test", nullptr, [](Application&) { return false; }), 1);
+    EXPECT_EQ(Application::Main(4, ok, "test", nullptr, [](Application&, std::string&) { return false; }), 1);
 
     int frames = 0;
     const char* many[] = {"zemra", "--headless", "--frames", "100"};
     EXPECT_EQ(Application::Main(4, many, "test", nullptr,
-                                [&](Application&) {
+                                [&](Application&, std::string&) {
                                     auto& counter = Object::Create("counter").Add<FrameCounter>();
                                     counter.frames = &frames;
                                     counter.quitAt = 3;

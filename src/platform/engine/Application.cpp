@@ -113,7 +113,7 @@ Application::~Application() {
     }
 }
 
-void Application::ReleaseSdl() {
+void Application::ReleaseRenderTarget() {
     renderer.reset();
     if (sdlRenderer) {
         SDL_DestroyRenderer(sdlRenderer);
@@ -123,6 +123,10 @@ void Application::ReleaseSdl() {
         SDL_FreeSurface(surface);
         surface = nullptr;
     }
+}
+
+void Application::ReleaseSdl() {
+    ReleaseRenderTarget();
     if (window) {
         SDL_DestroyWindow(window);
         window = nullptr;
@@ -134,24 +138,31 @@ void Application::ReleaseSdl() {
 Application* Application::Current() { return currentApp; }
 
 int Application::Main(int argc, const char* const* argv, const std::string& title,
-                      const AppOptions::ExtraParser& extra, const std::function<bool(Application&)>& setup) {
+                      const AppOptions::ExtraParser& extra, const SetupStep& setup, const std::string& usageTail,
+                      const std::function<void()>& teardown) {
     AppOptions options;
     std::string error;
     if (!AppOptions::Parse(argc, argv, options, error, extra)) {
-        std::fprintf(stderr, "%s\n%s\n", error.c_str(), AppOptions::Usage().c_str());
+        std::fprintf(stderr, "%s\n%s%s\n", error.c_str(), AppOptions::Usage().c_str(), usageTail.c_str());
         return 2;
     }
+    int code = 1;
     try {
         Application app(options, title);
-        if (setup && !setup(app)) {
-            std::fprintf(stderr, "start-up failed\n");
-            return 1;
+        if (!setup || setup(app, error)) {
+            code = app.Run();
+        } else {
+            std::fprintf(stderr, "%s\n", error.empty() ? "start-up failed" : error.c_str());
         }
-        return app.Run();
+        if (teardown) {
+            app.GetWorld().DestroyAll();
+            teardown();
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
-        return 1;
+        if (teardown) teardown();
     }
+    return code;
 }
 
 void Application::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = std::max(0, framesPerSecond); }
@@ -164,15 +175,7 @@ void Application::Quit() { quitRequested = true; }
 bool Application::QuitRequested() { return quitRequested; }
 
 void Application::CreateOffscreen(int width, int height) {
-    renderer.reset();
-    if (sdlRenderer) {
-        SDL_DestroyRenderer(sdlRenderer);
-        sdlRenderer = nullptr;
-    }
-    if (surface) {
-        SDL_FreeSurface(surface);
-        surface = nullptr;
-    }
+    ReleaseRenderTarget();
     surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         throw SdlFailure("SDL_CreateRGBSurfaceWithFormat failed");

@@ -32,13 +32,20 @@ public:
 
     static Application* Current();
 
+    // Builds the start: registers scenes, loads the first. False when it
+    // failed, with the reason in error (empty: a generic message).
+    using SetupStep = std::function<bool(Application&, std::string& error)>;
+
     // A whole program: parses the command line (game options through
-    // extra), starts the application, lets setup build the start (register
-    // scenes, load the first; false = failed) and runs. Exit codes: 0 done,
+    // extra, shown in the usage as usageTail), starts the application, lets
+    // setup build the start and runs. teardown, when given, runs once the
+    // frames are over or setup failed, after the world is destroyed and
+    // while SDL is still up; also when start-up threw. Exit codes: 0 done,
     // 1 start-up, setup or screenshot failed, 2 bad command line. Messages go
     // to standard error.
     static int Main(int argc, const char* const* argv, const std::string& title,
-                    const AppOptions::ExtraParser& extra, const std::function<bool(Application&)>& setup);
+                    const AppOptions::ExtraParser& extra, const SetupStep& setup,
+                    const std::string& usageTail = "", const std::function<void()>& teardown = nullptr);
 
     // Runs frames until quit or the --frames count, then writes the
     // --screenshot. Returns the process exit code.
@@ -76,6 +83,8 @@ public:
 
 private:
     void PollEvents();
+    // Drops the renderer and the off-screen surface, if any.
+    void ReleaseRenderTarget();
     void ReleaseSdl();
     void RefreshScreenSize();
     void CreateOffscreen(int width, int height);
