@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/puzzle/Problem.h"
+#include "core/solver/GridLines.h"
 
 namespace Zemra {
 
@@ -30,15 +31,7 @@ DifficultyGrader::DifficultyGrader(const CageTable& table, std::vector<int> solu
     full = static_cast<std::uint16_t>(((1u << n) - 1u) << 1);
     if (static_cast<int>(solution.size()) != cellCount)
         throw std::invalid_argument("DifficultyGrader: the solution must give every cell a value");
-    for (int r = 0; r < n; ++r) {
-        std::array<int, 9> row{}, column{};
-        for (int i = 0; i < n; ++i) {
-            row[i] = r * n + i;
-            column[i] = i * n + r;
-        }
-        lines.push_back(row);
-        lines.push_back(column);
-    }
+    lines = RowsAndColumns(n);
     for (const auto& line : lines) {
         std::uint16_t seen = 0;
         for (int i = 0; i < n; ++i) {

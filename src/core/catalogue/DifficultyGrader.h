@@ -94,7 +94,7 @@ private:
     std::uint16_t full = 0;
     std::vector<int> solution;
     std::vector<CageCombos> cages;
-    std::vector<std::array<int, 9>> lines;  // rows, then columns
+    std::vector<std::array<int, 9>> lines;  // rows and columns, interleaved
 };
 
 }  // namespace Zemra

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/puzzle/Problem.h"
+#include "core/solver/GridLines.h"
 
 namespace Zemra {
 
@@ -21,15 +22,7 @@ SolutionCounter::SolutionCounter(const CageTable& cages) : n(cages.Size()) {
     cellCount = n * n;
     full = static_cast<std::uint16_t>(((1u << n) - 1u) << 1);  // bit v for value v
     cagesOfCell.assign(cellCount, {});
-    for (int r = 0; r < n; ++r) {
-        std::array<int, 9> row{}, column{};
-        for (int i = 0; i < n; ++i) {
-            row[i] = r * n + i;
-            column[i] = i * n + r;
-        }
-        units.push_back(row);
-        units.push_back(column);
-    }
+    units = RowsAndColumns(n);
     cageData.resize(cages.CageCount());
     for (int c = 0; c < cages.CageCount(); ++c) BuildCombinations(c, cages);
     stack.resize(cellCount + 2);

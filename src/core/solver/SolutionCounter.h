@@ -57,7 +57,7 @@ private:
     std::uint16_t full = 0;
     std::vector<CageData> cageData;
     std::vector<std::vector<int>> cagesOfCell;
-    std::vector<std::array<int, 9>> units;  // rows, then columns
+    std::vector<std::array<int, 9>> units;  // rows and columns, interleaved
     bool impossible = false;                 // some cage can never hold
 
     std::int64_t limit = 2;
