@@ -8,14 +8,13 @@ it writes the shipped seed resources of the sizes given byte for byte.
     catalogue_cli_test.py TOOL RESOURCE_DIR --rebuild SIZE...
 """
 import os
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import independent_counter as counter  # noqa: E402
 import independent_generator as gen  # noqa: E402
-from cli_support import check_usage_errors, run, run_with_terminal_stderr  # noqa: E402
+from cli_support import Checks, check_usage_errors, run, run_with_terminal_stderr  # noqa: E402
 
 BAD_ARGUMENTS = [
     (["catalogue"], "catalogue: missing arguments"),
@@ -45,34 +44,23 @@ def lines_of(data):
     return [tuple(int(x) for x in line.split(" ")) for line in text.splitlines()]
 
 
-def report(failures):
-    for f in failures:
-        print("FAIL:", f)
-    print(f"{len(failures)} failures")
-    return 1 if failures else 0
-
-
 def rebuild(tool, shipped, sizes):
     """The shipped resources are what the documented commands write."""
-    failures = []
+    check = Checks()
     with tempfile.TemporaryDirectory() as tmp:
         for size in sizes:
             r = run(tool, ["catalogue", str(size), "--main", "92", "--bonus", "28", "--out", tmp])
             for name in (f"{size}x{size}seeds.txt", f"{size}x{size}seeds_bonus_2019.txt"):
                 if r.returncode != 0 or read(os.path.join(tmp, name)) != read(os.path.join(shipped, name)):
-                    failures.append(f"{name} differs from what catalogue {size} --main 92 --bonus 28 writes")
-    return report(failures)
+                    check.fail(f"{name} differs from what catalogue {size} --main 92 --bonus 28 writes")
+    return check.report("shipped seed resources")
 
 
 def main(argv):
     if len(argv) > 2 and argv[2] == "--rebuild":
         return rebuild(argv[0], argv[1], [int(a) for a in argv[3:]])
     tool = argv[0]
-    failures = []
-
-    def check(condition, what):
-        if not condition:
-            failures.append(what)
+    check = Checks()
 
     check_usage_errors(tool, BAD_ARGUMENTS, check)
 
@@ -123,7 +111,7 @@ def main(argv):
         check(r.returncode == 1 and "cannot write" in r.stderr and not os.path.exists(missing),
               f"unwritable folder: status {r.returncode}, {r.stderr!r}")
 
-    return report(failures)
+    return check.report("zemra-puzzle catalogue")
 
 
 if __name__ == "__main__":

@@ -18,6 +18,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import independent_counter as counter  # noqa: E402
 import independent_generator as gen  # noqa: E402
+from cli_support import Checks  # noqa: E402
 
 ALL_LIMIT = 100000  # more solutions than any generated 4x4 or 5x5 puzzle has
 SQUARES = {4: 576, 5: 161280, 6: 812851200}
@@ -75,11 +76,7 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     tool, size, first, last = argv[0], int(argv[1]), int(argv[2]), int(argv[3])
-    failures = []
-
-    def check(condition, what):
-        if not condition:
-            failures.append(what)
+    check = Checks()
 
     limit = ALL_LIMIT if size < 6 else 3
     counted = run_json(tool, ["count", str(size), "--seeds", str(first), str(last), "--limit", str(limit)])
@@ -152,11 +149,7 @@ def main(argv):
                   and is_reordered_cyclic(got["solution"]) and not got["found_the_solution"],
                   f"{label}: brute force ended at {got}")
 
-    for failure in failures:
-        print("FAIL:", failure)
-    print(f"{'FAILED' if failures else 'ok'}: solvers on {size}x{size} seeds {first}..{last} "
-          f"({len(failures)} problems)")
-    return 1 if failures else 0
+    return check.report(f"solvers on {size}x{size} seeds {first}..{last}")
 
 
 if __name__ == "__main__":

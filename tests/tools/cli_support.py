@@ -42,3 +42,24 @@ def run_with_terminal_stderr(command, stdout=subprocess.DEVNULL):
     os.close(leader)
     proc.wait()
     return proc, shown
+
+
+class Checks:
+    """Collects the checks that failed. Call it with a condition and what it
+    means; report() prints the failures and gives the exit status."""
+
+    def __init__(self):
+        self.failures = []
+
+    def __call__(self, condition, what):
+        if not condition:
+            self.failures.append(what)
+
+    def fail(self, what):
+        self.failures.append(what)
+
+    def report(self, title):
+        for failure in self.failures:
+            print("FAIL:", failure)
+        print(f"{'FAILED' if self.failures else 'ok'}: {title} ({len(self.failures)} problems)")
+        return 1 if self.failures else 0

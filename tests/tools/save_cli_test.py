@@ -10,9 +10,11 @@ import copy
 import json
 import os
 import sqlite3
-import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cli_support import Checks, check_usage_errors, run  # noqa: E402
 
 ZERO6 = ["0"] * 6
 GOOD = {
@@ -101,11 +103,6 @@ BAD_INPUT = [
 ]
 
 
-def run(tool, args, stdin=None, env=None):
-    return subprocess.run([tool] + args, input=stdin, capture_output=True, text=True, encoding="utf-8",
-                          check=False, env=env)
-
-
 def rows(folder):
     path = os.path.join(folder, "prefs.sqlite")
     if not os.path.exists(path):
@@ -140,11 +137,7 @@ def join_array(entries):
 
 def main(argv):
     tool = argv[0]
-    failures = []
-
-    def check(condition, what):
-        if not condition:
-            failures.append(what)
+    check = Checks()
 
     def write(folder, doc):
         path = os.path.join(folder, "in.json")
@@ -175,7 +168,7 @@ def main(argv):
         r = run(tool, ["save", "dump"], env=env)
         check(r.returncode == 0 and json.loads(r.stdout or "null") == GOOD, "dump with ZEMRA_DATA_DIR")
         nine = nine_by_nine()
-        r = run(tool, ["save", "restore", "-"], stdin=json.dumps(nine), env=env)
+        r = run(tool, ["save", "restore", "-"], input=json.dumps(nine), env=env)
         check(r.returncode == 0, f"restore from stdin: {r.stderr!r}")
         r = run(tool, ["save", "dump", "--data-dir", data])
         check(json.loads(r.stdout or "null") == nine, "9x9 game after a restore from stdin")
@@ -277,17 +270,11 @@ def main(argv):
               f"dump of an absent folder: {r.returncode}")
 
         # Usage errors: status 2 with the usage.
-        for args in (["save"], ["save", "frob"], ["save", "restore"], ["save", "dump", "extra"],
-                     ["save", "dump", "--data-dir"], ["save", "dump", "--bogus"]):
-            r = run(tool, args)
-            lines = r.stderr.splitlines()
-            check(r.returncode == 2 and len(lines) >= 2 and lines[1] == "usage:",
-                  f"{' '.join(args)}: status {r.returncode}, stderr {r.stderr!r}")
+        check_usage_errors(tool, [(args, "") for args in (
+            ["save"], ["save", "frob"], ["save", "restore"], ["save", "dump", "extra"],
+            ["save", "dump", "--data-dir"], ["save", "dump", "--bogus"])], check)
 
-    for f in failures:
-        print("FAIL:", f)
-    print(f"{len(failures)} failure(s)")
-    return 1 if failures else 0
+    return check.report("zemra-puzzle save dump and restore")
 
 
 if __name__ == "__main__":

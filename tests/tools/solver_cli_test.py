@@ -11,7 +11,7 @@ import re
 import subprocess
 import sys
 
-from cli_support import check_usage_errors, run, run_with_terminal_stderr
+from cli_support import Checks, check_usage_errors, run, run_with_terminal_stderr
 
 # (arguments, message expected on the first stderr line)
 BAD_ARGUMENTS = [
@@ -44,11 +44,7 @@ SOLVE_4_1 = re.compile(
 
 def main(argv):
     tool = argv[0]
-    failures = []
-
-    def check(condition, what):
-        if not condition:
-            failures.append(what)
+    check = Checks()
 
     check_usage_errors(tool, BAD_ARGUMENTS, check)
 
@@ -96,10 +92,7 @@ def main(argv):
     check(out == run(tool, ["count", "5", "--seeds", "1", "20"]).stdout and len(out.splitlines()) == 20,
           "the output under a progress bar differs")
 
-    for failure in failures:
-        print("FAIL:", failure)
-    print(f"{'FAILED' if failures else 'ok'}: zemra-puzzle solve and count ({len(failures)} problems)")
-    return 1 if failures else 0
+    return check.report("zemra-puzzle solve and count")
 
 
 if __name__ == "__main__":

@@ -6,7 +6,7 @@ errors with the usage, and the exact JSON of the seed-1 4x4 puzzle.
 """
 import sys
 
-from cli_support import check_usage_errors, run
+from cli_support import Checks, check_usage_errors, run
 
 FIXTURE = (
     '{"size":4,"seed":1,"solution":[[1,4,3,2],[2,1,4,3],[4,3,2,1],[3,2,1,4]],"cages":['
@@ -47,11 +47,7 @@ BAD_ARGUMENTS = [
 
 def main(argv):
     tool = argv[0]
-    failures = []
-
-    def check(condition, what):
-        if not condition:
-            failures.append(what)
+    check = Checks()
 
     check_usage_errors(tool, BAD_ARGUMENTS, check)
 
@@ -91,10 +87,7 @@ def main(argv):
     # scripts/play passes a random unsigned 32-bit seed.
     check(run(tool, ["show", "6", "4294967295"]).returncode == 0, "show 6 4294967295 failed")
 
-    for failure in failures:
-        print("FAIL:", failure)
-    print(f"{'FAILED' if failures else 'ok'}: zemra-puzzle command line ({len(failures)} problems)")
-    return 1 if failures else 0
+    return check.report("zemra-puzzle command line")
 
 
 if __name__ == "__main__":
