@@ -122,6 +122,24 @@ std::optional<std::vector<std::string>> ReadDeciphered(const std::string& key, c
     }
     return entries;
 }
+
+// Reads the list stored under key and hands its deciphered entries to apply.
+// A missing or empty list is false, quietly. A value that cannot be read, or
+// whose entries apply refuses, is false and is kept under copyKey; failureLog,
+// when given, is logged unless the string-array layer reported the damage.
+template <class Apply>
+bool LoadStoredList(const char* key, const char* copyKey, const char* failureLog, Apply&& apply) {
+    auto raw = Services::Store().GetString(key);
+    if (!raw) return false;
+    bool decipherFailed = false;
+    auto entries = ReadDeciphered(key, *raw, decipherFailed);
+    // An empty list holds nothing to keep: it reads as a missing one.
+    if (entries && entries->empty()) return false;
+    if (entries && apply(*entries)) return true;
+    if (failureLog && (entries || decipherFailed)) Services::Logger().Info(failureLog);
+    KeepUnreadableCopy(key, copyKey, *raw);
+    return false;
+}
 }  // namespace
 
 void PlayerData::ResetToDefaults() {
@@ -282,18 +300,8 @@ bool PlayerData::SavePlayerData() {
 }
 
 bool PlayerData::LoadPlayerData() {
-    auto raw = Services::Store().GetString(StoreKey);
-    if (!raw) return false;
-    bool decipherFailed = false;
-    auto entries = ReadDeciphered(StoreKey, *raw, decipherFailed);
-    // An empty list holds nothing to keep: it reads as a missing profile.
-    if (entries && entries->empty()) return false;
-    bool ok = entries && ApplyStoredEntries(*entries);
-    if (!ok) {
-        if (entries || decipherFailed) Services::Logger().Info("Error loading PlayerData");
-        KeepUnreadableCopy(StoreKey, UnreadableKey, *raw);
-    }
-    return ok;
+    return LoadStoredList(StoreKey, UnreadableKey, "Error loading PlayerData",
+                          [](const std::vector<std::string>& entries) { return ApplyStoredEntries(entries); });
 }
 
 // ---- GameData ------------------------------------------------------------
@@ -405,14 +413,8 @@ bool PlayerData::GameData::Save() const {
 bool PlayerData::GameData::Load() {
     BoardInput.clear();
     BoardNotes.clear();
-    auto raw = Services::Store().GetString(StoreKey);
-    if (!raw) return false;
-    bool decipherFailed = false;
-    auto entries = ReadDeciphered(StoreKey, *raw, decipherFailed);
-    if (entries && entries->empty()) return false;
-    bool ok = entries && ApplyStoredEntries(*entries);
-    if (!ok) KeepUnreadableCopy(StoreKey, UnreadableKey, *raw);
-    return ok;
+    return LoadStoredList(StoreKey, UnreadableKey, nullptr,
+                          [this](const std::vector<std::string>& entries) { return ApplyStoredEntries(entries); });
 }
 
 bool PlayerData::GameData::DoesSaveGameExist() { return Services::Store().HasKey(StoreKey); }
