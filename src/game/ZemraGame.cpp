@@ -44,7 +44,7 @@ ZemraGame::~ZemraGame() = default;
 
 void ZemraGame::OnStart() {
     // The sound setting, through the toggle (on = sound off).
-    if (Engine::Toggle* toggle = soundToggle.Get()) toggle->SetIsOnWithoutNotify(!PlayerData::SoundEnabled);
+    if (Engine::Toggle* toggle = hud.soundToggle.Get()) toggle->SetIsOnWithoutNotify(!PlayerData::SoundEnabled);
     ToggleSound();
 
     // The puzzle of the current game.
@@ -78,7 +78,7 @@ void ZemraGame::OnStart() {
     InitTexts();
     HideKeyPad();
     // The clock.
-    if (InfoPanel* panel = infoPanel.Get()) panel->SetTime(PlayerData::CurrentGame.TimeSinceStart);
+    if (InfoPanel* panel = hud.infoPanel.Get()) panel->SetTime(PlayerData::CurrentGame.TimeSinceStart);
     GlobalData::SetGameIsRunning(true);
     // Sound and music.
     if (AudioManager* audio = AudioManager::Instance()) {
@@ -222,17 +222,17 @@ void ZemraGame::RestoreGame() {
 
 void ZemraGame::InitTexts() {
     const GameData& game = PlayerData::CurrentGame;
-    if (Engine::Text* text = hintButtonNumberText.Get())
+    if (Engine::Text* text = hud.hintButtonNumberText.Get())
         text->SetText(PlayerData::HintsLimited ? std::to_string(game.HintsLeft) : std::string());
-    SetShownIfNeeded(hintButtonInfinitySymbol.Get(), !PlayerData::HintsLimited);
-    if (Engine::Text* text = errorButtonNumberText.Get())
+    SetShownIfNeeded(hud.hintButtonInfinitySymbol.Get(), !PlayerData::HintsLimited);
+    if (Engine::Text* text = hud.errorButtonNumberText.Get())
         text->SetText(PlayerData::ErrorViewsLimited ? std::to_string(game.ErrorViewsLeft) : std::string());
-    SetShownIfNeeded(errorButtonInfinitySymbol.Get(), !PlayerData::ErrorViewsLimited);
+    SetShownIfNeeded(hud.errorButtonInfinitySymbol.Get(), !PlayerData::ErrorViewsLimited);
 }
 
 void ZemraGame::Localize() {
-    if (Engine::Text* text = hintButtonText.Get()) text->SetText(Services::Texts().Text("Hint"));
-    if (InfoPanel* panel = infoPanel.Get()) {
+    if (Engine::Text* text = hud.hintButtonText.Get()) text->SetText(Services::Texts().Text("Hint"));
+    if (InfoPanel* panel = hud.infoPanel.Get()) {
         panel->SetNumber(Services::Texts().Text("NumberShort") + ". " +
                          std::to_string(Helper::GetPuzzleNumber(seed, size)));
     }
@@ -247,7 +247,7 @@ void ZemraGame::Localize() {
 
 void ZemraGame::ToggleSound() {
     // Without a toggle the setting stays as it is.
-    const bool off = soundToggle ? soundToggle->IsOn() : !PlayerData::SoundEnabled;
+    const bool off = hud.soundToggle ? hud.soundToggle->IsOn() : !PlayerData::SoundEnabled;
     PlayerData::SoundEnabled = !off;
     if (AudioManager* audio = AudioManager::Instance()) {
         if (PlayerData::SoundEnabled) {
@@ -268,7 +268,7 @@ void ZemraGame::AdvanceClock() {
     // The frame's length rounded to whole milliseconds, halves up.
     const auto milliseconds = static_cast<std::int64_t>(std::floor(Engine::Time::DeltaSeconds() * 1000.0 + 0.5));
     PlayerData::CurrentGame.TimeSinceStart = PlayerData::CurrentGame.TimeSinceStart + Duration::FromMilliseconds(milliseconds);
-    if (InfoPanel* panel = infoPanel.Get()) panel->SetTime(PlayerData::CurrentGame.TimeSinceStart);
+    if (InfoPanel* panel = hud.infoPanel.Get()) panel->SetTime(PlayerData::CurrentGame.TimeSinceStart);
 }
 
 void ZemraGame::Resize() {
@@ -317,7 +317,7 @@ void ZemraGame::FitBoardToWindow() {
 
 void ZemraGame::PlaceHud(bool landscape, float canvasWidth) {
     using GameLayout::ButtonSize;
-    if (InfoPanel* panel = infoPanel.Get()) {
+    if (InfoPanel* panel = hud.infoPanel.Get()) {
         if (Engine::RectTransform* rect = panel->rectTransform.Get()) {
             if (landscape) {
                 rect->Place({0, 1}, {GameLayout::LandscapeColumnX, -GameLayout::InfoPanelTop},
@@ -327,8 +327,8 @@ void ZemraGame::PlaceHud(bool landscape, float canvasWidth) {
             }
         }
     }
-    Engine::RectTransform* buttons[4] = {pauseButtonRect.Get(), errorButtonRect.Get(), hintButtonRect.Get(),
-                                         speakerButtonRect.Get()};
+    Engine::RectTransform* buttons[4] = {hud.pauseButtonRect.Get(), hud.errorButtonRect.Get(), hud.hintButtonRect.Get(),
+                                         hud.speakerButtonRect.Get()};
     const float row[4] = {GameLayout::PauseButtonX, GameLayout::ErrorButtonX, GameLayout::HintButtonX,
                           GameLayout::SpeakerButtonX};
     // A narrow screen shrinks the button row to fit.
@@ -353,11 +353,39 @@ void ZemraGame::PlaceHud(bool landscape, float canvasWidth) {
     }
 }
 
-// ---- Seams of the entry pads, the layout and the advertising ----------------
+// ---- Cell input and editing --------------------------------------------------
+
+void ZemraGame::HandleInput() {}
+void ZemraGame::PunchNumber(int) {}
+void ZemraGame::Hide() {}
+void ZemraGame::SelectNotePadField(int) {}
+void ZemraGame::SetFieldNote(int, int, bool, int) {}
+void ZemraGame::SetAllNotesForCurrentField() {}
+void ZemraGame::EraseAllNotesForCurrentField() {}
+void ZemraGame::SetNotePadButtons(Field&) {}
+void ZemraGame::Unselect() {}
+void ZemraGame::ShowPausePanel() {}
+
+// ---- Hints, error view and completion -------------------------------------------
+
+int ZemraGame::CountFreeFields() const { return 0; }
+void ZemraGame::ShowHint() {}
+bool ZemraGame::ApplyHint() { return false; }
+void ZemraGame::ErrorMode() {}
+void ZemraGame::MarkErrors() {}
+void ZemraGame::UnMarkFields() {}
+bool ZemraGame::CheckIfPlausible() { return false; }
+bool ZemraGame::CheckRowsAndColumns() { return false; }
+
+// ---- Layout and pads ----------------------------------------------------------------
 
 void ZemraGame::CreateKeyPad() {}
 void ZemraGame::StoreButtonPositions() {}
 void ZemraGame::HideKeyPad() {}
-void ZemraGame::RequestInterstitial() {}
 void ZemraGame::LocalizeNotePad() {}
-void ZemraGame::HandleInput() {}
+void ZemraGame::SetKeyPadPosition() {}
+void ZemraGame::SetNotePadPosition() {}
+
+// ---- Advertising ------------------------------------------------------------------
+
+void ZemraGame::RequestInterstitial() {}

@@ -7,6 +7,9 @@
 #include "core/puzzle/ZemraGenerator.h"
 #include "game/Field.h"
 #include "game/InfoPanel.h"
+#include "game/panels/KeyPad.h"
+#include "game/panels/NotePad.h"
+#include "game/templates/HudTemplates.h"
 #include "game/ResizeSpriteToScreen.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Component.h"
@@ -60,21 +63,14 @@ public:
     Engine::Ref<Engine::Object> worldCanvas;
     // Screen-space layer of the pads and panels.
     Engine::Ref<Engine::Object> screenCanvas;
-    Engine::Ref<Engine::Text> hintButtonText;
-    Engine::Ref<Engine::Text> hintButtonNumberText;
-    Engine::Ref<Engine::Text> errorButtonNumberText;
-    Engine::Ref<Engine::Object> hintButtonInfinitySymbol;
-    Engine::Ref<Engine::Object> errorButtonInfinitySymbol;
-    Engine::Ref<Engine::RectTransform> speakerButtonRect;
-    Engine::Ref<Engine::RectTransform> errorButtonRect;
-    Engine::Ref<Engine::RectTransform> pauseButtonRect;
-    Engine::Ref<Engine::RectTransform> hintButtonRect;
-    Engine::Ref<InfoPanel> infoPanel;
+    // The buttons, counters, information panel and sound toggle around the
+    // board (hintButtonText, hintButtonNumberText, errorButtonNumberText,
+    // the two infinity symbols, the four button placements, infoPanel,
+    // soundToggle).
+    HudTemplates::Hud hud;
     Engine::Template notePadSidePrefab;
     Engine::Template notePadTopPrefab;
     Engine::Ref<Engine::Camera> gameCamera;
-    // On means sound off.
-    Engine::Ref<Engine::Toggle> soundToggle;
     Engine::Ref<ResizeSpriteToScreen> background;
     // Parent of every cell and line; moving it moves the board.
     Engine::Ref<Engine::Object> boardTransform;
@@ -94,12 +90,52 @@ public:
     void InitTexts();
     // The texts that depend on the language.
     void Localize();
-    // Lays the screen out for the current display size; also installed as
-    // GlobalData::Resize while the game runs. For now a simple fit of the
-    // board into the window beside the panel and the buttons.
-    void Resize();
     // Applies the sound toggle (on = sound off) and saves the player data.
     void ToggleSound();
+    // ---- Cell input and editing ---------------------------------------------
+    // The key pad's number and erase buttons.
+    void Punch1() { PunchNumber(1); }
+    void Punch2() { PunchNumber(2); }
+    void Punch3() { PunchNumber(3); }
+    void Punch4() { PunchNumber(4); }
+    void Punch5() { PunchNumber(5); }
+    void Punch6() { PunchNumber(6); }
+    void Punch7() { PunchNumber(7); }
+    void Punch8() { PunchNumber(8); }
+    void Punch9() { PunchNumber(9); }
+    void Erase() { PunchNumber(0); }
+    // Enters number (0 erases) into the selected cell, ends the selection,
+    // clears the error view and runs the completion test.
+    void PunchNumber(int number);
+    // Closes the pads and ends the selection.
+    void Hide();
+    // Note toggle index changed.
+    void SelectNotePadField(int index);
+    void SetFieldNote(int fieldX, int fieldY, bool visible, int noteIndex);
+    void SetAllNotesForCurrentField();
+    void EraseAllNotesForCurrentField();
+    // Sets the note toggles from a cell's notes.
+    void SetNotePadButtons(Field& field);
+    void Unselect();
+    // The pause button and the back key.
+    void ShowPausePanel();
+
+    // ---- Hints, error view and completion -----------------------------------
+    int CountFreeFields() const;
+    void ShowHint();
+    bool ApplyHint();
+    void ErrorMode();
+    void MarkErrors();
+    void UnMarkFields();
+    bool CheckIfPlausible();
+    bool CheckRowsAndColumns();
+
+    // ---- Layout and pads ---------------------------------------------------------
+    // Lays the screen out for the current display size; also installed as
+    // GlobalData::Resize while the game runs.
+    void Resize();
+    void SetKeyPadPosition();
+    void SetNotePadPosition();
 
     // ---- Read access for the scene's other parts and tests -----------------
     const Zemra::ZemraGenerator* Generator() const { return generator.get(); }
@@ -127,8 +163,6 @@ private:
     void DrawFrame();
     Engine::Object& MakeLine(const char* name, Engine::Vec3 scale, Engine::Vec3 position);
 
-    // Seams for the parts of the scene that arrive with the entry pads, the
-    // layout and the advertising: they do nothing yet.
     void CreateKeyPad();
     void StoreButtonPositions();
     void HideKeyPad();
@@ -147,8 +181,10 @@ private:
     // size x size, indexed [x, y] (column-major).
     std::vector<Field> fieldGrid;
     Coordinate selectedField{-1, -1};
-    Engine::Ref<Engine::Object> keyPadObject;
     Engine::Ref<Engine::Object> notePadObject;
+    Engine::Ref<NotePad> notePad;
+    Engine::Ref<Engine::Object> keyPadObject;
+    Engine::Ref<KeyPad> keyPad;
     Engine::Ref<Engine::RectTransform> keyPadCloseButtonRect;
     Engine::Ref<Engine::Object> activePanel;
     Engine::Ref<Engine::Object> _upperLine;

@@ -153,9 +153,9 @@ TEST_P(GameScreenshotTest, BoardIsDrawnLegiblyAndClearOfThePanel) {
     EXPECT_LE(board.XMax(), static_cast<float>(shot.width));
     EXPECT_LE(board.YMax(), static_cast<float>(shot.height));
     EXPECT_GT(board.width, 0.45f * static_cast<float>(std::min(shot.width, shot.height)));
-    const Engine::RectTransform* parts[] = {game->infoPanel->rectTransform.Get(), game->pauseButtonRect.Get(),
-                                            game->errorButtonRect.Get(), game->hintButtonRect.Get(),
-                                            game->speakerButtonRect.Get()};
+    const Engine::RectTransform* parts[] = {game->hud.infoPanel->rectTransform.Get(), game->hud.pauseButtonRect.Get(),
+                                            game->hud.errorButtonRect.Get(), game->hud.hintButtonRect.Get(),
+                                            game->hud.speakerButtonRect.Get()};
     for (const Engine::RectTransform* part : parts) {
         ASSERT_NE(part, nullptr);
         const Engine::Rect rect = part->ScreenRect();

@@ -228,7 +228,7 @@ TEST_F(ZemraGameTest, AContinuedGameComesBackAndItsSaveIsGone) {
     EXPECT_EQ(scene.FieldAt(2, 2).NoteTextString(), "");  // no notes, no dots
     EXPECT_FALSE(GameData::DoesSaveGameExist());
     EXPECT_FALSE(GlobalData::RestoreGame);
-    EXPECT_EQ(scene.infoPanel->timeText->GetText(), "00:01:15");
+    EXPECT_EQ(scene.hud.infoPanel->timeText->GetText(), "00:01:15");
 }
 
 TEST_F(ZemraGameTest, RestoringADamagedRecordFillsWhatIsThere) {
@@ -278,29 +278,29 @@ TEST_F(ZemraGameTest, CountersShowTheLimitsOrTheInfinitySymbol) {
     PlayerData::HintsLimited = false;
     PlayerData::ErrorViewsLimited = true;
     ZemraGame& game = FirstFrame();
-    EXPECT_EQ(game.hintButtonNumberText->GetText(), "");
-    EXPECT_TRUE(game.hintButtonInfinitySymbol->Shown());
-    EXPECT_EQ(game.errorButtonNumberText->GetText(), "5");
-    EXPECT_FALSE(game.errorButtonInfinitySymbol->Shown());
+    EXPECT_EQ(game.hud.hintButtonNumberText->GetText(), "");
+    EXPECT_TRUE(game.hud.hintButtonInfinitySymbol->Shown());
+    EXPECT_EQ(game.hud.errorButtonNumberText->GetText(), "5");
+    EXPECT_FALSE(game.hud.errorButtonInfinitySymbol->Shown());
 
     PlayerData::HintsLimited = true;
     PlayerData::CurrentGame.HintsLeft = 0;
     game.InitTexts();
-    EXPECT_EQ(game.hintButtonNumberText->GetText(), "0");
-    EXPECT_FALSE(game.hintButtonInfinitySymbol->Shown());
+    EXPECT_EQ(game.hud.hintButtonNumberText->GetText(), "0");
+    EXPECT_FALSE(game.hud.hintButtonInfinitySymbol->Shown());
 }
 
 TEST_F(ZemraGameTest, PuzzleNumberAndLocalizedTexts) {
     ZemraGame& game = Start(6, 123456);
-    EXPECT_EQ(game.infoPanel->numberText->GetText(), "No. 20736");
-    EXPECT_EQ(game.hintButtonText->GetText(), "Hint");
+    EXPECT_EQ(game.hud.infoPanel->numberText->GetText(), "No. 20736");
+    EXPECT_EQ(game.hud.hintButtonText->GetText(), "Hint");
     Engine::Object* check = game.screenCanvas->Find("ErrorButton/Caption");
     ASSERT_NE(check, nullptr);
     EXPECT_EQ(check->Get<Engine::Text>()->GetText(), "Check");
     Services::Texts().SetCurrentLanguage("German");
     game.Localize();
-    EXPECT_EQ(game.infoPanel->numberText->GetText(), "Nr. 20736");
-    EXPECT_EQ(game.hintButtonText->GetText(), "Tipp");
+    EXPECT_EQ(game.hud.infoPanel->numberText->GetText(), "Nr. 20736");
+    EXPECT_EQ(game.hud.hintButtonText->GetText(), "Tipp");
     EXPECT_EQ(check->Get<Engine::Text>()->GetText(), "Pr\u00FCfen");
 }
 
@@ -314,14 +314,14 @@ TEST_F(ZemraGameTest, ClockRunsFromTheFirstFrameInWholeMilliseconds) {
     EXPECT_EQ((PlayerData::CurrentGame.TimeSinceStart - before).Ticks(), Duration::FromMilliseconds(33).Ticks());
     PlayerData::CurrentGame.TimeSinceStart = Duration::FromSeconds(3598);
     app->App().Frame(1.0);
-    EXPECT_EQ(game.infoPanel->timeText->GetText(), "00:59:59");
+    EXPECT_EQ(game.hud.infoPanel->timeText->GetText(), "00:59:59");
 }
 
 TEST_F(ZemraGameTest, SoundSettingIsAppliedAtStartAndSaved) {
     Load(4, 1);
     PlayerData::SoundEnabled = false;
     ZemraGame& game = FirstFrame();
-    EXPECT_TRUE(game.soundToggle->IsOn());
+    EXPECT_TRUE(game.hud.soundToggle->IsOn());
     // The music started at start-up plays, silently.
     EXPECT_TRUE(AudioManager::Instance()->MusicAudioSources().at(AudioManager::BackgroundMusic)->IsPlaying());
     EXPECT_FALSE(PlayerData::SoundEnabled);
@@ -329,7 +329,7 @@ TEST_F(ZemraGameTest, SoundSettingIsAppliedAtStartAndSaved) {
     EXPECT_EQ(Audio::SoundVolume(), 0);
     ASSERT_TRUE(Services::Store().HasKey("PlayerData"));
 
-    game.soundToggle->SetIsOn(false);  // the player switches sound on
+    game.hud.soundToggle->SetIsOn(false);  // the player switches sound on
     EXPECT_TRUE(PlayerData::SoundEnabled);
     EXPECT_EQ(Audio::MusicVolume(), 1);
     PlayerData::SoundEnabled = false;
@@ -342,7 +342,7 @@ TEST_F(ZemraGameTest, WithoutASoundToggleTheSoundSettingStays) {
     PlayerData::SoundEnabled = false;
     ZemraGame* game = app->Game();
     ASSERT_NE(game, nullptr);
-    game->soundToggle = Engine::Ref<Engine::Toggle>();
+    game->hud.soundToggle = Engine::Ref<Engine::Toggle>();
     FirstFrame();
     EXPECT_FALSE(PlayerData::SoundEnabled);
     EXPECT_EQ(Audio::MusicVolume(), 0);
@@ -351,18 +351,18 @@ TEST_F(ZemraGameTest, WithoutASoundToggleTheSoundSettingStays) {
 TEST_F(ZemraGameTest, ClickingTheSpeakerButtonSwitchesTheSoundOffAndOn) {
     ZemraGame& game = Start(5, 8);
     ASSERT_TRUE(PlayerData::SoundEnabled);
-    const Engine::Vec2 speaker = game.speakerButtonRect->ScreenRect().Center();
+    const Engine::Vec2 speaker = game.hud.speakerButtonRect->ScreenRect().Center();
     Engine::Input::InjectClick(speaker);
     app->App().Frame();
-    EXPECT_TRUE(game.soundToggle->IsOn());
+    EXPECT_TRUE(game.hud.soundToggle->IsOn());
     EXPECT_FALSE(PlayerData::SoundEnabled);
     EXPECT_EQ(Audio::MusicVolume(), 0);
-    EXPECT_TRUE(game.speakerButtonRect->Owner().Find("Icon/Muted")->ShownInTree());
+    EXPECT_TRUE(game.hud.speakerButtonRect->Owner().Find("Icon/Muted")->ShownInTree());
     Engine::Input::InjectClick(speaker);
     app->App().Frame();
     EXPECT_TRUE(PlayerData::SoundEnabled);
     EXPECT_EQ(Audio::SoundVolume(), 1);
-    EXPECT_FALSE(game.speakerButtonRect->Owner().Find("Icon/Muted")->ShownInTree());
+    EXPECT_FALSE(game.hud.speakerButtonRect->Owner().Find("Icon/Muted")->ShownInTree());
 }
 
 TEST_F(ZemraGameTest, LayoutIsInstalledAndFollowsTheScreen) {

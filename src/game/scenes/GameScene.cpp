@@ -104,21 +104,11 @@ void GameScene::Build() {
     game.noteTextPrefab = BoardTemplates::NoteTextTemplate(size);
     game.worldCanvas = worldCanvas;
     game.screenCanvas = canvasObject;
-    game.hintButtonText = hud.hintButtonText;
-    game.hintButtonNumberText = hud.hintButtonNumberText;
-    game.errorButtonNumberText = hud.errorButtonNumberText;
-    game.hintButtonInfinitySymbol = hud.hintButtonInfinitySymbol;
-    game.errorButtonInfinitySymbol = hud.errorButtonInfinitySymbol;
-    game.speakerButtonRect = hud.speakerButtonRect;
-    game.errorButtonRect = hud.errorButtonRect;
-    game.pauseButtonRect = hud.pauseButtonRect;
-    game.hintButtonRect = hud.hintButtonRect;
-    game.infoPanel = hud.infoPanel;
+    game.hud = hud;
     game.gameCamera = camera;
-    game.soundToggle = hud.soundToggle;
     game.background = background;
     game.boardTransform = board;
-    hud.soundToggle->ChangeActions().Add([target = Engine::Ref<ZemraGame>(game)](bool) {
+    game.hud.soundToggle->ChangeActions().Add([target = Engine::Ref<ZemraGame>(game)](bool) {
         if (target) target->ToggleSound();
     });
 }
