@@ -7,7 +7,7 @@ ZEMRA_PACKAGES=(
   build-essential cmake pkg-config git
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  libsqlite3-dev fonts-dejavu-core
+  libsqlite3-dev fonts-dejavu-core nlohmann-json3-dev
   libssl-dev python3
   sox
 )

@@ -13,7 +13,7 @@ bool ParseInt(const std::string& text, int& value) {
 } // namespace
 
 std::string AppOptions::Usage() {
-    return "usage: zemra [--headless] [--frames N] [--screenshot out.png] [--window WxH] [--data-dir DIR]";
+    return "usage: zemra [--headless] [--frames N] [--screenshot out.png] [--window WxH] [--data-dir DIR] [--script FILE]";
 }
 
 bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::string& error,
@@ -68,6 +68,14 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::
             }
             if (out.dataDir.empty()) {
                 error = "--data-dir needs a folder";
+                return false;
+            }
+        } else if (arg == "--script") {
+            if (!value(out.script)) {
+                return false;
+            }
+            if (out.script.empty()) {
+                error = "--script needs a file name";
                 return false;
             }
         } else {

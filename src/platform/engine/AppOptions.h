@@ -13,6 +13,9 @@ namespace Engine {
 //   --screenshot FILE.png   after the last frame, write it as a PNG
 //   --window WxH            the window (or headless screen) size in pixels
 //   --data-dir DIR          where the player's data lives
+//   --script FILE           input lines played one a frame (see Script);
+//                           a headless run ends after them, --frames then
+//                           counting the frames after the script
 // Options of the game itself are taken by an extra parser.
 struct AppOptions {
     bool headless = false;
@@ -22,6 +25,7 @@ struct AppOptions {
     int height = 1280;
     bool windowGiven = false;
     std::string dataDir;
+    std::string script;
     // The SDL video driver of a headless run. Frames are drawn into an
     // off-screen surface either way, so every driver gives the same pixels;
     // tests compare "dummy" with "offscreen".

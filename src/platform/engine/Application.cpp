@@ -1,3 +1,7 @@
+// The application: SDL start and teardown (constructor, ReleaseSdl), the
+// whole program (Main), pacing and quitting, the render target and resizing,
+// events (PollEvents), the frame (Frame), the main loop with the script and
+// the end-of-run call (Run), and screenshots.
 #include "platform/engine/Application.h"
 
 #include <SDL.h>
@@ -13,6 +17,7 @@
 #include "core/services/Services.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/ScriptRunner.h"
 
 namespace Engine {
 
@@ -146,9 +151,18 @@ int Application::Main(int argc, const char* const* argv, const std::string& titl
         std::fprintf(stderr, "%s\n%s%s\n", error.c_str(), AppOptions::Usage().c_str(), usageTail.c_str());
         return 2;
     }
+    // A bad script fails before anything starts.
+    Script script;
+    if (!options.script.empty() && !Script::Load(options.script, script, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
     int code = 1;
     try {
         Application app(options, title);
+        if (!options.script.empty()) {
+            app.SetScript(std::move(script));
+        }
         if (!setup || setup(app, error)) {
             code = app.Run();
         } else {
@@ -171,6 +185,16 @@ void Application::SetVSyncCount(int count) { vsyncCount = std::clamp(count, 0, 1
 int Application::VSyncCount() { return vsyncCount; }
 
 void Application::Quit() { quitRequested = true; }
+
+void Application::CloseWindow() {
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    if (SDL_PushEvent(&close) != 1) {
+        quitRequested = true;
+    }
+}
+
+void Application::SetScript(Script script) { scriptRunner = std::make_unique<ScriptRunner>(std::move(script)); }
 
 bool Application::QuitRequested() { return quitRequested; }
 
@@ -261,6 +285,13 @@ void Application::PollEvents() {
             Input::InjectTouch(static_cast<std::int64_t>(e.tfinger.fingerId), p, e.type != SDL_FINGERUP);
             break;
         }
+        // Phones and tablets; a minimised desktop window keeps running.
+        case SDL_APP_WILLENTERBACKGROUND:
+            world.SendApplicationPause(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            world.SendApplicationPause(false);
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 RefreshScreenSize();
@@ -285,9 +316,17 @@ void Application::Frame() {
 
 void Application::Frame(double seconds) {
     unsigned long long begin = SDL_GetPerformanceCounter();
+    // Script input goes first, so a scripted close is read by this frame's
+    // events like the user's.
+    if (scriptRunner) {
+        scriptRunner->BeforeFrame(*this);
+    }
     PollEvents();
     world.Step(seconds);
     renderer->Draw(world);
+    if (scriptRunner) {
+        scriptRunner->AfterFrame(*this);
+    }
     if (window) {
         if (appliedVSync != vsyncCount) {
             appliedVSync = vsyncCount;
@@ -308,10 +347,38 @@ void Application::Frame(double seconds) {
 }
 
 int Application::Run() {
+    if (!scriptRunner && !options.script.empty()) {
+        Script script;
+        std::string error;
+        if (!Script::Load(options.script, script, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        SetScript(std::move(script));
+    }
+    // With a script, --frames counts the frames after its last line.
     int frames = 0;
-    while (!quitRequested && (options.frames < 0 || frames < options.frames)) {
+    bool failed = false;
+    while (!quitRequested) {
+        const bool scripting = scriptRunner && !scriptRunner->Done();
+        if (!scripting) {
+            if (options.frames >= 0 ? frames >= options.frames : scriptRunner && options.headless) {
+                break;
+            }
+        }
         Frame();
-        ++frames;
+        if (scriptRunner && scriptRunner->Failed()) {
+            std::fprintf(stderr, "%s\n", scriptRunner->Error().c_str());
+            failed = true;
+            break;
+        }
+        if (!scripting) {
+            ++frames;
+        }
+    }
+    world.SendApplicationQuit();
+    if (failed) {
+        return 1;
     }
     if (!options.screenshot.empty()) {
         std::string error;

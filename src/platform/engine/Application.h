@@ -6,6 +6,7 @@
 
 #include "platform/engine/AppOptions.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/Script.h"
 #include "platform/engine/World.h"
 
 struct SDL_Window;
@@ -13,6 +14,8 @@ struct SDL_Renderer;
 struct SDL_Surface;
 
 namespace Engine {
+
+class ScriptRunner;
 
 // SDL, a window (or, headless, an off-screen surface with the software
 // renderer and SDL's dummy video and audio drivers), the world and the
@@ -47,9 +50,14 @@ public:
                     const AppOptions::ExtraParser& extra, const SetupStep& setup,
                     const std::string& usageTail = "", const std::function<void()>& teardown = nullptr);
 
-    // Runs frames until quit or the --frames count, then writes the
-    // --screenshot. Returns the process exit code.
+    // Runs frames until quit or the --frames count (with a script: the
+    // frames after it; headless without --frames, none), tells the
+    // components the app is about to end, then writes the --screenshot.
+    // Plays the --script file unless SetScript gave one. Returns the process
+    // exit code: 1 when the script cannot be read or fails.
     int Run();
+    // The script Run plays, from its first frame on.
+    void SetScript(Script script);
     // One frame: events, the world, drawing. Windowed with the time since
     // the last frame, headless with FixedFrameSeconds.
     void Frame();
@@ -77,6 +85,11 @@ public:
     static void SetVSyncCount(int count);
     static int VSyncCount();
 
+    // Closes the window as the user would: the close event reaches the
+    // event loop of the next frame started (or of this one, when called
+    // before its events are read).
+    void CloseWindow();
+
     // Ends the loop after the current frame.
     static void Quit();
     static bool QuitRequested();
@@ -95,6 +108,7 @@ private:
     SDL_Renderer* sdlRenderer = nullptr;
     std::unique_ptr<Renderer> renderer;
     World world;
+    std::unique_ptr<ScriptRunner> scriptRunner;
     unsigned long long lastCounter = 0;
     int appliedVSync = -1;
     Application* previous = nullptr;

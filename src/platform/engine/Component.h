@@ -16,6 +16,12 @@ class World;
 //   OnFrame     once per frame
 //   OnDisable   whenever it stops being active (also before destruction)
 //   OnDestroy   once, at the end of the frame in which it was destroyed
+// and, from the application, to every active component:
+//   OnApplicationPause(true / false)  the app went to the background / came
+//               back (a minimised desktop window is no pause)
+//   OnApplicationQuit once, when the app is about to end (window closed,
+//               Application::Quit, the last frame asked for, the end of a
+//               headless script), before the world is torn down
 // Components taking the pointer (TakesPointer) receive OnPointerDown/Up and
 // OnClick when the primary pointer works on their object's rectangle.
 class Component : public Tracked {
@@ -41,6 +47,8 @@ protected:
     virtual void OnFrame() {}
     virtual void OnFixedStep() {}
     virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
 
     virtual bool TakesPointer() const { return false; }
     virtual void OnPointerDown() {}
@@ -50,6 +58,8 @@ protected:
 private:
     friend class Object;
     friend class World;
+    // Finds controls for tap-text.
+    friend class ScriptRunner;
     void RefreshActive();
 
     Object* owner = nullptr;

@@ -1,3 +1,6 @@
+// The world: current world and teardown, the application call-ins, lookup,
+// deferred builds and registration, destruction, the frame's phases (starts,
+// fixed steps, pointer routing, frame calls, end of frame) and scene loads.
 #include "platform/engine/World.h"
 
 #include <algorithm>
@@ -36,6 +39,27 @@ void World::DestroyAll() {
     }
     pending.clear();
     components.clear();
+}
+
+void World::SendApplicationPause(bool paused) {
+    // Components created meanwhile wait for the next call.
+    std::size_t n = components.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components[i];
+        if (c && c->live) {
+            c->OnApplicationPause(paused);
+        }
+    }
+}
+
+void World::SendApplicationQuit() {
+    std::size_t n = components.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components[i];
+        if (c && c->live) {
+            c->OnApplicationQuit();
+        }
+    }
 }
 
 Object* World::Find(std::string_view name) const {

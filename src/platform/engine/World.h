@@ -35,6 +35,10 @@ public:
     Object& Root(std::size_t index) const { return *roots[index]; }
     // Destroys every object now, kept ones included.
     void DestroyAll();
+    // The application's call-ins, to every active component in creation
+    // order (see Component).
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
     // First object with this name, depth first over all roots.
     Object* Find(std::string_view name) const;
 

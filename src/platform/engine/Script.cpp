@@ -1,0 +1,178 @@
+#include "platform/engine/Script.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+namespace Engine {
+
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string Trim(const std::string& text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsSpace(text[begin])) ++begin;
+    while (end > begin && IsSpace(text[end - 1])) --end;
+    return text.substr(begin, end - begin);
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && IsSpace(text[i])) ++i;
+        std::size_t start = i;
+        while (i < text.size() && !IsSpace(text[i])) ++i;
+        if (i > start) words.push_back(text.substr(start, i - start));
+    }
+    return words;
+}
+
+bool ParseInt(const std::string& text, int& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+// Two whole numbers from low to high, and nothing else.
+bool TwoNumbers(const std::vector<std::string>& words, int low, int high, int& a, int& b) {
+    return words.size() == 3 && ParseInt(words[1], a) && ParseInt(words[2], b) && a >= low && a <= high &&
+           b >= low && b <= high;
+}
+
+bool KeyByName(const std::string& name, Key& key) {
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') {
+        key = static_cast<Key>(static_cast<int>(Key::Alpha0) + (name[0] - '0'));
+        return true;
+    }
+    static const std::pair<const char*, Key> named[] = {
+        {"Escape", Key::Escape}, {"Delete", Key::Delete}, {"Backspace", Key::Backspace}};
+    for (const auto& [text, mapped] : named) {
+        if (name == text) {
+            key = mapped;
+            return true;
+        }
+    }
+    return false;
+}
+
+// One command line (trimmed, not blank, not a comment) into line; false
+// with the reason.
+bool ParseLine(const std::string& text, Script::Line& line, std::string& reason) {
+    const std::vector<std::string> words = Words(text);
+    const std::string& command = words[0];
+    // The text after the command word: tap-text's text and the paths.
+    const std::string rest = Trim(text.substr(command.size()));
+    constexpr int MaxPixel = 16383;
+    if (command == "wait") {
+        line.command = Script::Command::Wait;
+        if (words.size() != 2 || !ParseInt(words[1], line.first) || line.first < 1) {
+            reason = "wait needs a whole number of frames from 1, not '" + rest + "'";
+            return false;
+        }
+    } else if (command == "tap" || command == "touch") {
+        line.command = command == "tap" ? Script::Command::Tap : Script::Command::Touch;
+        if (!TwoNumbers(words, 0, MaxPixel, line.first, line.second)) {
+            reason = command + " needs X Y in window pixels, not '" + rest + "'";
+            return false;
+        }
+    } else if (command == "tap-cell") {
+        line.command = Script::Command::TapCell;
+        if (words.size() != 3 || !ParseInt(words[1], line.first) || !ParseInt(words[2], line.second)) {
+            reason = "tap-cell needs a column and a row, not '" + rest + "'";
+            return false;
+        }
+    } else if (command == "tap-text") {
+        line.command = Script::Command::TapText;
+        if (rest.empty()) {
+            reason = "tap-text needs a text";
+            return false;
+        }
+        line.text = rest;
+    } else if (command == "key") {
+        line.command = Script::Command::Key;
+        std::string name = words.size() == 2 ? words[1] : "";
+        if (name.rfind("shift+", 0) == 0) {
+            line.shift = true;
+            name = name.substr(6);
+        }
+        if (!KeyByName(name, line.key)) {
+            reason = "key needs 0-9, Escape, Delete or Backspace, optionally after shift+, not '" + rest + "'";
+            return false;
+        }
+    } else if (command == "resize") {
+        line.command = Script::Command::Resize;
+        if (!TwoNumbers(words, 16, 16384, line.first, line.second)) {
+            reason = "resize needs a width and a height in pixels (16 to 16384), not '" + rest + "'";
+            return false;
+        }
+    } else if (command == "screenshot" || command == "tree") {
+        line.command = command == "tree" ? Script::Command::Tree : Script::Command::Screenshot;
+        if (rest.empty()) {
+            reason = command + " needs a file name";
+            return false;
+        }
+        line.text = rest;
+    } else if (command == "quit") {
+        line.command = Script::Command::Quit;
+        if (words.size() != 1) {
+            reason = "quit takes nothing after it, not '" + rest + "'";
+            return false;
+        }
+    } else {
+        reason = "unknown command '" + command + "'";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Script::Parse(const std::string& text, const std::string& name, Script& out, std::string& error) {
+    Script parsed;
+    parsed.fileName = name;
+    std::istringstream in(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        const std::string trimmed = Trim(raw);
+        if (trimmed.empty() || trimmed[0] == '#') {
+            continue;
+        }
+        Line line;
+        line.number = number;
+        std::string reason;
+        if (!ParseLine(trimmed, line, reason)) {
+            error = "script " + name + " line " + std::to_string(number) + ": " + reason;
+            return false;
+        }
+        parsed.lines.push_back(std::move(line));
+    }
+    out = std::move(parsed);
+    return true;
+}
+
+bool Script::Load(const std::string& path, Script& out, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "cannot read the script " + path + ": " + (ec ? ec.message() : "not a file");
+        return false;
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (!file || file.bad()) {
+        error = "cannot read the script " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    return Parse(text.str(), path, out, error);
+}
+
+} // namespace Engine
