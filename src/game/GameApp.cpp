@@ -12,8 +12,12 @@
 #include "core/services/Services.h"
 #include "game/ZemraGame.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/LevelSelectionScene.h"
+#include "game/scenes/MainMenuScene.h"
 #include "platform/audio/Audio.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/ScriptRunner.h"
 #include "platform/engine/World.h"
 #include "platform/services/PlatformServices.h"
 #include "platform/services/SystemLocale.h"
@@ -57,15 +61,36 @@ void ChooseLanguage() {
     Services::Texts().SetCurrentLanguage(language);
 }
 
-// The seed and level of the game to start: the given seed (its level when
-// the catalogue lists it), else the first open level of the size.
-void StartNewGame(const GameApp::Options& options) {
-    const int index = options.size - GameData::MinSize;
+// Where tap-cell of a script taps: the centre of the cell's background on
+// the screen, through the main camera; nothing without a board or a shown
+// cell at (column, row).
+std::optional<Engine::Vec2> LocateCell(int column, int row) {
+    Engine::World* world = Engine::World::Current();
+    Engine::Object* controller = world ? world->Find("GameController") : nullptr;
+    ZemraGame* game = controller ? controller->Get<ZemraGame>() : nullptr;
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (!game || !camera || !game->HasBoard() || column < 0 || row < 0 || column >= game->size || row >= game->size) {
+        return std::nullopt;
+    }
+    Engine::Object* cell = game->FieldAt(column, row).Transform();
+    if (!cell || !cell->ShownInTree()) return std::nullopt;
+    const Engine::Vec3 point = camera->WorldToScreenPoint(cell->WorldPosition());
+    return Engine::Vec2{point.x, point.y};
+}
+
+}  // namespace
+
+void GameApp::StartNewGame(int size, std::optional<std::int32_t> givenSeed) {
+    if (size < GameData::MinSize || size > GameData::MaxSize) {
+        Services::Logger().Error("No new game of size " + std::to_string(size) + ": the board size must be 4 to 9");
+        return;
+    }
+    const int index = size - GameData::MinSize;
     const std::vector<int>& seeds = GlobalData::Seeds()[static_cast<std::size_t>(index)];
     std::int32_t seed = 1;
     int level = 0;
-    if (options.seed) {
-        seed = *options.seed;
+    if (givenSeed) {
+        seed = *givenSeed;
         for (std::size_t i = 0; i < seeds.size(); ++i) {
             if (seeds[i] == seed) {
                 level = static_cast<int>(i) + 1;
@@ -78,12 +103,10 @@ void StartNewGame(const GameApp::Options& options) {
         seed = seeds[static_cast<std::size_t>(open)];
         level = open + 1;
     }
-    GlobalData::Size = options.size;
+    GlobalData::Size = size;
     GlobalData::RestoreGame = false;
-    PlayerData::InitNewGame(options.size, seed, level);
+    PlayerData::InitNewGame(size, seed, level);
 }
-
-}  // namespace
 
 Engine::AppOptions::ExtraParser GameApp::OptionParser(Options& into) {
     return [&into](const std::vector<std::string>& args, std::size_t index, std::string& error) -> int {
@@ -129,8 +152,11 @@ bool GameApp::Setup(Engine::Application& app, const Options& options, std::strin
         // Without the cipher keys nothing can be stored; the game still runs.
         Services::Logger().Error(std::string("The player's data cannot be read or kept: ") + e.what());
     }
-    StartNewGame(options);
+    StartNewGame(options.size, options.seed);
     GameScene::Register();
+    MainMenuScene::Register();
+    LevelSelectionScene::Register();
+    Engine::ScriptRunner::SetCellLocator(LocateCell);
     Engine::SceneManager::LoadNow(GameScene::Name);
     return true;
 }
@@ -176,6 +202,7 @@ void GameApp::Shutdown() {
     Audio::Close();
     Audio::ResetVolumes();
     GlobalData::Resize = nullptr;
+    Engine::ScriptRunner::SetCellLocator(nullptr);
     GlobalData::ResetToDefaults();
     PlayerData::ResetToDefaults();
     Engine::SceneManager::Reset();

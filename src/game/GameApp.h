@@ -44,6 +44,12 @@ public:
     // The whole program (see Engine::Application::Main for the exit codes).
     static int Main(int argc, const char* const* argv);
 
+    // A new PlayerData::CurrentGame of the size (4-9; another size is
+    // logged and changes nothing): the given seed (its level when the
+    // catalogue lists it), else the first level of the size not solved yet.
+    // Sets GlobalData::Size and clears GlobalData::RestoreGame.
+    static void StartNewGame(int size, std::optional<std::int32_t> seed = std::nullopt);
+
     // The game headless with the scene "Game" loaded and not yet stepped:
     // the first Frame() starts it. Throws std::runtime_error when it cannot
     // start.

@@ -3,7 +3,7 @@
 #include "platform/engine/Math.h"
 
 // The look and the layout numbers of the game scene in one place: colours,
-// fonts, the board templates' sizes (world units, one cell pitch = 1) and
+// fonts, the board templates' sizes (world units and cell pitches) and
 // the screen-space placements (canvas units of the 1080 x 1920 reference).
 namespace GameLayout {
 
@@ -35,6 +35,23 @@ inline constexpr Color MutedMark = Color::Hex(0xC2410C);
 // The shapes of the error view, dark enough to read on their cell colours.
 inline constexpr Color ErrorMark = Color::Hex(0x7C2D12);
 inline constexpr Color ValidMark = Color::Hex(0x1E3A5F);
+// Panels: a slate veil over the board, paper cards, ink-blue main actions.
+inline constexpr Color PanelBackdrop = Color::Hex(0x0F172A, 0.55f);
+inline constexpr Color PanelHeadline = Color::Hex(0x1E293B);
+inline constexpr Color PanelDivider = Color::Hex(0xE2E8F0);
+inline constexpr Color PrimaryButton = Color::Hex(0x1F4E79);
+inline constexpr Color PrimaryButtonText = Color::Hex(0xFFFFFF);
+inline constexpr Color SecondaryButton = Color::Hex(0xE4EAF1);
+inline constexpr Color PenaltyText = Color::Hex(0xC2410C);
+inline constexpr Color ToggleOff = Color::Hex(0xCBD5E1);
+inline constexpr Color ToggleOn = Color::Hex(0x1F4E79);
+inline constexpr Color ToggleKnob = Color::Hex(0xFFFFFF);
+// The language flags: St George's cross, and black, red and gold stripes.
+inline constexpr Color FlagWhite = Color::Hex(0xFFFFFF);
+inline constexpr Color FlagCross = Color::Hex(0xCE1124);
+inline constexpr Color FlagBlack = Color::Hex(0x000000);
+inline constexpr Color FlagRed = Color::Hex(0xDD0000);
+inline constexpr Color FlagGold = Color::Hex(0xFFCE00);
 }  // namespace Palette
 
 // ---- Fonts -------------------------------------------------------------------
@@ -46,69 +63,137 @@ inline constexpr const char* PanelBoldFont = "DejaVuSans-Bold";
 inline constexpr const char* ClockFont = "DejaVuSansMono-Bold";
 
 // ---- Board (world units) --------------------------------------------------------
-// The line template is 1/32 of a cell pitch at scale 1: a cage border of
-// scale 34 is one pitch plus 1/32 of overhang at each end.
-inline constexpr float CellPitch = 1.0f;
-inline constexpr float LinePieceSize = CellPitch / 32;
+// One cell pitch is CellPitch world units. The cell template is a unit
+// square scaled by the pitch, so what lies under a cell is in cell units.
+inline constexpr float CellPitch = 1.4f;
+// The line template is 1/32 of a cell pitch at scale 1 (a line "unit"): a
+// cage border of scale 34 is one pitch plus one unit of overhang at each
+// end. A line piece spans whole pitches plus that overhang, which it trims
+// to half its thickness, so it ends flush with the outer edge of the line
+// it meets (LinePiece).
+inline constexpr float LineUnitsPerPitch = 32.0f;
+inline constexpr float LinePieceSize = CellPitch / LineUnitsPerPitch;
 // The board is drawn about equally large on screen at every size, so the
-// pieces that should keep one look in pixels (thin cage borders, the bold
+// pieces that should keep one look in pixels (the cage borders, the bold
 // frame, the faint grid) grow with the number of cells per side.
-// Thickness scale of the cage borders and the frame lines.
-inline constexpr float LineThicknessFor(int size) { return 0.45f + 0.1f * static_cast<float>(size); }
-// The faint grid between the cells of one cage.
-inline constexpr float GridLineWidthFor(int size) { return 0.0021f * static_cast<float>(size); }
+// Thickness scale of the cage borders and the frame lines, in line units:
+// about 3 px at 720 px across.
+inline constexpr float LineThicknessFor(int size) { return 0.15f * static_cast<float>(size); }
+// The faint grid between the cells of one cage: about half a border.
+inline constexpr float GridLineWidthFor(int size) { return 0.0021f * CellPitch * static_cast<float>(size); }
 inline constexpr float GridLineZ = 0.5f;
 // The bold frame: a dark backdrop behind the cells that shows this far
-// outside the board, with rounded outer corners.
+// outside the board, with rounded outer corners. Up to size 9 it stays
+// within the layout's 0.1 world units of margin around the cells.
 inline constexpr float FrameOutsetFor(int size) { return 0.0105f * static_cast<float>(size); }
 inline constexpr float FrameCornerRadiusFor(int size) { return 0.014f * static_cast<float>(size); }
 inline constexpr float BackdropZ = 2.0f;
 
-// Texts inside a cell (font sizes and boxes in cell pitches). Small boards
-// have large cells, so their clues and notes take a smaller part of a cell.
-inline constexpr float NumberFontSizeFor(int size) { return 0.46f + 0.014f * static_cast<float>(size); }
-// The number sits a little below the centre, clear of the clue.
-inline constexpr float NumberOffsetY = -0.07f;
-// The clue hangs from the top-left corner; its object sits 0.4 above the
-// cell centre and the label inside it is dropped so its box starts
-// ClueTopInset below the cell's top edge.
-inline constexpr float ClueFontSizeFor(int size) { return 0.13f + 0.01f * static_cast<float>(size); }
+// Texts inside a cell: font sizes and boxes in cell pitches (the templates
+// multiply by CellPitch), heights measured down from the cell's top edge.
+// The clue takes the top; numbers and notes share the area below it.
+// Small boards have large cells, so their clues take a smaller part of one.
+//
+// The clue hangs from the top-left corner. The scene puts its object
+// ClueAnchorAbove world units above the cell centre (whatever the pitch);
+// the label inside it is dropped so its box starts ClueTopInset below the
+// cell's top edge. A clue wider than its box shrinks, down to the minimum.
+inline constexpr float ClueAnchorAbove = 0.4f;
+inline constexpr float ClueFontSizeFor(int size) { return 0.046f + 0.031f * static_cast<float>(size); }
 inline constexpr float ClueMinFontSize = 0.13f;
-inline constexpr float ClueTopInset = 0.055f;
-inline constexpr float ClueLeftInset = 0.07f;
-inline constexpr float ClueBoxHeight = 0.3f;
-// Notes: a small square of candidates in the lower part of the cell.
-inline constexpr float NoteFontSizeFor(int size) { return 0.15f + 0.005f * static_cast<float>(size); }
+inline constexpr float ClueTopInset = 0.02f;
+inline constexpr float ClueLeftInset = 0.06f;
+// One line of the clue font (its line skip is 1.17 font sizes).
+inline constexpr float ClueBoxHeightFor(int size) { return 1.2f * ClueFontSizeFor(size); }
+// Below the clue's ink (parentheses reach 1.07 font sizes below the top of
+// its line) with a small gap.
+inline constexpr float ClueAreaBottomFor(int size) { return ClueTopInset + 1.14f * ClueFontSizeFor(size); }
+// Numbers and notes end above this, clear of the cell's bottom edge.
+inline constexpr float TextAreaBottom = 0.92f;
+// The number is centred in the area below the clue.
+inline constexpr float NumberFontSizeFor(int size) { return 0.46f + 0.014f * static_cast<float>(size); }
+// Notes: a small square of candidates, centred in the area below the clue;
+// three lines of the note font (line skip 1.17 font sizes, digits 0.76
+// high) fit there up to size 9.
+inline constexpr float NoteFontSizeFor(int size) { return 0.115f + 0.005f * static_cast<float>(size); }
 // The advance of one character of the note font, in font sizes: the note
 // block is three characters wide and its lines start at its left edge.
 inline constexpr float NoteAdvance = 0.602f;
-inline constexpr float NoteTop = 0.2f;  // top of the note block above the cell centre
-inline constexpr float NoteBottomInset = 0.05f;
-// The error view's shape in the bottom-right corner of a checked cell.
+// The error view's shape in the bottom-right corner of a checked cell (cell
+// units: the marks lie under the scaled cell).
 inline constexpr float CellMarkSize = 0.24f;
+inline constexpr float CellMarkBox = 0.34f;  // the square the shape is drawn in
 inline constexpr float CellMarkInset = 0.05f;
 
 // ---- Camera -------------------------------------------------------------------------
 inline constexpr float CameraZ = -10.0f;
 inline constexpr float BackgroundZ = 10.0f;
-// Free space around the board in the simple fit, in canvas units.
-inline constexpr float BoardMargin = 36.0f;
 
 // ---- Screen canvas (reference 1080 x 1920; the same scale in both orientations) ----
 inline constexpr Engine::Vec2 CanvasReference{1080, 1920};
 inline constexpr float CanvasMatch = 0.5f;
 
-// Portrait: the information panel at the top, the buttons in a row below.
-inline constexpr float PortraitTopBand = 250.0f;
-inline constexpr float PortraitBottomBand = 270.0f;
+// ---- Pads and HUD layout ---------------------------------------------------------
+// The four buttons lie in one container, placed at their centres relative
+// to its bottom-centre point. Portrait: the container is a strip along the
+// bottom edge and the buttons one row (pause, check, hint, sound). The
+// sound and check buttons' x and their landscape y (portrait y + 100) are
+// the game's stored positions; the others' follow the same pattern.
 inline constexpr float ButtonRowY = 145.0f;
 inline constexpr float PauseButtonX = -385.0f;
 inline constexpr float ErrorButtonX = -155.0f;
 inline constexpr float HintButtonX = 155.0f;
 inline constexpr float SpeakerButtonX = 385.0f;
-// Landscape: two side columns of this width beside the board.
-inline constexpr float LandscapeColumn = 440.0f;
-inline constexpr float LandscapeColumnX = 230.0f;  // column centre from the screen edge
+// The row's width (outer edges of pause and sound) and its smallest margin
+// to the screen sides; a narrower screen scales the row down.
+inline constexpr float ButtonRowWidth = 2 * SpeakerButtonX + 200.0f;
+inline constexpr float HudMargin = 24.0f;
+// Landscape: a 2 x 2 block in the bottom-left corner: check and sound (at
+// their stored landscape positions, x -55 and 285) over hint and pause, so
+// pause is the block's inner bottom corner that the board must clear. The
+// block spans x -155..385 and y 0..320 about the container's point.
+inline constexpr float LandscapeLowRowY = 75.0f;
+inline constexpr float LandscapeOuterX = -55.0f;
+inline constexpr float LandscapeInnerX = 285.0f;
+inline constexpr float LandscapeBlockLeft = 155.0f;  // from the block's left edge to the container's point
+inline constexpr float LandscapeBlockWidth = 540.0f;
+// The landscape block and the information panel scale with the room the
+// board leaves beside it at its table size.
+inline constexpr float LandscapeHudMinScale = 0.6f;
+inline constexpr float LandscapeHudMaxScale = 0.85f;
+
+// Key pad: number keys in a grid (two rows up to size 6, else three
+// columns), the erase key filling the last row, a round close button
+// centred on the pad's top-right corner.
+inline constexpr float KeySize = 96.0f;
+inline constexpr float KeyGap = 8.0f;
+inline constexpr float KeyPadPadding = 14.0f;
+inline constexpr float KeyPadRadius = 28.0f;
+inline constexpr float KeyRadius = 20.0f;
+inline constexpr float KeyTextSize = 54.0f;
+inline constexpr float EraseGlyphSize = 46.0f;
+inline constexpr float CloseButtonSize = 76.0f;
+inline constexpr float CloseGlyphSize = 34.0f;
+// Note pads: toggles (filled ink blue when on, paper with a rim when off)
+// and three small buttons (set all, erase all, close).
+inline constexpr float NoteToggleRadius = 18.0f;
+inline constexpr float NoteToggleTextSize = 46.0f;
+inline constexpr float NoteGap = 8.0f;
+inline constexpr float NotePadPadding = 14.0f;
+inline constexpr float NoteButtonTextSize = 36.0f;
+inline constexpr float NoteHeadlineSize = 38.0f;
+// Portrait: a bar standing on the board's top edge, headline and buttons
+// over one row of nine toggles; narrow enough for a 966-unit-wide canvas.
+inline constexpr float NoteTopToggleSize = 92.0f;
+inline constexpr Engine::Vec2 NoteTopButtonSize{92, 72};
+inline constexpr float NoteTopHeaderHeight = 72.0f;
+// Landscape: a column beside the board, headline, 3 x 3 toggles, buttons;
+// its centre this far above the screen centre, between the landscape
+// button block and the information panel.
+inline constexpr float NoteSideToggleSize = 88.0f;
+inline constexpr Engine::Vec2 NoteSideButtonSize{88, 76};
+inline constexpr float NoteSideHeaderHeight = 52.0f;
+inline constexpr float NoteSideY = 55.0f;
 
 inline constexpr Engine::Vec2 ButtonSize{200, 150};
 inline constexpr float ButtonRadius = 34.0f;
@@ -124,13 +209,74 @@ inline constexpr float PauseBarGap = 12.0f;
 inline constexpr Engine::Vec2 BadgeSize{60, 60};
 inline constexpr float BadgeTextSize = 30.0f;
 inline constexpr float BadgeInfinitySize = 40.0f;
-// Landscape: the buttons of the right column, top to bottom.
-inline constexpr float ColumnButtonGap = 36.0f;
-
 inline constexpr Engine::Vec2 InfoPanelSize{400, 180};
 inline constexpr float InfoPanelRadius = 36.0f;
 inline constexpr float InfoNumberSize = 36.0f;
 inline constexpr float InfoTimeSize = 64.0f;
 inline constexpr float InfoPanelTop = 30.0f;  // from the top of the screen
+
+// ---- Panels (canvas units; the canvas is at least 1080 units in either direction) ----
+namespace Panels {
+inline constexpr float CardRadius = 40.0f;
+inline constexpr float CardPadding = 48.0f;
+inline constexpr float HeadlineHeight = 110.0f;
+inline constexpr float HeadlineSize = 60.0f;
+inline constexpr float BodySize = 38.0f;
+inline constexpr float ButtonHeight = 112.0f;  // touch targets: at least 72
+inline constexpr float ButtonRadius = 30.0f;
+inline constexpr float ButtonTextSize = 40.0f;
+inline constexpr float ButtonGap = 22.0f;
+
+// Pause panel: the headline over a column of five buttons.
+inline constexpr Engine::Vec2 PauseCardSize{720, 920};
+inline constexpr float PauseButtonWidth = 600.0f;
+
+// Yes/cancel dialog and the reset confirmation.
+inline constexpr Engine::Vec2 DialogCardSize{860, 600};
+inline constexpr float DialogQuestionHeight = 230.0f;
+inline constexpr float DialogButtonWidth = 340.0f;
+
+// Winning panel: headline, subline, the total time, then label/value rows.
+inline constexpr Engine::Vec2 WinningCardSize{920, 1000};
+inline constexpr float WinningRowsTop = 430.0f;
+inline constexpr float WinningGroupGap = 20.0f;
+inline constexpr float WinningCardLift = 105.0f;  // above the centre on tall screens
+inline constexpr float WinningHeadlineSize = 72.0f;
+inline constexpr float WinningSublineSize = 38.0f;
+inline constexpr float WinningTotalLabelSize = 36.0f;
+inline constexpr float WinningTotalSize = 96.0f;
+inline constexpr float WinningTotalHeight = 200.0f;
+inline constexpr float WinningRowHeight = 58.0f;
+inline constexpr float WinningRowSize = 34.0f;
+inline constexpr float WinningValueWidth = 230.0f;
+// The OK button: bottom centre on tall screens, in the left column on wide
+// ones (the spot of the game's pause button).
+inline constexpr Engine::Vec2 OkayButtonSize{340, 130};
+inline constexpr Engine::Vec2 OkayButtonPortrait{0, 145};
+inline constexpr Engine::Vec2 OkayButtonLandscape{230, 145};
+
+// Options: headline, two toggle rows, the language row, reset and close.
+inline constexpr Engine::Vec2 OptionsCardSize{860, 900};
+inline constexpr float OptionsRowHeight = 120.0f;
+inline constexpr Engine::Vec2 SwitchSize{140, 76};
+inline constexpr float SwitchKnobInset = 8.0f;
+inline constexpr Engine::Vec2 FlagSize{150, 90};
+inline constexpr float FlagCrossWidth = 18.0f;
+inline constexpr float FlagRim = 3.0f;
+inline constexpr float OptionsRowGap = 20.0f;
+
+// Instructions: a scrolling column of text under the headline.
+inline constexpr float InstructionsMaxWidth = 1300.0f;
+inline constexpr float InstructionsMargin = 40.0f;
+inline constexpr float InstructionsTitleSize = 44.0f;
+inline constexpr float InstructionsHeaderSize = 42.0f;
+inline constexpr float InstructionsTextSize = 34.0f;
+inline constexpr float InstructionsGap = 30.0f;
+inline constexpr float InstructionsWheelStep = 90.0f;
+
+// Stand-in menus.
+inline constexpr float MenuTitleSize = 120.0f;
+inline constexpr float MenuButtonWidth = 640.0f;
+}  // namespace Panels
 
 }  // namespace GameLayout

@@ -1,0 +1,90 @@
+#include "game/GameLayout.h"
+#include "game/LocalizedText.h"
+#include "game/panels/Instructions.h"
+#include "game/panels/PanelParts.h"
+#include "game/panels/PanelTemplates.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/RectMask.h"
+
+namespace Palette = GameLayout::Palette;
+namespace Panels = GameLayout::Panels;
+
+namespace {
+
+// A wrapped text of the column, full width, hanging from its top.
+Engine::Text& ColumnText(Engine::Object& content, const std::string& name, const char* font, float size,
+                         Engine::Color color) {
+    Engine::Text& text = PanelParts::BuildLabel(content, name, font, size, color, Engine::Align::TopLeft);
+    text.SetWrap(true);
+    auto* rect = text.Owner().Get<Engine::RectTransform>();
+    rect->SetAnchors({0, 1}, {1, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta({0, 0});
+    return text;
+}
+
+}  // namespace
+
+Engine::Template InstructionsTemplate() {
+    return Engine::Template("Instructions", [](Engine::Object& root) {
+        PanelParts::BuildBackdrop(root);
+        Engine::Object& card = PanelParts::BuildCard(root, "Card", {Panels::InstructionsMaxWidth, 1000});
+        auto& panel = root.Add<Instructions>();
+        panel.cardTransform = card.Get<Engine::RectTransform>();
+        const float pad = Panels::CardPadding;
+
+        Engine::Text& headline = PanelParts::BuildLabel(card, "Headline", GameLayout::PanelBoldFont,
+                                                        Panels::HeadlineSize, Palette::PanelHeadline);
+        headline.SetBestFit(true, 30);
+        auto* headlineRect = headline.Owner().Get<Engine::RectTransform>();
+        headlineRect->SetAnchors({0, 1}, {1, 1});
+        headlineRect->SetPivot({0.5f, 1});
+        headlineRect->SetAnchoredPosition({0, -pad / 2});
+        headlineRect->SetSizeDelta({-2 * pad, Panels::HeadlineHeight});
+        panel.headlineText = headline;
+
+        Engine::Object& viewport = Engine::Object::Create("Viewport", &card);
+        auto& view = viewport.Add<Engine::RectTransform>();
+        view.Stretch(pad, pad + Panels::ButtonHeight + Panels::ButtonGap, pad / 2,
+                     pad / 2 + Panels::HeadlineHeight + Panels::ButtonGap / 2);
+        viewport.Add<Engine::RectMask>();
+        panel.viewport = view;
+
+        Engine::Object& content = Engine::Object::Create("Content", &viewport);
+        auto& column = content.Add<Engine::RectTransform>();
+        column.SetAnchors({0, 1}, {1, 1});
+        column.SetPivot({0, 1});
+        column.SetSizeDelta({-pad, 0});
+        column.SetAnchoredPosition({0, 0});
+        panel.content = column;
+
+        panel.header = ColumnText(content, "Header", GameLayout::PanelBoldFont, Panels::InstructionsHeaderSize,
+                                  Palette::PrimaryButton);
+        panel.texts[0] = ColumnText(content, "Text 0", GameLayout::PanelFont, Panels::InstructionsTextSize,
+                                    Palette::PanelText);
+        panel.texts[1] = ColumnText(content, "Text 1", GameLayout::PanelFont, Panels::InstructionsTextSize,
+                                    Palette::PanelText);
+        panel.header2 = ColumnText(content, "Header2", GameLayout::PanelBoldFont, Panels::InstructionsHeaderSize,
+                                   Palette::PrimaryButton);
+        panel.texts[2] = ColumnText(content, "Text 2", GameLayout::PanelFont, Panels::InstructionsTextSize,
+                                    Palette::PanelText);
+
+        // The scroll thumb along the viewport's right edge.
+        Engine::Object& thumb = Engine::Object::Create("ScrollThumb", &viewport);
+        auto& thumbRect = thumb.Add<Engine::RectTransform>();
+        thumbRect.Place({1, 1}, {0, 0}, {10, 100}, {1, 1});
+        auto& thumbImage = thumb.Add<Engine::Image>();
+        thumbImage.SetColor(Palette::ToggleOff);
+        thumbImage.SetCornerRadius(5);
+        thumbImage.SetRaycastTarget(false);
+        panel.scrollThumb = thumbRect;
+
+        PanelParts::ButtonParts close = PanelParts::BuildButton(
+            card, "CloseButton", {Panels::DialogButtonWidth, Panels::ButtonHeight}, true);
+        close.rect->Place({0.5f, 0}, {0, pad + Panels::ButtonHeight / 2}, {Panels::DialogButtonWidth, Panels::ButtonHeight});
+        close.caption->Owner().Add<LocalizedText>().SetKey("Close");
+        close.button->ClickActions().Add([self = Engine::Ref<Instructions>(panel)] {
+            if (self) self->Close();
+        });
+    });
+}

@@ -1,0 +1,40 @@
+#include "game/panels/LanguageSelector.h"
+
+#include "core/data/PlayerData.h"
+#include "core/services/Services.h"
+#include "game/AudioManager.h"
+#include "game/panels/Options.h"
+
+namespace {
+
+int FlagOf(const std::string& language) { return language == "German" ? 1 : 0; }
+
+}  // namespace
+
+void LanguageSelector::OnCreate() {
+    if (text) text->SetText(Services::Texts().Text("ChooseLanguage"));
+    ShowFlag(FlagOf(Services::Texts().CurrentLanguage()));
+}
+
+void LanguageSelector::NextButton() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(AudioManager::GuiClick);
+    const std::string language = Services::Texts().CurrentLanguage() == "English" ? "German" : "English";
+    Services::Texts().SetCurrentLanguage(language);
+    ShowFlag(FlagOf(language));
+    if (text) text->SetText(Services::Texts().Text("ChooseLanguage"));
+    PlayerData::PreferredLanguage = language;
+    if (Options* options = optionsScreen.Get()) options->Localize();
+}
+
+void LanguageSelector::ShowFlag(int index) {
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        if (Engine::Object* flag = flags[i].Get()) flag->SetShown(static_cast<int>(i) == index);
+    }
+}
+
+int LanguageSelector::ShownFlag() const {
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        if (flags[i] && flags[i]->Shown()) return static_cast<int>(i);
+    }
+    return -1;
+}

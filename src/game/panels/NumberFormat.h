@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// Number texts of the panels.
+namespace NumberFormat {
+
+// The custom format "#.##": at most two decimals rounded half away from
+// zero (after rounding to 15 significant digits, so 2.345 gives 2.35), no
+// trailing zeros, no zero before the separator (0.5 gives ",5" with a comma),
+// no separator without decimals (2 gives "2"); zero gives "".
+std::string UpToTwoDecimals(double value, const std::string& separator);
+
+// An average of the statistics: "0.00" when it is not above 0, otherwise
+// UpToTwoDecimals with the current culture's decimal separator.
+std::string Average(float value);
+
+}  // namespace NumberFormat

@@ -1,0 +1,70 @@
+#include "game/panels/PanelParts.h"
+
+#include "game/GameLayout.h"
+#include "game/templates/HudTemplates.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/Image.h"
+
+namespace Palette = GameLayout::Palette;
+namespace Panels = GameLayout::Panels;
+
+Engine::CanvasGroup& PanelParts::BuildBackdrop(Engine::Object& root) {
+    root.Add<Engine::RectTransform>().Stretch();
+    auto& veil = root.Add<Engine::Image>();
+    veil.SetColor(Palette::PanelBackdrop);
+    veil.SetRaycastTarget(true);
+    return root.Add<Engine::CanvasGroup>();
+}
+
+Engine::Object& PanelParts::BuildCard(Engine::Object& parent, const std::string& name, Engine::Vec2 size) {
+    Engine::Object& card = Engine::Object::Create(name, &parent);
+    card.Add<Engine::RectTransform>().Place({0.5f, 0.5f}, {0, 0}, size);
+    HudTemplates::AddCard(card, Panels::CardRadius, true);
+    return card;
+}
+
+Engine::Text& PanelParts::BuildLabel(Engine::Object& parent, const std::string& name, const char* font, float size,
+                                     Engine::Color color, Engine::Align align) {
+    Engine::Object& object = Engine::Object::Create(name, &parent);
+    object.Add<Engine::RectTransform>();
+    auto& text = object.Add<Engine::Text>();
+    text.SetFont(font);
+    text.SetFontSize(size);
+    text.SetColor(color);
+    text.SetAlignment(align);
+    return text;
+}
+
+void PanelParts::PlaceFromTop(Engine::RectTransform& rect, float top, Engine::Vec2 size) {
+    rect.Place({0.5f, 1}, {0, -top}, size, {0.5f, 1});
+}
+
+PanelParts::ButtonParts PanelParts::BuildButton(Engine::Object& parent, const std::string& name, Engine::Vec2 size,
+                                                bool primary) {
+    ButtonParts parts;
+    Engine::Object& root = Engine::Object::Create(name, &parent);
+    parts.rect = &root.Add<Engine::RectTransform>();
+    parts.rect->Place({0.5f, 0.5f}, {0, 0}, size);
+    // One face on the button's own object, so the pressed tint darkens all of it.
+    auto& face = root.Add<Engine::Image>();
+    face.SetColor(primary ? Palette::PrimaryButton : Palette::SecondaryButton);
+    face.SetCornerRadius(Panels::ButtonRadius);
+    parts.button = &root.Add<Engine::Button>();
+
+    Engine::Text& caption = BuildLabel(root, "Caption", GameLayout::PanelBoldFont, Panels::ButtonTextSize,
+                                       primary ? Palette::PrimaryButtonText : Palette::PanelText);
+    caption.Owner().Get<Engine::RectTransform>()->Stretch(20, 8, 20, 8);
+    caption.SetBestFit(true, 22);
+    parts.caption = &caption;
+    return parts;
+}
+
+Engine::Object& PanelParts::BuildMenuScreen() {
+    Engine::Object& cameraObject = Engine::Object::Create("Main Camera");
+    cameraObject.SetLocalPosition({0, 0, GameLayout::CameraZ});
+    cameraObject.Add<Engine::Camera>().SetBackground(Palette::Background);
+    Engine::Object& canvasObject = Engine::Object::Create("Canvas");
+    canvasObject.Add<Engine::Canvas>().SetReferenceSize(GameLayout::CanvasReference, GameLayout::CanvasMatch);
+    return canvasObject;
+}

@@ -1,0 +1,139 @@
+#include "game/panels/PausePanel.h"
+
+#include "core/data/GlobalData.h"
+#include "core/data/PlayerData.h"
+#include "core/services/Services.h"
+#include "game/AudioManager.h"
+#include "game/ZemraGame.h"
+#include "game/panels/InputDialog.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Tween.h"
+
+namespace {
+
+void SetText(const Engine::Ref<Engine::Text>& field, const std::string& text) {
+    if (Engine::Text* t = field.Get()) t->SetText(text);
+}
+
+void Click() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(AudioManager::GuiClick);
+}
+
+}  // namespace
+
+ZemraGame* PausePanel::Game() const { return game.Get(); }
+
+void PausePanel::SetGame(ZemraGame* value) { game = value; }
+
+void PausePanel::OnCreate() {
+    canvasGroup = Owner().Get<Engine::CanvasGroup>();
+    if (canvasGroup) canvasGroup->SetAlpha(0);
+}
+
+void PausePanel::OnEnable() {
+    Localize();
+    if (canvasGroup) Engine::Tween::Fade(*canvasGroup, 1, 0.5);
+}
+
+void PausePanel::OnDisable() {
+    if (canvasGroup) canvasGroup->SetAlpha(0);
+}
+
+void PausePanel::Localize() {
+    Localization& texts = Services::Texts();
+    SetText(headline, texts.Text("GamePaused"));
+    SetText(instructionsText, texts.Text("Instructions"));
+    SetText(endGameText, texts.Text("EndGame"));
+    SetText(optionsText, texts.Text("Options"));
+    SetText(restartText, texts.Text("Restart"));
+    SetText(resumeText, texts.Text("Resume"));
+}
+
+void PausePanel::OnFrame() {
+    if (activePanel) {
+        // The language was changed in the options panel.
+        if (headline && headline->GetText() != Services::Texts().Text("GamePaused")) {
+            Localize();
+            if (ZemraGame* g = game.Get()) g->Localize();
+        }
+    } else if (Engine::Input::KeyPressed(Engine::Key::Escape)) {
+        CloseAction();
+    }
+}
+
+void PausePanel::CloseAction() {
+    Owner().Destroy();
+    GlobalData::SetGameIsRunning(true);
+    // The options may have changed the hint and error-view limits.
+    if (ZemraGame* g = game.Get()) g->InitTexts();
+}
+
+Engine::Object* PausePanel::OpenBeside(const Engine::Template& prefab) {
+    if (!prefab) return nullptr;
+    Engine::Object& panel = prefab.Instantiate(Owner().Parent(), true);
+    activePanel = panel;
+    return &panel;
+}
+
+InputDialog* PausePanel::OpenDialog(const std::string& questionKey) {
+    Engine::Object* panel = OpenBeside(inputDialogPrefab);
+    InputDialog* dialog = panel ? panel->Get<InputDialog>() : nullptr;
+    if (!dialog) return nullptr;
+    SetText(dialog->headlineText, Services::Texts().Text("Caution"));
+    SetText(dialog->questionText, Services::Texts().Text(questionKey));
+    if (dialog->cancelButton) {
+        dialog->cancelButton->ClickActions().Add([self = Engine::Ref<PausePanel>(*this)] {
+            if (self) self->EndGameCancel();
+        });
+    }
+    return dialog;
+}
+
+void PausePanel::EndGameAction() {
+    InputDialog* dialog = OpenDialog("EndMessageWithSave");
+    if (dialog && dialog->yesButton) {
+        dialog->yesButton->ClickActions().Add([self = Engine::Ref<PausePanel>(*this)] {
+            if (self) self->EndGameYesSave();
+        });
+    }
+}
+
+void PausePanel::RestartGameAction() {
+    InputDialog* dialog = OpenDialog("RestartGameWarning");
+    if (dialog && dialog->yesButton) {
+        dialog->yesButton->ClickActions().Add([self = Engine::Ref<PausePanel>(*this)] {
+            if (self) self->RestartGameYes();
+        });
+    }
+}
+
+void PausePanel::EndGameYesSave() {
+    Click();
+    PlayerData::CurrentGame.Save();
+    GlobalData::Resize = nullptr;
+    GlobalData::RestartApp = true;
+    Engine::SceneManager::Load("MainMenu");
+}
+
+void PausePanel::RestartGameYes() {
+    GlobalData::RestoreGame = false;
+    const GameData& current = PlayerData::CurrentGame;
+    PlayerData::InitNewGame(current.Size, current.Seed, current.Level);
+    Engine::SceneManager::LoadInBackground("Game");
+}
+
+void PausePanel::EndGameCancel() {
+    Click();
+    if (Engine::Object* panel = activePanel.Get()) panel->Destroy();
+}
+
+void PausePanel::OptionsAction() {
+    Click();
+    OpenBeside(optionsPrefab);
+}
+
+void PausePanel::InstructionsAction() {
+    Click();
+    OpenBeside(instructionsPrefab);
+}

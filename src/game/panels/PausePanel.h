@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/CanvasGroup.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/Text.h"
+
+class ZemraGame;
+class InputDialog;
+
+// The panel laid over the board while the game is paused: resume, end the
+// game with save, restart the puzzle, or open the options or the
+// instructions. The dialog, options and instructions it opens go under its
+// own parent, beside it, and count as its active panel until they are
+// destroyed.
+class PausePanel : public Engine::Component {
+public:
+    Engine::Template optionsPrefab;
+    Engine::Template inputDialogPrefab;
+    Engine::Template instructionsPrefab;
+    Engine::Ref<Engine::Text> headline;
+    Engine::Ref<Engine::Text> instructionsText;
+    Engine::Ref<Engine::Text> endGameText;
+    Engine::Ref<Engine::Text> optionsText;
+    Engine::Ref<Engine::Text> restartText;
+    // The caption of the resume button.
+    Engine::Ref<Engine::Text> resumeText;
+
+    ZemraGame* Game() const;
+    void SetGame(ZemraGame* value);
+    // The sub-panel open from here, or nullptr.
+    Engine::Object* ActivePanel() const { return activePanel.Get(); }
+
+    void Localize();
+    void CloseAction();
+    void EndGameAction();
+    void RestartGameAction();
+    void OptionsAction();
+    void InstructionsAction();
+    void RestartGameYes();
+    void EndGameYesSave();
+    void EndGameCancel();
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFrame() override;
+
+private:
+    Engine::Object* OpenBeside(const Engine::Template& prefab);
+    // The yes/cancel dialog with text("Caution") and the question of key.
+    InputDialog* OpenDialog(const std::string& questionKey);
+
+    Engine::Ref<ZemraGame> game;
+    Engine::Ref<Engine::Object> activePanel;
+    Engine::Ref<Engine::CanvasGroup> canvasGroup;
+};
