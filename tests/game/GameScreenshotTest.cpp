@@ -67,12 +67,14 @@ protected:
         return {static_cast<Uint8>((p >> 16) & 0xFF), static_cast<Uint8>((p >> 8) & 0xFF), static_cast<Uint8>(p & 0xFF),
                 255};
     }
+    // A board point given in cell pitches from the board's centre.
     Engine::Vec3 ToScreen(float x, float y) const {
         const Engine::Vec3 board = game->boardTransform->WorldPosition();
-        return game->gameCamera->WorldToScreenPoint({board.x + x, board.y + y, 0});
+        const float p = GameLayout::CellPitch;
+        return game->gameCamera->WorldToScreenPoint({board.x + x * p, board.y + y * p, 0});
     }
     // Pixels clearly darker than the cells' paper inside a board rectangle
-    // given in board units.
+    // given in cell pitches.
     int Ink(float left, float bottom, float right, float top) const {
         const Engine::Vec3 a = ToScreen(left, bottom), b = ToScreen(right, top);
         int count = 0;
@@ -129,7 +131,7 @@ TEST_P(GameScreenshotTest, BoardIsDrawnLegiblyAndClearOfThePanel) {
 
     const int n = shot.size;
     const float half = static_cast<float>(n) / 2;
-    const float outset = GameLayout::FrameOutsetFor(n);
+    const float outset = GameLayout::FrameOutsetFor(n) / GameLayout::CellPitch;
 
     // The bold frame on all four sides, just outside the cells.
     const float rim = half + outset * 0.4f;

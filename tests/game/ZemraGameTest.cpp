@@ -13,6 +13,7 @@
 #include "core/services/Services.h"
 #include "game/AudioManager.h"
 #include "game/GameApp.h"
+#include "game/GameLayout.h"
 #include "game/ZemraGame.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
@@ -87,7 +88,8 @@ protected:
 TEST_F(ZemraGameTest, CellsAreCentredOnTheBoardWithRowZeroAtTheTop) {
     ZemraGame& game = Start(4, 1);
     ASSERT_TRUE(game.HasBoard());
-    EXPECT_EQ(game.CellSize().x, 1.0f);
+    const float p = GameLayout::CellPitch;
+    EXPECT_EQ(game.CellSize().x, p);
     const float offsets[4] = {-1.5f, -0.5f, 0.5f, 1.5f};
     for (int x = 0; x < 4; ++x) {
         for (int y = 0; y < 4; ++y) {
@@ -95,7 +97,7 @@ TEST_F(ZemraGameTest, CellsAreCentredOnTheBoardWithRowZeroAtTheTop) {
             ASSERT_NE(cell, nullptr);
             EXPECT_EQ(cell->Name(), "Field [" + std::to_string(x) + "," + std::to_string(y) + "]");
             EXPECT_EQ(cell->Parent(), game.boardTransform.Get());
-            EXPECT_EQ(cell->LocalPosition(), (Engine::Vec3{offsets[x], -offsets[y], 1}));
+            EXPECT_EQ(cell->LocalPosition(), (Engine::Vec3{offsets[x] * p, -offsets[y] * p, 1}));
             EXPECT_EQ(game.FieldAt(x, y).Value(), 0);
         }
     }
@@ -111,7 +113,8 @@ TEST_F(ZemraGameTest, CageBordersLieExactlyBetweenCellsOfDifferentCages) {
         ZemraGame& game = Start(size, 12345 + size);
         const std::vector<int>& cages = game.Generator()->CageIDs();
         const float n = static_cast<float>(size);
-        const float L = -n / 2, T = n / 2;
+        const float p = GameLayout::CellPitch;
+        const float L = -n * p / 2, T = n * p / 2;
         auto cage = [&](int x, int y) { return cages[static_cast<std::size_t>(y * size + x)]; };
         std::set<std::tuple<long, long, bool>> drawn;
         for (const Line& line : Lines(game)) {
@@ -126,13 +129,13 @@ TEST_F(ZemraGameTest, CageBordersLieExactlyBetweenCellsOfDifferentCages) {
             for (int x = 0; x < size; ++x) {
                 if (x + 1 < size) {  // the edge to the right-hand neighbour
                     const bool differ = cage(x, y) != cage(x + 1, y);
-                    const auto at = std::make_tuple(Key(L + x + 1.0f), Key(T - y - 0.5f), true);
+                    const auto at = std::make_tuple(Key(L + (x + 1.0f) * p), Key(T - (y + 0.5f) * p), true);
                     EXPECT_EQ(drawn.count(at), differ ? 1u : 0u) << size << ": cell " << x << "," << y;
                     inner += differ;
                 }
                 if (y + 1 < size) {  // the edge to the neighbour below
                     const bool differ = cage(x, y) != cage(x, y + 1);
-                    const auto at = std::make_tuple(Key(L + x + 0.5f), Key(T - y - 1.0f), false);
+                    const auto at = std::make_tuple(Key(L + (x + 0.5f) * p), Key(T - (y + 1.0f) * p), false);
                     EXPECT_EQ(drawn.count(at), differ ? 1u : 0u) << size << ": cell " << x << "," << y;
                     inner += differ;
                 }
@@ -142,7 +145,7 @@ TEST_F(ZemraGameTest, CageBordersLieExactlyBetweenCellsOfDifferentCages) {
         std::size_t outer = 0;
         for (const Line& line : Lines(game)) {
             const float across = line.scale.y == 34 ? line.position.x : line.position.y;
-            outer += std::fabs(std::fabs(across) - n / 2) < 1e-4f;
+            outer += std::fabs(std::fabs(across) - T) < 1e-4f;
         }
         EXPECT_EQ(inner + outer, Lines(game).size()) << size;
         // A line lands on the outer edge where a scan starts a column (row)
@@ -159,8 +162,8 @@ TEST_F(ZemraGameTest, CageBordersLieExactlyBetweenCellsOfDifferentCages) {
         std::tuple<int, int, bool> last{-1, -1, true};
         for (const Line& line : Lines(game)) {
             const bool vertical = line.scale.y == 34;
-            const float along = vertical ? T - line.position.y - 0.5f : line.position.x - L - 0.5f;
-            const float across = vertical ? line.position.x - L : T - line.position.y;
+            const float along = (vertical ? T - line.position.y : line.position.x - L) / p - 0.5f;
+            const float across = (vertical ? line.position.x - L : T - line.position.y) / p;
             const int i = static_cast<int>(std::lround(along));
             const int j = static_cast<int>(std::lround(across));
             EXPECT_EQ(line.name, "Line [" + std::to_string(i) + "," + std::to_string(j) + "]") << size;
@@ -178,16 +181,17 @@ TEST_F(ZemraGameTest, FrameLinesAndTheirLengths) {
     ASSERT_NE(game.LeftLine(), nullptr);
     ASSERT_NE(game.RightLine(), nullptr);
     const float t = game.LineThickness;
+    const float half = 3 * GameLayout::CellPitch;
     EXPECT_EQ(game.UpperLine()->LocalScale(), (Engine::Vec3{6 * 32 + 2, t, 1}));
-    EXPECT_EQ(game.UpperLine()->LocalPosition(), (Engine::Vec3{0, 3, 0}));
+    EXPECT_EQ(game.UpperLine()->LocalPosition(), (Engine::Vec3{0, half, 0}));
     EXPECT_EQ(game.LeftLine()->LocalScale(), (Engine::Vec3{t, 6 * 32, 1}));
-    EXPECT_EQ(game.LeftLine()->LocalPosition(), (Engine::Vec3{-3, 0, 0}));
+    EXPECT_EQ(game.LeftLine()->LocalPosition(), (Engine::Vec3{-half, 0, 0}));
     EXPECT_EQ(game.RightLine()->LocalScale(), (Engine::Vec3{t, 6 * 32 + 2, 1}));
-    EXPECT_EQ(game.RightLine()->LocalPosition(), (Engine::Vec3{3, 0, 0}));
+    EXPECT_EQ(game.RightLine()->LocalPosition(), (Engine::Vec3{half, 0, 0}));
     Engine::Object* lower = game.boardTransform->Find("LowerLine");
     ASSERT_NE(lower, nullptr);
     EXPECT_EQ(lower->LocalScale(), (Engine::Vec3{6 * 32, t, 1}));
-    EXPECT_EQ(lower->LocalPosition(), (Engine::Vec3{0, -3, 0}));
+    EXPECT_EQ(lower->LocalPosition(), (Engine::Vec3{0, -half, 0}));
 }
 
 TEST_F(ZemraGameTest, EachCageHasItsClueOnItsFirstCell) {

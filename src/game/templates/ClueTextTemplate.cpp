@@ -4,18 +4,21 @@
 
 Engine::Template BoardTemplates::ClueTextTemplate(int boardSize) {
     return Engine::Template("ClueText", [boardSize](Engine::Object& root) {
-        // The root sits 0.4 above the cell centre, so the cell's top edge is
-        // 0.1 above it and its left edge half a pitch to the left.
-        const float width = GameLayout::CellPitch - 2 * GameLayout::ClueLeftInset;
-        const float top = GameLayout::CellPitch / 2 - 0.4f * GameLayout::CellPitch - GameLayout::ClueTopInset;
+        // The root sits ClueAnchorAbove world units above the cell centre,
+        // so the cell's top edge is half a pitch less that above it and its
+        // left edge half a pitch to the left.
+        const float pitch = GameLayout::CellPitch;
+        const float width = (1 - 2 * GameLayout::ClueLeftInset) * pitch;
+        const float height = GameLayout::ClueBoxHeightFor(boardSize) * pitch;
+        const float top = pitch / 2 - GameLayout::ClueAnchorAbove - GameLayout::ClueTopInset * pitch;
         Engine::Object& label = Engine::Object::Create("Label", &root);
-        label.SetLocalPosition({0, top - GameLayout::ClueBoxHeight / 2, 0});
+        label.SetLocalPosition({0, top - height / 2, 0});
         auto& text = label.Add<Engine::WorldText>();
         text.SetFont(GameLayout::ClueFont);
-        text.SetFontSize(GameLayout::ClueFontSizeFor(boardSize));
-        text.SetBestFit(true, GameLayout::ClueMinFontSize);
+        text.SetFontSize(GameLayout::ClueFontSizeFor(boardSize) * pitch);
+        text.SetBestFit(true, GameLayout::ClueMinFontSize * pitch);
         text.SetColor(GameLayout::Palette::ClueText);
         text.SetAlignment(Engine::Align::TopLeft);
-        text.SetBoxSize({width, GameLayout::ClueBoxHeight});
+        text.SetBoxSize({width, height});
     });
 }

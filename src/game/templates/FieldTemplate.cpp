@@ -6,11 +6,11 @@
 
 namespace {
 
+// A mark in the cell's bottom-right corner, in cell units.
 Engine::Object& AddMark(Engine::Object& cell, const char* name, const char* glyph, Engine::Color color) {
-    const float box = GameLayout::CellMarkSize * 1.4f;
+    const float box = GameLayout::CellMarkBox;
     Engine::Object& mark = Engine::Object::Create(name, &cell);
-    mark.SetLocalPosition({GameLayout::CellPitch / 2 - GameLayout::CellMarkInset - box / 2,
-                           -GameLayout::CellPitch / 2 + GameLayout::CellMarkInset + box / 2, 0});
+    mark.SetLocalPosition({0.5f - GameLayout::CellMarkInset - box / 2, -0.5f + GameLayout::CellMarkInset + box / 2, 0});
     auto& text = mark.Add<Engine::WorldText>();
     text.SetText(glyph);
     text.SetFont(GameLayout::PanelBoldFont);
@@ -26,8 +26,12 @@ Engine::Object& AddMark(Engine::Object& cell, const char* name, const char* glyp
 
 Engine::Template BoardTemplates::FieldTemplate() {
     return Engine::Template("Field", [](Engine::Object& root) {
+        // A unit square scaled by the pitch: the local scale is the cell's
+        // extent, which the pointer hit test reads, and the picture's bounds
+        // give the pitch.
+        root.SetLocalScale({GameLayout::CellPitch, GameLayout::CellPitch, 1});
         auto& picture = root.Add<Engine::Picture>();
-        picture.SetSize({GameLayout::CellPitch, GameLayout::CellPitch});
+        picture.SetSize({1, 1});
         picture.SetColor(GameLayout::Palette::CellUnselected);
         // The error view's shapes: a cross for a wrong entry, a tick for a
         // right one, in the corner away from the clue.

@@ -1,4 +1,5 @@
 #include "game/GameLayout.h"
+#include "game/LinePiece.h"
 #include "game/templates/BoardTemplates.h"
 #include "platform/engine/Picture.h"
 
@@ -7,7 +8,9 @@ Engine::Template BoardTemplates::LineTemplate() {
         auto& picture = root.Add<Engine::Picture>();
         picture.SetSize({GameLayout::LinePieceSize, GameLayout::LinePieceSize});
         picture.SetColor(GameLayout::Palette::CageLine);
-        // Larger than any thickness: the drawn radius is half the thickness.
-        picture.SetCornerRadius(GameLayout::CellPitch);
+        // Square ends, trimmed to meet the crossing lines flush, and snapped
+        // to pixels so that they still do on the screen.
+        picture.SetBar(true);
+        root.Add<LinePiece>();
     });
 }

@@ -4,13 +4,18 @@
 
 Engine::Template BoardTemplates::NumberTextTemplate(int boardSize) {
     return Engine::Template("NumberText", [boardSize](Engine::Object& root) {
+        // The root sits on the cell centre; the label fills the area below
+        // the clue, across the whole cell.
+        const float pitch = GameLayout::CellPitch;
+        const float top = 0.5f - GameLayout::ClueAreaBottomFor(boardSize);
+        const float bottom = 0.5f - GameLayout::TextAreaBottom;
         Engine::Object& label = Engine::Object::Create("Label", &root);
-        label.SetLocalPosition({0, GameLayout::NumberOffsetY, 0});
+        label.SetLocalPosition({0, (top + bottom) / 2 * pitch, 0});
         auto& text = label.Add<Engine::WorldText>();
         text.SetFont(GameLayout::NumberFont);
-        text.SetFontSize(GameLayout::NumberFontSizeFor(boardSize));
+        text.SetFontSize(GameLayout::NumberFontSizeFor(boardSize) * pitch);
         text.SetColor(GameLayout::Palette::NumberText);
         text.SetAlignment(Engine::Align::Center);
-        text.SetBoxSize({GameLayout::CellPitch, GameLayout::CellPitch * 0.7f});
+        text.SetBoxSize({pitch, (top - bottom) * pitch});
     });
 }

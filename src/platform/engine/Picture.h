@@ -22,6 +22,12 @@ public:
     void SetSprite(std::string path) { sprite = std::move(path); }
     int SortOrder() const { return sortOrder; }
     void SetSortOrder(int value) { sortOrder = value; }
+    // A bar is a plain line piece: its thickness snaps to whole pixels as
+    // any rectangle's does, and each end where a crossing bar of the same
+    // thickness would have its outer edge, so bars that meet flush in the
+    // world meet without a pixel's gap or tick on the screen.
+    bool Bar() const { return bar; }
+    void SetBar(bool value) { bar = value; }
 
     // Centre and half-extents in the world.
     Bounds GetBounds() const;
@@ -32,6 +38,7 @@ private:
     float cornerRadius = 0;
     std::string sprite;
     int sortOrder = 0;
+    bool bar = false;
 };
 
 } // namespace Engine

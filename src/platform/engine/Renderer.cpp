@@ -38,6 +38,25 @@ SDL_Rect Snap(const Rect& rect) {
     return {static_cast<int>(std::floor(cx - w / 2.0f + 0.5f)), static_cast<int>(std::floor(cy - h / 2.0f + 0.5f)), w,
             h};
 }
+// A bar's rectangle (y up) on whole pixels: the thickness as Snap gives it,
+// each end where the outer edge of a crossing bar as thick as this one
+// snaps (that bar's centre lies half the thickness inside the end). The
+// result is whole numbers, which Snap keeps as they are.
+Rect SnapBar(const Rect& rect) {
+    const bool across = rect.width >= rect.height;
+    const float thickness = across ? rect.height : rect.width;
+    const float start = across ? rect.x : rect.y;
+    const float end = start + (across ? rect.width : rect.height);
+    const float centre = (across ? rect.y : rect.x) + thickness / 2;
+    const float w = static_cast<float>(std::max(1L, std::lround(thickness)));
+    const float low = std::floor(centre - w / 2 + 0.5f);
+    const float first = std::floor(start + thickness / 2 - w / 2 + 0.5f);
+    const float last = std::floor(end - thickness / 2 - w / 2 + 0.5f) + w;
+    if (!(last > first)) {
+        return rect;
+    }
+    return across ? Rect{first, low, last - first, w} : Rect{low, first, w, last - first};
+}
 // A row of one colour. glibc's wmemset stores whole vector registers, where
 // a plain loop over 32-bit pixels is stored one pixel at a time.
 inline void FillRow(Uint32* row, int count, Uint32 pixel) {
@@ -415,8 +434,12 @@ void Renderer::DrawWorld(const Camera& camera, std::size_t first) {
     for (std::size_t i = first; i < worldItems.size(); ++i) {
         const WorldItem& item = worldItems[i];
         if (item.picture) {
-            DrawShape(ScreenRectOf(*item.picture, camera), item.picture->CornerRadius() * ppu, item.picture->Sprite(),
-                      false, item.picture->GetColor());
+            Rect rect = ScreenRectOf(*item.picture, camera);
+            if (item.picture->Bar()) {
+                rect = SnapBar(rect);
+            }
+            DrawShape(rect, item.picture->CornerRadius() * ppu, item.picture->Sprite(), false,
+                      item.picture->GetColor());
         } else {
             const Object& o = item.text->Owner();
             Vec3 scale = o.WorldScale();
