@@ -9,8 +9,11 @@
 #include "game/ResizeManager.h"
 #include "game/ResizeSpriteToScreen.h"
 #include "game/ZemraGame.h"
+#include "game/panels/PanelTemplates.h"
+#include "game/panels/PadTemplates.h"
 #include "game/templates/BoardTemplates.h"
 #include "game/templates/HudTemplates.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Picture.h"
@@ -102,6 +105,12 @@ void GameScene::Build() {
     game.numberTextPrefab = BoardTemplates::NumberTextTemplate(size);
     game.clueTextPrefab = BoardTemplates::ClueTextTemplate(size);
     game.noteTextPrefab = BoardTemplates::NoteTextTemplate(size);
+    game.pausePanelPrefab = PausePanelTemplate();
+    game.winningGamePanel = WinningPanelTemplate();
+    for (int k = 0; k < static_cast<int>(game.keyPadPrefabs.size()); ++k)
+        game.keyPadPrefabs[static_cast<std::size_t>(k)] = PadTemplates::KeyPadTemplate(k + 3);
+    game.notePadTopPrefab = PadTemplates::NotePadTopTemplate();
+    game.notePadSidePrefab = PadTemplates::NotePadSideTemplate();
     game.worldCanvas = worldCanvas;
     game.screenCanvas = canvasObject;
     game.hud = hud;
@@ -111,4 +120,15 @@ void GameScene::Build() {
     game.hud.soundToggle->ChangeActions().Add([target = Engine::Ref<ZemraGame>(game)](bool) {
         if (target) target->ToggleSound();
     });
+    // The pause, hint and error-view buttons.
+    const auto wire = [target = Engine::Ref<ZemraGame>(game)](Engine::RectTransform* rect, void (ZemraGame::*action)()) {
+        Engine::Button* button = rect ? rect->Owner().Get<Engine::Button>() : nullptr;
+        if (!button) return;
+        button->ClickActions().Add([target, action] {
+            if (target) (target.Get()->*action)();
+        });
+    };
+    wire(game.hud.pauseButtonRect.Get(), &ZemraGame::ShowPausePanel);
+    wire(game.hud.hintButtonRect.Get(), &ZemraGame::ShowHint);
+    wire(game.hud.errorButtonRect.Get(), &ZemraGame::ErrorMode);
 }

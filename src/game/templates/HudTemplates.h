@@ -33,6 +33,13 @@ struct Hud {
 // The whole set under the screen canvas; placed in portrait until the
 // scene's layout moves it.
 Hud BuildHud(Engine::Object& canvas);
+// Places the button container, the pause and hint buttons and the
+// information panel for the orientation, all scaled by scale: portrait a
+// row along the bottom and the panel at the top centre; landscape a 2 x 2
+// block in the bottom-left corner (pause its inner bottom button) and the
+// panel in the top-right corner. The sound and check buttons keep the
+// anchored positions the game gives them.
+void PlaceHud(const Hud& hud, bool landscape, float scale);
 
 // InfoPanelTemplate.cpp: the panel "InfoPanel" with its two texts.
 InfoPanel& BuildInfoPanel(Engine::Object& parent);
