@@ -12,9 +12,12 @@
 #include "game/AudioManager.h"
 #include "game/GameLayout.h"
 #include "game/LocalizedText.h"
+#include "game/panels/PausePanel.h"
 #include "platform/audio/Audio.h"
 #include "platform/engine/Canvas.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Picture.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/WorldText.h"
@@ -271,120 +274,689 @@ void ZemraGame::AdvanceClock() {
     if (InfoPanel* panel = hud.infoPanel.Get()) panel->SetTime(PlayerData::CurrentGame.TimeSinceStart);
 }
 
-void ZemraGame::Resize() {
-    FitBoardToWindow();
-    if (ResizeSpriteToScreen* stretch = background.Get()) stretch->Resize();
+// ---- Cell input and editing --------------------------------------------------
+
+void ZemraGame::HandleInput() {
+    // The back key closes the pads, or else pauses; after completion it
+    // belongs to the winning panel.
+    if (Engine::Input::KeyPressed(Engine::Key::Escape) && !finished) {
+        if (KeyPadShown()) {
+            Hide();
+        } else if (!activePanel) {
+            ShowPausePanel();
+        }
+    }
+    if (!GlobalData::GameIsRunning() || !HasBoard()) return;
+    SelectWithPointer();
+    HandleKeyboard();
 }
 
-void ZemraGame::FitBoardToWindow() {
+bool ZemraGame::KeyPadShown() const { return keyPadObject && keyPadObject->Shown(); }
+
+void ZemraGame::SelectWithPointer() {
     Engine::Camera* camera = gameCamera.Get();
-    Engine::Canvas* canvas = screenCanvas ? screenCanvas->Get<Engine::Canvas>() : nullptr;
-    const float width = static_cast<float>(Engine::Screen::Width());
-    const float height = static_cast<float>(Engine::Screen::Height());
-    if (!camera || width <= 0 || height <= 0) return;
-    // The free area in canvas units, origin at the bottom left, for the
-    // buttons below the board or in columns beside it; the side columns
-    // are used when they leave the board larger.
-    const float unit = canvas ? canvas->ScaleFactor() : 1;
-    const Engine::Vec2 area = canvas ? canvas->Size() : Engine::Vec2{width, height};
-    const float margin = GameLayout::BoardMargin;
-    const Engine::Rect below{margin, GameLayout::PortraitBottomBand, area.x - 2 * margin,
-                             area.y - GameLayout::PortraitTopBand - GameLayout::PortraitBottomBand};
-    const Engine::Rect beside{GameLayout::LandscapeColumn, margin, area.x - 2 * GameLayout::LandscapeColumn,
-                              area.y - 2 * margin};
-    const bool landscape = std::min(beside.width, beside.height) > std::min(below.width, below.height);
-    Engine::Rect free = landscape ? beside : below;
-    PlaceHud(landscape, area.x);
-    free.width = std::max(free.width, area.x * 0.3f);
-    free.height = std::max(free.height, area.y * 0.3f);
-
-    const float n = static_cast<float>(std::max(size, 1));
-    const float outset = GameLayout::FrameOutsetFor(size);
-    const float boardWidth = cellSize.x * n + 2 * outset;
-    const float boardHeight = cellSize.y * n + 2 * outset;
-    const float pixelsPerUnit = std::min(free.width * unit / boardWidth, free.height * unit / boardHeight);
-    if (!(pixelsPerUnit > 0)) return;
-    camera->SetOrthographicSize(height / (2 * pixelsPerUnit));
-
-    // The board's centre goes to the centre of the free area.
-    const Engine::Vec2 centre = free.Center() * unit;
-    const Engine::Vec3 board = boardTransform ? boardTransform->WorldPosition() : Engine::Vec3{};
-    Engine::Object& cameraObject = camera->Owner();
-    const Engine::Vec3 at = cameraObject.WorldPosition();
-    cameraObject.SetWorldPosition({board.x - (centre.x - width / 2) / pixelsPerUnit,
-                                   board.y - (centre.y - height / 2) / pixelsPerUnit, at.z});
+    if (!Engine::Input::PointerPressed() || !camera) return;
+    const Engine::Vec2 screen =
+        Engine::Input::TouchCount() > 0 ? Engine::Input::FirstTouchPosition() : Engine::Input::PointerPosition();
+    const Engine::Vec3 p = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    for (int x = 0; x < size; ++x) {
+        for (int y = 0; y < size; ++y) {
+            // A press held on the key pad never reaches the cell below it.
+            if (keyPad && keyPad->IsSelected()) continue;
+            Field& field = FieldAt(x, y);
+            const Engine::Object* cell = field.Transform();
+            if (!cell) continue;
+            const Engine::Vec3 centre = cell->WorldPosition();
+            const Engine::Vec3 scale = cell->LocalScale();
+            if (!(std::fabs(p.x - centre.x) < scale.x / 2 && std::fabs(p.y - centre.y) < scale.y / 2)) continue;
+            if (selectedField == Coordinate(x, y)) {
+                SetShownIfNeeded(notePadObject.Get(), false);
+                SetShownIfNeeded(keyPadObject.Get(), false);
+                Unselect();
+                selectedField = Coordinate(-1, -1);
+                continue;
+            }
+            Unselect();
+            selectedField = Coordinate(x, y);
+            SetShownIfNeeded(keyPadObject.Get(), true);
+            SetNotePadButtons(field);
+            SetShownIfNeeded(notePadObject.Get(), true);
+            if (Engine::Picture* sprite = field.Sprite()) sprite->SetColor(fieldSelectionColor);
+            field.SetIsSelected(true);
+            if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(AudioManager::Selection);
+            SetKeyPadPosition();
+            SetNotePadPosition();
+        }
+    }
 }
 
-void ZemraGame::PlaceHud(bool landscape, float canvasWidth) {
-    using GameLayout::ButtonSize;
-    if (InfoPanel* panel = hud.infoPanel.Get()) {
-        if (Engine::RectTransform* rect = panel->rectTransform.Get()) {
-            if (landscape) {
-                rect->Place({0, 1}, {GameLayout::LandscapeColumnX, -GameLayout::InfoPanelTop},
-                            GameLayout::InfoPanelSize, {0.5f, 1});
-            } else {
-                rect->Place({0.5f, 1}, {0, -GameLayout::InfoPanelTop}, GameLayout::InfoPanelSize, {0.5f, 1});
+void ZemraGame::HandleKeyboard() {
+    if (!KeyPadShown()) return;
+    using Engine::Input;
+    const auto digitKey = [](int digit) {
+        return static_cast<Engine::Key>(static_cast<int>(Engine::Key::Alpha0) + digit);
+    };
+    const bool shift = Input::ShiftHeld();
+    const auto enter = [&](int digit) {
+        if (shift) {
+            FlipNoteToggle(digit - 1);
+        } else {
+            PunchNumber(digit);
+        }
+    };
+    // Of 1-4 only the first pressed acts; 5-9 act each on their own.
+    if (size >= 4) {
+        for (int digit = 1; digit <= 4; ++digit) {
+            if (Input::KeyPressed(digitKey(digit))) {
+                enter(digit);
+                break;
             }
         }
     }
-    Engine::RectTransform* buttons[4] = {hud.pauseButtonRect.Get(), hud.errorButtonRect.Get(), hud.hintButtonRect.Get(),
-                                         hud.speakerButtonRect.Get()};
-    const float row[4] = {GameLayout::PauseButtonX, GameLayout::ErrorButtonX, GameLayout::HintButtonX,
-                          GameLayout::SpeakerButtonX};
-    // A narrow screen shrinks the button row to fit.
-    const float rowWidth = 2 * GameLayout::SpeakerButtonX + ButtonSize.x + 2 * GameLayout::BoardMargin;
-    const float shrink = landscape ? 1.0f : std::clamp(canvasWidth / rowWidth, 0.5f, 1.0f);
-    for (int k = 0; k < 4; ++k) {
-        Engine::RectTransform* rect = buttons[k];
-        if (!rect) continue;
-        rect->Owner().SetLocalScale({shrink, shrink, 1});
-        if (!landscape) {
-            rect->Place({0.5f, 0}, {row[k] * shrink, GameLayout::ButtonRowY}, ButtonSize);
-        } else if (k == 0) {
-            // Pause under the information panel in the left column.
-            const float y = -GameLayout::InfoPanelTop - GameLayout::InfoPanelSize.y - GameLayout::ColumnButtonGap -
-                            ButtonSize.y / 2;
-            rect->Place({0, 1}, {GameLayout::LandscapeColumnX, y}, ButtonSize);
-        } else {
-            // The others stacked in the right column, centred.
-            const float step = ButtonSize.y + GameLayout::ColumnButtonGap;
-            rect->Place({1, 0.5f}, {-GameLayout::LandscapeColumnX, step * static_cast<float>(2 - k)}, ButtonSize);
+    if (Input::KeyPressed(Engine::Key::Delete) || Input::KeyPressed(Engine::Key::Backspace)) PunchNumber(0);
+    for (int digit = 5; digit <= 9; ++digit) {
+        if (digit <= size && Input::KeyPressed(digitKey(digit))) enter(digit);
+    }
+}
+
+void ZemraGame::FlipNoteToggle(int index) {
+    if (!notePad || index < 0 || index >= NotePad::NumOfToggleButtons) return;
+    if (Engine::Toggle* toggle = notePad->toggleButtons[static_cast<std::size_t>(index)].Get())
+        toggle->SetIsOn(!toggle->IsOn());
+}
+
+void ZemraGame::PunchNumber(int number) {
+    const int x = selectedField.x, y = selectedField.y;
+    if (x >= 0 && x < size && y >= 0 && y < size && HasBoard()) {
+        Field& field = FieldAt(x, y);
+        field.SetValue(number);
+        auto& input = PlayerData::CurrentGame.BoardInput;
+        if (static_cast<std::size_t>(x) < input.size() && static_cast<std::size_t>(y) < input[static_cast<std::size_t>(x)].size())
+            input[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = number;
+        field.SetIsSelected(false);
+        if (Engine::Picture* sprite = field.Sprite()) sprite->SetColor(fieldUnselectedColor);
+        selectedField = Coordinate(-1, -1);
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(AudioManager::Key);
+    }
+    UnMarkFields();
+    // A finished game is not finished again (a second winning panel).
+    if (!finished && CheckIfPlausible()) {
+        finished = true;
+        GlobalData::SetGameIsRunning(false);
+        Hide();
+        Engine::Object* canvas = screenCanvas.Get();
+        // The panel's own layout routine is installed when it starts, after
+        // the board's is cleared here.
+        GlobalData::Resize = nullptr;
+        if (winningGamePanel && canvas) winningGamePanel.Instantiate(canvas, true);
+    }
+    SetShownIfNeeded(notePadObject.Get(), false);
+    SetShownIfNeeded(keyPadObject.Get(), false);
+}
+
+void ZemraGame::Hide() {
+    SetShownIfNeeded(notePadObject.Get(), false);
+    SetShownIfNeeded(keyPadObject.Get(), false);
+    Unselect();
+    UnMarkFields();
+}
+
+void ZemraGame::SelectNotePadField(int index) {
+    const int x = selectedField.x, y = selectedField.y;
+    if (x < 0 || x >= size || y < 0 || y >= size || !HasBoard()) return;
+    SetFieldNote(x, y, false, index);
+    FieldAt(x, y).UpdateNoteText(false);
+}
+
+void ZemraGame::SetFieldNote(int fieldX, int fieldY, bool, int noteIndex) {
+    if (fieldX < 0 || fieldX >= size || fieldY < 0 || fieldY >= size || !HasBoard()) return;
+    Field& field = FieldAt(fieldX, fieldY);
+    if (noteIndex < 0 || static_cast<std::size_t>(noteIndex) >= field.Notes().size()) return;
+    const auto k = static_cast<std::size_t>(noteIndex);
+    const Engine::Toggle* toggle = notePad && k < notePad->toggleButtons.size() ? notePad->toggleButtons[k].Get() : nullptr;
+    const bool on = toggle && toggle->IsOn();
+    field.Notes()[k] = on;
+    const int x = selectedField.x, y = selectedField.y;
+    auto& notes = PlayerData::CurrentGame.BoardNotes;
+    if (x >= 0 && x < size && y >= 0 && y < size) {
+        const std::size_t cell = Index(x, y);
+        if (cell < notes.size() && k < notes[cell].size()) notes[cell][k] = on;
+    }
+    field.UpdateNoteText(false);
+}
+
+void ZemraGame::SetAllNotesForCurrentField() {
+    const int x = selectedField.x, y = selectedField.y;
+    if (x < 0 || x >= size || y < 0 || y >= size || !HasBoard()) return;
+    Field& field = FieldAt(x, y);
+    std::fill(field.Notes().begin(), field.Notes().end(), true);
+    auto& notes = PlayerData::CurrentGame.BoardNotes;
+    if (Index(x, y) < notes.size()) std::fill(notes[Index(x, y)].begin(), notes[Index(x, y)].end(), true);
+    if (notePad) {
+        for (const auto& toggle : notePad->toggleButtons)
+            if (toggle) toggle->SetIsOn(true);
+    }
+    field.UpdateNoteText(false);
+}
+
+void ZemraGame::EraseAllNotesForCurrentField() {
+    const int x = selectedField.x, y = selectedField.y;
+    if (x < 0 || x >= size || y < 0 || y >= size || !HasBoard()) return;
+    Field& field = FieldAt(x, y);
+    std::fill(field.Notes().begin(), field.Notes().end(), false);
+    auto& notes = PlayerData::CurrentGame.BoardNotes;
+    if (Index(x, y) < notes.size()) std::fill(notes[Index(x, y)].begin(), notes[Index(x, y)].end(), false);
+    if (notePad) {
+        for (const auto& toggle : notePad->toggleButtons)
+            if (toggle) toggle->SetIsOn(false);
+    }
+    field.UpdateNoteText(true);
+}
+
+void ZemraGame::SetNotePadButtons(Field& field) {
+    if (!notePad) return;
+    const std::size_t count = std::min(field.Notes().size(), notePad->toggleButtons.size());
+    for (std::size_t k = 0; k < count && k < static_cast<std::size_t>(size); ++k) {
+        // A toggle whose state changes runs its change action.
+        if (Engine::Toggle* toggle = notePad->toggleButtons[k].Get()) toggle->SetIsOn(field.Notes()[k]);
+    }
+}
+
+void ZemraGame::Unselect() {
+    if (notePad) notePad->ResetPad();
+    const int x = selectedField.x, y = selectedField.y;
+    if (x >= 0 && x < size && y >= 0 && y < size && HasBoard()) {
+        Field& field = FieldAt(x, y);
+        if (Engine::Picture* sprite = field.Sprite()) sprite->SetColor(fieldUnselectedColor);
+        field.SetIsSelected(false);
+    }
+    selectedField = Coordinate(-1, -1);
+}
+
+void ZemraGame::ShowPausePanel() {
+    Engine::Object* canvas = screenCanvas.Get();
+    if (pausePanelPrefab && canvas) {
+        Engine::Object& panel = pausePanelPrefab.Instantiate(canvas, true);
+        activePanel = panel;
+        if (PausePanel* pause = panel.GetInChildren<PausePanel>()) pause->SetGame(this);
+    }
+    GlobalData::SetGameIsRunning(false);
+}
+
+void ZemraGame::OnApplicationQuit() { StoreUnfinishedGame(); }
+
+void ZemraGame::OnApplicationPause(bool paused) {
+    if (paused) {
+        storedInBackground = StoreUnfinishedGame();
+    } else if (storedInBackground) {
+        // Back in the foreground the board is the game again; the stored
+        // copy goes, as a continued game's save goes when it is restored.
+        GameData::DeleteSaveGame();
+        storedInBackground = false;
+    }
+}
+
+bool ZemraGame::StoreUnfinishedGame() {
+    if (finished || !HasBoard()) return false;
+    return PlayerData::CurrentGame.Save();
+}
+
+// ---- Hints, error view and completion -------------------------------------------
+
+int ZemraGame::CountFreeFields() const {
+    return static_cast<int>(std::count_if(fieldGrid.begin(), fieldGrid.end(), [](const Field& f) { return f.Value() < 1; }));
+}
+
+void ZemraGame::ShowHint() {
+    if (!HasBoard() || CountFreeFields() == 0) return;
+    GameData& game = PlayerData::CurrentGame;
+    if (PlayerData::HintsLimited) {
+        if (game.HintsLeft <= 0) return;
+        --game.HintsLeft;
+        if (Engine::Text* text = hud.hintButtonNumberText.Get()) text->SetText(std::to_string(game.HintsLeft));
+    }
+    ++game.HintsUsed;
+    while (!ApplyHint() && CountFreeFields() > 0) {
+    }
+}
+
+bool ZemraGame::ApplyHint() {
+    if (!HasBoard() || !generator || !generator->Problem()) return false;
+    // Seeded from the local clock; an attempt within the same tick draws on,
+    // since seeding again would repeat the same cell for ever.
+    const auto seedValue = static_cast<std::uint32_t>(Services::Time().NowTicks());
+    if (lastHintSeed != seedValue) {
+        Engine::Random::InitState(static_cast<int>(seedValue));
+        lastHintSeed = seedValue;
+    }
+    const int x = Engine::Random::Range(0, size);
+    const int y = Engine::Random::Range(0, size);
+    if (FieldAt(x, y).Value() > 0) return false;
+    const Zemra::RowList& solution = generator->Problem()->TheSolution();
+    // The cell selected before lets go of its selection.
+    Unselect();
+    selectedField = Coordinate(x, y);
+    PunchNumber(solution[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
+    UnMarkFields();
+    return true;
+}
+
+void ZemraGame::ErrorMode() {
+    if (!HasBoard() || CountFreeFields() == size * size || errorsMarked) return;
+    GameData& game = PlayerData::CurrentGame;
+    if (PlayerData::ErrorViewsLimited) {
+        if (game.ErrorViewsLeft <= 0) return;
+        --game.ErrorViewsLeft;
+        if (Engine::Text* text = hud.errorButtonNumberText.Get()) text->SetText(std::to_string(game.ErrorViewsLeft));
+    }
+    ++game.ErrorViewsUsed;
+    MarkErrors();
+}
+
+void ZemraGame::MarkErrors() {
+    if (!HasBoard() || !generator || !generator->Problem()) return;
+    const Zemra::RowList& solution = generator->Problem()->TheSolution();
+    for (int x = 0; x < size; ++x) {
+        for (int y = 0; y < size; ++y) {
+            const Field& field = FieldAt(x, y);
+            if (field.Value() <= 0) continue;
+            const bool right = field.Value() == solution[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+            if (Engine::Picture* sprite = field.Sprite()) sprite->SetColor(right ? validColor : errorColor);
+        }
+    }
+    errorsMarked = true;
+}
+
+void ZemraGame::UnMarkFields() {
+    for (const Field& field : fieldGrid) {
+        if (Engine::Picture* sprite = field.Sprite()) sprite->SetColor(fieldUnselectedColor);
+    }
+    errorsMarked = false;
+}
+
+bool ZemraGame::CheckIfPlausible() {
+    if (!HasBoard() || !generator || !generator->Problem() || CountFreeFields() > 0) return false;
+    Zemra::CandidateMap map(size * size);
+    for (int x = 0; x < size; ++x) {
+        for (int y = 0; y < size; ++y) map[y * size + x].Add(FieldAt(x, y).Value());
+    }
+    // The sums alone pass rows such as 1 4 4 1; the Latin rule completes it.
+    return generator->Problem()->AllCagesSatisfied(map) && CheckRowsAndColumns() && IsLatinSquare();
+}
+
+bool ZemraGame::CheckRowsAndColumns() {
+    const auto& input = PlayerData::CurrentGame.BoardInput;
+    const auto n = static_cast<std::size_t>(size);
+    const int target = size * (size + 1) / 2;
+    // A missing entry of a damaged record counts as empty.
+    const auto at = [&](std::size_t x, std::size_t y) {
+        return x < input.size() && y < input[x].size() ? input[x][y] : 0;
+    };
+    for (std::size_t x = 0; x < n; ++x) {
+        int sum = 0;
+        for (std::size_t y = 0; y < n; ++y) sum += at(x, y);
+        if (sum != target) return false;
+    }
+    for (std::size_t y = 0; y < n; ++y) {
+        int sum = 0;
+        for (std::size_t x = 0; x < n; ++x) sum += at(x, y);
+        if (sum != target) return false;
+    }
+    return true;
+}
+
+bool ZemraGame::IsLatinSquare() const {
+    for (int line = 0; line < size; ++line) {
+        unsigned inRow = 0, inColumn = 0;
+        for (int k = 0; k < size; ++k) {
+            const int across = FieldAt(k, line).Value();
+            const int down = FieldAt(line, k).Value();
+            if (across < 1 || across > size || down < 1 || down > size) return false;
+            const unsigned rowBit = 1u << across, columnBit = 1u << down;
+            if ((inRow & rowBit) || (inColumn & columnBit)) return false;
+            inRow |= rowBit;
+            inColumn |= columnBit;
+        }
+    }
+    return true;
+}
+
+// ---- Layout and pads ----------------------------------------------------------------
+
+namespace {
+
+// The fitting loops step by this much (camera size or board height).
+constexpr float FitStep = 0.01f;
+// Every fitting loop also ends after this many steps, so that a screen on
+// which its condition can never hold (too small, or a pause button placed
+// where the board cannot clear it) does not stop the game.
+constexpr int MaxFitSteps = 100000;
+
+// The half-extents of a cell's picture, or those of one cell pitch.
+Engine::Vec2 HalfExtents(const Field& field, Engine::Vec2 cellSize) {
+    if (const Engine::Picture* picture = field.Sprite()) {
+        const Engine::Bounds bounds = picture->GetBounds();
+        return {bounds.extents.x, bounds.extents.y};
+    }
+    return cellSize * 0.5f;
+}
+
+Engine::Vec3 Position(const Field& field) {
+    const Engine::Object* cell = field.Transform();
+    return cell ? cell->WorldPosition() : Engine::Vec3{};
+}
+
+// The landscape camera size by board size; 13 for any other size.
+float LandscapeCameraSize(int size) {
+    constexpr float sizes[] = {3.66f, 4.29f, 4.94f, 5.64f, 6.22f, 7.2f};
+    return size >= 4 && size <= 9 ? sizes[size - 4] : 13.0f;
+}
+
+bool IsPortrait() {
+    return static_cast<float>(Engine::Screen::Height()) / static_cast<float>(Engine::Screen::Width()) > 1;
+}
+
+}  // namespace
+
+void ZemraGame::CreateKeyPad() {
+    if (size < 3 || size > 9) return;
+    const Engine::Template& prefab = keyPadPrefabs[static_cast<std::size_t>(size - 3)];
+    if (!prefab || !screenCanvas) {
+        Services::Logger().Error("The game scene lacks the key pad of size " + std::to_string(size));
+        return;
+    }
+    Engine::Object& object = prefab.Instantiate(screenCanvas.Get(), true);
+    keyPadObject = object;
+    keyPad = object.Get<KeyPad>();
+    if (!keyPad) return;
+    Engine::Button* close = keyPad->CloseButton();
+    keyPadCloseButtonRect = close ? close->Owner().Get<Engine::RectTransform>() : nullptr;
+    auto bind = [self = Engine::Ref<ZemraGame>(*this)](Engine::Button* button, void (ZemraGame::*action)()) {
+        if (!button) return;
+        button->ClickActions().Add([self, action] {
+            if (ZemraGame* game = self.Get()) (game->*action)();
+        });
+    };
+    bind(close, &ZemraGame::Hide);
+    bind(keyPad->EraseButton(), &ZemraGame::Erase);
+    void (ZemraGame::*const punches[9])() = {&ZemraGame::Punch1, &ZemraGame::Punch2, &ZemraGame::Punch3,
+                                             &ZemraGame::Punch4, &ZemraGame::Punch5, &ZemraGame::Punch6,
+                                             &ZemraGame::Punch7, &ZemraGame::Punch8, &ZemraGame::Punch9};
+    const auto& numbers = keyPad->NumberButtons();
+    for (std::size_t k = 0; k < numbers.size() && k < 9; ++k) {
+        // Numbers 1 to 3 always; from 4 on only those the board uses.
+        if (k < 3 || static_cast<int>(k) + 1 <= size) bind(numbers[k].Get(), punches[k]);
+    }
+}
+
+void ZemraGame::StoreButtonPositions() {
+    if (Engine::RectTransform* speaker = hud.speakerButtonRect.Get()) {
+        _speakerButtonPortrait.y = speaker->AnchoredPosition().y;
+        _speakerButtonLandscape.y = _speakerButtonPortrait.y + 100;
+    }
+    if (Engine::RectTransform* error = hud.errorButtonRect.Get()) {
+        _errorButtonPortrait.y = error->AnchoredPosition().y;
+        _errorButtonLandscape.y = _errorButtonPortrait.y + 100;
+    }
+}
+
+void ZemraGame::HideKeyPad() { SetShownIfNeeded(keyPadObject.Get(), false); }
+
+void ZemraGame::LocalizeNotePad() {
+    if (NotePad* pad = notePad.Get()) pad->Localize();
+}
+
+float ZemraGame::ViewTop() const {
+    const Engine::Camera& camera = *gameCamera.Get();
+    return camera.ViewportToWorldPoint({1, 1, camera.NearPlane()}).y;
+}
+
+float ZemraGame::ViewRight() const {
+    const Engine::Camera& camera = *gameCamera.Get();
+    return camera.ViewportToWorldPoint({1, 1, camera.NearPlane()}).x;
+}
+
+Engine::Vec2 ZemraGame::CanvasSize() const {
+    if (const Engine::Canvas* canvas = screenCanvas ? screenCanvas->Get<Engine::Canvas>() : nullptr) return canvas->Size();
+    return {static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height())};
+}
+
+Engine::Vec3 ZemraGame::ScreenPoint(Engine::Vec3 world) const { return gameCamera->WorldToScreenPoint(world); }
+
+Engine::Vec3 ZemraGame::ViewportPoint(Engine::Vec3 world) const { return gameCamera->WorldToViewportPoint(world); }
+
+void ZemraGame::Resize() {
+    Engine::Object* board = boardTransform.Get();
+    if (!gameCamera || !board || fieldGrid.empty() || Engine::Screen::Width() <= 0 || Engine::Screen::Height() <= 0)
+        return;
+    board->SetWorldPosition({0, 0, 0});
+    bool shown = false;
+    if (Engine::Object* old = notePadObject.Get()) {
+        shown = old->Shown();
+        old->SetShown(false);
+        old->Destroy();
+    }
+    notePadObject.Reset();
+    notePad.Reset();
+    gameCamera->SetOrthographicSize(13);
+    if (IsPortrait()) {
+        FitPortrait();
+    } else {
+        FitLandscape();
+    }
+    WireNotePad(shown);
+    SetKeyPadPosition();
+    SetNotePadPosition();
+    if (ResizeSpriteToScreen* stretch = background.Get()) stretch->Resize();
+}
+
+void ZemraGame::FitPortrait() {
+    Engine::Camera& camera = *gameCamera.Get();
+    if (screenCanvas && notePadTopPrefab) notePadObject = notePadTopPrefab.Instantiate(screenCanvas.Get(), true);
+    if (Engine::RectTransform* speaker = hud.speakerButtonRect.Get()) speaker->SetAnchoredPosition(_speakerButtonPortrait);
+    if (Engine::RectTransform* error = hud.errorButtonRect.Get()) error->SetAnchoredPosition(_errorButtonPortrait);
+    // The button row scales down on a screen narrower than the row.
+    const float room = CanvasSize().x - 2 * GameLayout::HudMargin;
+    HudTemplates::PlaceHud(hud, false, std::clamp(room / GameLayout::ButtonRowWidth, 0.1f, 1.0f));
+
+    // Width fit: zoom in until the board's left margin reaches the view's
+    // left edge, then back out a little.
+    const Field& topLeft = FieldAt(0, 0);
+    const Engine::Vec2 half = HalfExtents(topLeft, cellSize);
+    const float E = Position(topLeft).x - (half.x + 0.1f);
+    // A board wider than the view at size 13 (a large board on a very tall
+    // screen) would stay cut off, as the fit only zooms in: the view first
+    // grows until it holds the board with its margin.
+    for (int i = 0; i < MaxFitSteps && E < -ViewRight(); ++i)
+        camera.SetOrthographicSize(camera.OrthographicSize() + FitStep);
+    float R = ViewRight();
+    for (int i = 0; i < MaxFitSteps && camera.OrthographicSize() > 4 && E > -R; ++i) {
+        R = ViewRight();
+        camera.SetOrthographicSize(camera.OrthographicSize() - FitStep);
+    }
+    camera.SetOrthographicSize(camera.OrthographicSize() + 0.05f);
+
+    ClearPauseButtonPortrait();
+
+    // Height check: 1.5 world units stay free above the board.
+    const float U = Position(topLeft).y + half.y + 0.1f;
+    if (U > ViewTop() - 1.5f) {
+        for (int i = 0; i < MaxFitSteps; ++i) {
+            const float top = ViewTop();
+            camera.SetOrthographicSize(camera.OrthographicSize() + FitStep);
+            if (U <= top - 1.5f) break;
+        }
+        boardTransform->SetWorldPosition({0, 0, 0});
+        ClearPauseButtonPortrait();
+    }
+}
+
+void ZemraGame::ClearPauseButtonPortrait() {
+    const Engine::RectTransform* pause = hud.pauseButtonRect.Get();
+    if (!pause) return;
+    Engine::Object& board = *boardTransform.Get();
+    const Field& bottomLeft = FieldAt(0, size - 1);
+    const float below = HalfExtents(bottomLeft, cellSize).y + 0.1f;
+    auto bottom = [&] {
+        const Engine::Vec3 p = Position(bottomLeft);
+        return ScreenPoint({p.x, p.y - below, p.z}).y;
+    };
+    const float P = pause->Corners()[1].y;
+    float B = bottom();
+    for (int i = 0; i < MaxFitSteps && B < P; ++i) {
+        B = bottom();
+        board.SetWorldPosition({offsetPortrait.x, board.WorldPosition().y + FitStep, offsetPortrait.z});
+    }
+}
+
+void ZemraGame::FitLandscape() {
+    Engine::Camera& camera = *gameCamera.Get();
+    Engine::Object& board = *boardTransform.Get();
+    camera.SetOrthographicSize(LandscapeCameraSize(size));
+    if (screenCanvas && notePadSidePrefab) notePadObject = notePadSidePrefab.Instantiate(screenCanvas.Get(), true);
+    if (Engine::RectTransform* speaker = hud.speakerButtonRect.Get()) speaker->SetAnchoredPosition(_speakerButtonLandscape);
+    if (Engine::RectTransform* error = hud.errorButtonRect.Get()) error->SetAnchoredPosition(_errorButtonLandscape);
+
+    // The button block and the information panel scale to the room beside
+    // the board at its table size, so the board rarely has to shrink.
+    const Field& bottomLeft = FieldAt(0, size - 1);
+    const Engine::Vec2 half = HalfExtents(bottomLeft, cellSize);
+    auto corner = [&] {
+        const Engine::Vec3 p = Position(bottomLeft);
+        return ScreenPoint({p.x - (half.x + 0.1f), p.y - (half.y + 0.1f), p.z}).x;
+    };
+    const Engine::Canvas* canvas = screenCanvas ? screenCanvas->Get<Engine::Canvas>() : nullptr;
+    // The block keeps a margin to the screen edge and one to the board.
+    const float room = corner() / (canvas ? canvas->ScaleFactor() : 1.0f) - 2 * GameLayout::HudMargin;
+    HudTemplates::PlaceHud(hud, true, std::clamp(room / GameLayout::LandscapeBlockWidth, GameLayout::LandscapeHudMinScale,
+                                                 GameLayout::LandscapeHudMaxScale));
+
+    // Clearing the pause button: zoom out until the board's bottom-left
+    // corner lies right of the button.
+    if (const Engine::RectTransform* pause = hud.pauseButtonRect.Get()) {
+        const float Q = pause->Corners()[2].x;
+        float C = corner();
+        for (int i = 0; i < MaxFitSteps && C < Q; ++i) {
+            C = corner();
+            camera.SetOrthographicSize(camera.OrthographicSize() + FitStep);
+        }
+    }
+
+    // Top alignment: the board moves up until 0.575 world units are left
+    // above its margin.
+    const Field& topLeft = FieldAt(0, 0);
+    const float G = HalfExtents(topLeft, cellSize).y + 0.1f;
+    if (G + Position(topLeft).y < ViewTop()) {
+        for (int i = 0; i < MaxFitSteps; ++i) {
+            const float top = ViewTop() - 0.575f;
+            const float Y = Position(topLeft).y;
+            board.SetWorldPosition({offsetPortrait.x, board.WorldPosition().y + FitStep, offsetPortrait.z});
+            if (G + Y >= top) break;
         }
     }
 }
 
-// ---- Cell input and editing --------------------------------------------------
+void ZemraGame::WireNotePad(bool shown) {
+    Engine::Object* object = notePadObject.Get();
+    notePad = object ? object->Get<NotePad>() : nullptr;
+    NotePad* pad = notePad.Get();
+    if (pad) {
+        const Engine::Ref<ZemraGame> self(*this);
+        auto bind = [self](Engine::Button* button, void (ZemraGame::*action)()) {
+            if (!button) return;
+            button->ClickActions().RemoveAll();
+            button->ClickActions().Add([self, action] {
+                if (ZemraGame* game = self.Get()) (game->*action)();
+            });
+        };
+        bind(pad->eraseButton.Get(), &ZemraGame::EraseAllNotesForCurrentField);
+        bind(pad->setAllButton.Get(), &ZemraGame::SetAllNotesForCurrentField);
+        bind(pad->closeButton.Get(), &ZemraGame::Hide);
+        // Only the toggles of the board's numbers stay.
+        if (size >= 3 && size <= 8) {
+            for (int k = NotePad::NumOfToggleButtons - 1; k >= size; --k) {
+                if (Engine::Toggle* toggle = pad->toggleButtons[static_cast<std::size_t>(k)].Get())
+                    toggle->Owner().SetShown(false);
+            }
+        }
+        for (int k = 0; k < NotePad::NumOfToggleButtons; ++k) {
+            Engine::Toggle* toggle = pad->toggleButtons[static_cast<std::size_t>(k)].Get();
+            if (!toggle) continue;
+            toggle->ChangeActions().RemoveAll();
+            toggle->ChangeActions().Add([self, k](bool) {
+                if (ZemraGame* game = self.Get()) game->SelectNotePadField(k);
+            });
+        }
+    }
+    if (object) object->SetShown(shown);
+}
 
-void ZemraGame::HandleInput() {}
-void ZemraGame::PunchNumber(int) {}
-void ZemraGame::Hide() {}
-void ZemraGame::SelectNotePadField(int) {}
-void ZemraGame::SetFieldNote(int, int, bool, int) {}
-void ZemraGame::SetAllNotesForCurrentField() {}
-void ZemraGame::EraseAllNotesForCurrentField() {}
-void ZemraGame::SetNotePadButtons(Field&) {}
-void ZemraGame::Unselect() {}
-void ZemraGame::ShowPausePanel() {}
+void ZemraGame::SetKeyPadPosition() {
+    if (selectedField.x < 0 || selectedField.x >= size || selectedField.y < 0 || selectedField.y >= size) return;
+    Engine::RectTransform* rect = keyPadObject ? keyPadObject->Get<Engine::RectTransform>() : nullptr;
+    if (!rect || !gameCamera) return;
+    const Engine::Rect pad = rect->LocalRect();
+    const float kw = pad.width, kh = pad.height;
+    const float c = kw * 1.05f / 2;
+    const Field& field = FieldAt(selectedField.x, selectedField.y);
+    const Engine::Vec3 p = Position(field);
+    const float halfHeight = HalfExtents(field, cellSize).y;
+    const Engine::Vec3 v = ViewportPoint({p.x, p.y - halfHeight, p.z});
+    const Engine::Vec2 S = CanvasSize();
+    Engine::RectTransform* close = keyPadCloseButtonRect.Get();
+    if (close) close->SetAnchoredPosition({c, close->AnchoredPosition().y});
+    float px = v.x * S.x - S.x / 2;
+    if (px < -(S.x / 2 - c)) {
+        px = -(S.x / 2 - c);
+    } else if (px > S.x / 2 - c) {
+        // Against the right edge the close button moves to the left side.
+        px = S.x / 2 - c;
+        if (close) close->SetAnchoredPosition({-c, close->AnchoredPosition().y});
+    }
+    // Below the cell, or above it when that would come within 80 canvas
+    // units of the bottom edge.
+    float py = v.y * S.y - S.y / 2 - kh / 2;
+    if (py < -(S.y / 2 - kh / 2 - 80)) {
+        const Engine::Vec3 w = ViewportPoint({p.x, p.y + halfHeight, p.z});
+        py = w.y * S.y - S.y / 2 + kh / 2;
+    }
+    rect->SetAnchoredPosition({px, py});
+}
 
-// ---- Hints, error view and completion -------------------------------------------
-
-int ZemraGame::CountFreeFields() const { return 0; }
-void ZemraGame::ShowHint() {}
-bool ZemraGame::ApplyHint() { return false; }
-void ZemraGame::ErrorMode() {}
-void ZemraGame::MarkErrors() {}
-void ZemraGame::UnMarkFields() {}
-bool ZemraGame::CheckIfPlausible() { return false; }
-bool ZemraGame::CheckRowsAndColumns() { return false; }
-
-// ---- Layout and pads ----------------------------------------------------------------
-
-void ZemraGame::CreateKeyPad() {}
-void ZemraGame::StoreButtonPositions() {}
-void ZemraGame::HideKeyPad() {}
-void ZemraGame::LocalizeNotePad() {}
-void ZemraGame::SetKeyPadPosition() {}
-void ZemraGame::SetNotePadPosition() {}
+void ZemraGame::SetNotePadPosition() {
+    Engine::RectTransform* rect = notePad ? notePad->rectTransform.Get() : nullptr;
+    if (!rect || !gameCamera) return;
+    const Engine::Vec2 S = CanvasSize();
+    const Engine::Rect pad = rect->LocalRect();
+    auto edge = [](const Engine::Object* line, Engine::Vec3 direction) {
+        const Engine::Picture* picture = line->Get<Engine::Picture>();
+        const Engine::Vec3 extents = picture ? picture->GetBounds().extents : Engine::Vec3{};
+        const Engine::Vec3 p = line->WorldPosition();
+        return Engine::Vec3{p.x + direction.x * extents.x, p.y + direction.y * extents.y, p.z};
+    };
+    const Engine::Vec2 at = rect->AnchoredPosition();
+    if (IsPortrait()) {
+        // Standing on the top edge of the upper frame line.
+        const Engine::Object* upper = _upperLine.Get();
+        if (!upper) return;
+        const Engine::Vec3 t = ViewportPoint(edge(upper, {0, 1, 0}));
+        rect->SetAnchoredPosition({at.x, t.y * S.y - S.y / 2 + pad.height / 2});
+        return;
+    }
+    // Beside the board, on the side away from the selected cell.
+    const bool selected = selectedField.x >= 0 && selectedField.x < size && selectedField.y >= 0 && selectedField.y < size;
+    if (selected && selectedField.x < size / 2) {
+        const Engine::Object* right = _rightLine.Get();
+        if (!right) return;
+        const Engine::Vec3 r = ViewportPoint(edge(right, {1, 0, 0}));
+        rect->SetAnchoredPosition({r.x * S.x - S.x / 2 + pad.width / 2, at.y});
+    } else {
+        const Engine::Object* left = _leftLine.Get();
+        if (!left) return;
+        const Engine::Vec3 l = ViewportPoint(edge(left, {-1, 0, 0}));
+        rect->SetAnchoredPosition({l.x * S.x - S.x / 2 - pad.width / 2, at.y});
+    }
+}
 
 // ---- Advertising ------------------------------------------------------------------
 

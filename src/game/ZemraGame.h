@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/puzzle/ZemraGenerator.h"
@@ -136,6 +138,11 @@ public:
     void Resize();
     void SetKeyPadPosition();
     void SetNotePadPosition();
+    Engine::Object* KeyPadObject() const { return keyPadObject.Get(); }
+    KeyPad* CurrentKeyPad() const { return keyPad.Get(); }
+    Engine::RectTransform* KeyPadCloseButtonRect() const { return keyPadCloseButtonRect.Get(); }
+    Engine::Object* NotePadObject() const { return notePadObject.Get(); }
+    NotePad* CurrentNotePad() const { return notePad.Get(); }
 
     // ---- Read access for the scene's other parts and tests -----------------
     const Zemra::ZemraGenerator* Generator() const { return generator.get(); }
@@ -153,6 +160,10 @@ public:
 protected:
     void OnStart() override;
     void OnFrame() override;
+    // An unfinished game is stored when the app ends or goes to the
+    // background, so Continue brings it back.
+    void OnApplicationQuit() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(x) * static_cast<std::size_t>(size) + y; }
@@ -172,10 +183,19 @@ private:
 
     // The game clock while GlobalData::TimeIsRunning().
     void AdvanceClock();
-    // The simple fit of the board into the window (portrait: between the
-    // information panel and the button row; landscape: between two columns).
-    void FitBoardToWindow();
-    void PlaceHud(bool landscape, float canvasWidth);
+    // Layout and pads: Resize's fitting per orientation, the pause button's
+    // clearing in portrait, the new note pad's wiring, and the measures the
+    // fitting reads (view edges in world units at the near plane, the
+    // canvas size in canvas units, a world point in screen pixels).
+    void FitPortrait();
+    void FitLandscape();
+    void ClearPauseButtonPortrait();
+    void WireNotePad(bool shown);
+    float ViewTop() const;
+    float ViewRight() const;
+    Engine::Vec2 CanvasSize() const;
+    Engine::Vec3 ScreenPoint(Engine::Vec3 world) const;
+    Engine::Vec3 ViewportPoint(Engine::Vec3 world) const;
 
     std::unique_ptr<Zemra::ZemraGenerator> generator;
     // size x size, indexed [x, y] (column-major).
@@ -191,5 +211,27 @@ private:
     Engine::Ref<Engine::Object> _leftLine;
     Engine::Ref<Engine::Object> _rightLine;
     bool errorsMarked = false;
+
+    // ---- Cell input and editing (private) -----------------------------------
+    bool KeyPadShown() const;
+    void SelectWithPointer();
+    void HandleKeyboard();
+    // Flips note toggle index with its change action.
+    void FlipNoteToggle(int index);
+    // Stores CurrentGame as ending with save does, unless it is finished;
+    // true when it was stored.
+    bool StoreUnfinishedGame();
+    // Set at completion: a finished game is never stored.
+    bool finished = false;
+    // The game stored when the app went to the background, deleted again
+    // when it comes back (the running game is the live copy).
+    bool storedInBackground = false;
+
+    // ---- Hints (private) --------------------------------------------------------
+    // Every row and column holds each number 1..size once.
+    bool IsLatinSquare() const;
+    // The seed of the last hint attempt: an attempt with the same clock
+    // tick draws on instead of repeating the same cell.
+    std::optional<std::uint32_t> lastHintSeed;
     Engine::Vec2 cellSize{1, 1};
 };

@@ -298,7 +298,7 @@ TEST_F(ZemraGameTest, PuzzleNumberAndLocalizedTexts) {
     ZemraGame& game = Start(6, 123456);
     EXPECT_EQ(game.hud.infoPanel->numberText->GetText(), "No. 20736");
     EXPECT_EQ(game.hud.hintButtonText->GetText(), "Hint");
-    Engine::Object* check = game.screenCanvas->Find("ErrorButton/Caption");
+    Engine::Object* check = game.screenCanvas->Find("HudButtons/ErrorButton/Caption");
     ASSERT_NE(check, nullptr);
     EXPECT_EQ(check->Get<Engine::Text>()->GetText(), "Check");
     Services::Texts().SetCurrentLanguage("German");
