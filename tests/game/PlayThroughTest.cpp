@@ -1,0 +1,204 @@
+// Whole games played through the game's --script, as a player would play
+// them: 4x4 puzzles solved by taps and keys and by the pads, with notes,
+// hints and an error view, up to the winning panel; a game ended with save
+// from the pause panel; a game interrupted by closing the window. Every run
+// keeps its data in a folder of its own, read back afterwards the way the
+// next launch reads it.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/data/GlobalData.h"
+#include "core/data/PlayerData.h"
+#include "core/puzzle/ZemraGenerator.h"
+#include "game/GameApp.h"
+#include "platform/TempFolder.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Where the runs' pictures land for viewing: <build>/screenshots/.
+std::string Screenshot(const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::path(ZEMRA_BIN_DIR).parent_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    return (folder / name).string();
+}
+
+// The first level of 4x4 in a fresh profile, and its solution by [row][column].
+struct Puzzle {
+    std::int32_t seed = 0;
+    std::vector<std::vector<int>> rows;
+};
+
+Puzzle FirstLevel() {
+    GameApp::Options options;
+    options.size = 4;
+    Puzzle puzzle;
+    {
+        auto app = GameApp::StartHeadless(options);
+        puzzle.seed = PlayerData::CurrentGame.Seed;
+    }
+    Zemra::ZemraGenerator generator(4, puzzle.seed);
+    puzzle.rows = generator.Problem()->TheSolution();
+    return puzzle;
+}
+
+// Seconds of a clock text "HH:MM:SS".
+int Seconds(const std::string& clock) {
+    int h = 0, m = 0, s = 0;
+    char c1 = 0, c2 = 0;
+    std::istringstream in(clock);
+    in >> h >> c1 >> m >> c2 >> s;
+    return h * 3600 + m * 60 + s;
+}
+
+class PlayThroughTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Time::Reset();
+        Engine::Input::Reset();
+        puzzle = FirstLevel();
+    }
+    void TearDown() override { Engine::Screen::Reset(); }
+
+    // Runs the game headless on the folder's data with the script.
+    int Play(const std::string& script, const std::string& window = "720x1280") {
+        folder.Write("play.txt", script);
+        const std::string path = folder.File("play.txt");
+        const std::string data = folder.File("data");
+        std::filesystem::create_directories(data);
+        std::vector<const char*> args = {"zemra",           "--headless", "--window", window.c_str(), "--size", "4",
+                                         "--data-dir",      data.c_str(), "--script", path.c_str()};
+        return GameApp::Main(static_cast<int>(args.size()), args.data());
+    }
+    Json Tree(const std::string& name) const {
+        std::ifstream in(folder.File(name));
+        return Json::parse(in);
+    }
+    // The next launch on the same data, stopped before its first frame.
+    std::unique_ptr<GameApp> Relaunch() const {
+        GameApp::Options options;
+        options.size = 4;
+        options.dataDir = folder.File("data");
+        return GameApp::StartHeadless(options);
+    }
+    int Digit(int column, int row) const {
+        return puzzle.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
+
+    // Texts shown under the winning panel.
+    static std::vector<std::string> WinningTexts(const Json& tree) {
+        std::vector<std::string> texts;
+        for (const auto& entry : tree) {
+            const std::string path = entry["path"];
+            if (path.find("WinningPanel") != std::string::npos && entry.contains("text") && entry["shown"])
+                texts.push_back(entry["text"]);
+        }
+        return texts;
+    }
+    static bool Has(const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    // Checks the winning panel of a run with two hints and one error view
+    // and the statistics the next launch reads.
+    void ExpectWinWithTwoHintsAndOneErrorView(const Json& tree) {
+        const std::vector<std::string> texts = WinningTexts(tree);
+        ASSERT_TRUE(Has(texts, "Congratulations!"));
+        EXPECT_TRUE(Has(texts, "00:00:40"));  // 2 hints x 20 s
+        EXPECT_TRUE(Has(texts, "00:00:15"));  // 1 error view x 15 s
+        // The playing time follows "Your time:", the total "Total time:".
+        auto after = [&](const std::string& label) {
+            auto it = std::find(texts.begin(), texts.end(), label);
+            return it != texts.end() && it + 1 != texts.end() ? *(it + 1) : std::string();
+        };
+        const std::string playing = after("Your time:");
+        const std::string total = after("Total time:");
+        ASSERT_FALSE(playing.empty());
+        ASSERT_FALSE(total.empty());
+        EXPECT_EQ(Seconds(total) - Seconds(playing), 55);
+
+        auto app = Relaunch();
+        EXPECT_EQ(PlayerData::PuzzlesOfTypeCompleted[0], 1);
+        EXPECT_EQ(PlayerData::LevelPointer[0], 1);
+        EXPECT_EQ(static_cast<int>(PlayerData::BestTimeForType[0].TotalSeconds()), Seconds(total));
+        EXPECT_FLOAT_EQ(PlayerData::AverageHintsUsedForType[0], 2.0f);
+        EXPECT_FLOAT_EQ(PlayerData::AverageErrorViewsUsedForType[0], 1.0f);
+        EXPECT_FALSE(GameData::DoesSaveGameExist());
+    }
+
+    Puzzle puzzle;
+    TempFolder folder;
+};
+
+// The three cells of the top row left for the end: the hints fill two of
+// them at random, and taps that land after the win hit the winning panel's
+// text, far from its OK button at the bottom.
+bool LeftForTheEnd(int column, int row) { return row == 0 && column < 3; }
+
+TEST_F(PlayThroughTest, A4x4SolvedByTapsAndKeysWithNotesHintsAndAnErrorView) {
+    std::ostringstream script;
+    script << "wait 1\n";
+    // Notes by Shift + digit keep the selection; the digit then enters.
+    script << "tap-cell 3 3\nkey shift+1\nkey shift+2\nkey " << Digit(3, 3) << "\n";
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            if (!LeftForTheEnd(column, row) && !(column == 3 && row == 3))
+                script << "tap-cell " << column << " " << row << "\nkey " << Digit(column, row) << "\n";
+    script << "tap-text Check\nwait 2\ntap-text Hint\nwait 2\ntap-text Hint\nwait 2\n";
+    for (int column = 0; column < 3; ++column) script << "tap-cell " << column << " 0\nkey " << Digit(column, 0) << "\n";
+    script << "wait 40\ntree " << folder.File("win.json") << "\nscreenshot " << Screenshot("play-4-win.png")
+           << "\ntap-text OK\nwait 3\ntree " << folder.File("after.json") << "\n";
+
+    ASSERT_EQ(Play(script.str()), 0);
+    ExpectWinWithTwoHintsAndOneErrorView(Tree("win.json"));
+    // OK leads to the level list.
+    bool levelList = false;
+    for (const auto& entry : Tree("after.json")) levelList = levelList || entry["name"] == "LevelSelection";
+    EXPECT_TRUE(levelList);
+}
+
+TEST_F(PlayThroughTest, PauseThenEndWithSaveKeepsTheBoardForContinue) {
+    std::ostringstream script;
+    script << "wait 1\ntap-cell 1 2\nkey " << Digit(1, 2) << "\n"
+           << "tap-cell 2 1\nkey shift+3\nkey Escape\n"  // closes the pads
+           << "key Escape\nwait 40\n"                   // opens the pause panel
+           << "tap-text End game\nwait 20\ntap-text Yes\nwait 3\n";
+    ASSERT_EQ(Play(script.str()), 0);
+
+    auto app = Relaunch();
+    ASSERT_TRUE(GameData::DoesSaveGameExist());
+    GameData saved;
+    ASSERT_TRUE(saved.Load());
+    EXPECT_EQ(saved.Seed, puzzle.seed);
+    EXPECT_EQ(saved.BoardInput[1][2], Digit(1, 2));
+    EXPECT_TRUE(saved.BoardNotes[2 * 4 + 1][2]);
+    EXPECT_GT(saved.TimeSinceStart.TotalSeconds(), 0.0);
+}
+
+TEST_F(PlayThroughTest, ClosingTheWindowMidGameStoresIt) {
+    std::ostringstream script;
+    script << "wait 1\ntap-cell 0 3\nkey " << Digit(0, 3) << "\nquit\n";
+    ASSERT_EQ(Play(script.str()), 0);
+
+    auto app = Relaunch();
+    ASSERT_TRUE(GameData::DoesSaveGameExist());
+    GameData saved;
+    ASSERT_TRUE(saved.Load());
+    EXPECT_EQ(saved.BoardInput[0][3], Digit(0, 3));
+    EXPECT_EQ(saved.HintsLeft, 3);
+}
+
+}  // namespace
