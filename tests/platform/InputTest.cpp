@@ -35,6 +35,20 @@ TEST_F(InputTest, KeysArePressedForOneFrameAndHeldUntilReleased) {
     EXPECT_FALSE(Input::KeyHeld(Key::Alpha3));
     EXPECT_TRUE(Input::ShiftHeld()) << "either shift counts";
 
+    // Shift down and up in the same frame as a digit still counts for it.
+    Input::InjectKey(Key::RightShift, false);
+    Frame();
+    EXPECT_FALSE(Input::ShiftHeld());
+    Input::InjectKey(Key::LeftShift, true);
+    Input::InjectKey(Key::Alpha3, true);
+    Input::InjectKey(Key::Alpha3, false);
+    Input::InjectKey(Key::LeftShift, false);
+    Frame();
+    EXPECT_TRUE(Input::KeyPressed(Key::Alpha3));
+    EXPECT_TRUE(Input::ShiftHeld());
+    Frame();
+    EXPECT_FALSE(Input::ShiftHeld());
+
     // Down and up within one frame: pressed that frame, not held.
     Input::InjectKey(Key::Escape, true);
     Input::InjectKey(Key::Escape, false);

@@ -36,7 +36,13 @@ public:
     static bool KeyPressed(Key key);   // went down this frame
     static bool KeyHeld(Key key);      // down now
     static bool KeyReleased(Key key);  // went up this frame
-    static bool ShiftHeld() { return KeyHeld(Key::LeftShift) || KeyHeld(Key::RightShift); }
+    // Either Shift is down, or went down this frame: a Shift pressed and
+    // released within one frame (a fast typist, a scripted Shift+digit)
+    // still modifies the keys pressed with it.
+    static bool ShiftHeld() {
+        return KeyHeld(Key::LeftShift) || KeyHeld(Key::RightShift) || KeyPressed(Key::LeftShift) ||
+               KeyPressed(Key::RightShift);
+    }
 
     static bool PointerPressed() { return pointerPressed; }
     static bool PointerHeld() { return pointerHeld; }
