@@ -1,3 +1,16 @@
+// ZemraGame, the controller of the scene "Game".
+//
+// Sections:
+//   Start-up and the board     OnStart, the cells, cage borders, clues and
+//                              frame, RestoreGame, InitTexts, Localize,
+//                              ToggleSound, the clock
+//   Cell input and editing     the frame's back key, pointer and keyboard;
+//                              PunchNumber, Hide, notes, the pause panel,
+//                              keeping an unfinished game when the app ends
+//   Hints, error view and completion
+//   Layout and pads            the key pad, Resize with its fitting loops,
+//                              the pads' placement
+//   Advertising                the interstitial request
 #include "game/ZemraGame.h"
 
 #include <algorithm>
@@ -42,6 +55,8 @@ bool SavedNote(const GameData& game, std::size_t cell, std::size_t k) {
 }
 
 }  // namespace
+
+// ---- Start-up and the board ----------------------------------------------------
 
 ZemraGame::~ZemraGame() = default;
 
@@ -960,4 +975,6 @@ void ZemraGame::SetNotePadPosition() {
 
 // ---- Advertising ------------------------------------------------------------------
 
+// Without an advertising layer in the build there is no interstitial to
+// request; the winning panel then goes straight to the level list.
 void ZemraGame::RequestInterstitial() {}
