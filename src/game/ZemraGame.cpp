@@ -333,6 +333,10 @@ void ZemraGame::SelectWithPointer() {
             }
             Unselect();
             selectedField = Coordinate(x, y);
+            // The pad pops up over everything else on the canvas (the note
+            // pad and the buttons it may reach over); panels opened later
+            // still cover it.
+            if (Engine::Object* pad = keyPadObject.Get()) pad->SetAsLastSibling();
             SetShownIfNeeded(keyPadObject.Get(), true);
             SetNotePadButtons(field);
             SetShownIfNeeded(notePadObject.Get(), true);

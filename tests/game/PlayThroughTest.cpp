@@ -21,8 +21,13 @@
 #include "core/puzzle/ZemraGenerator.h"
 #include "game/GameApp.h"
 #include "platform/TempFolder.h"
+#include "game/ZemraGame.h"
+#include "game/panels/NotePad.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/ScriptRunner.h"
 #include "platform/engine/Time.h"
 
 namespace {
@@ -168,6 +173,61 @@ TEST_F(PlayThroughTest, A4x4SolvedByTapsAndKeysWithNotesHintsAndAnErrorView) {
     bool levelList = false;
     for (const auto& entry : Tree("after.json")) levelList = levelList || entry["name"] == "LevelSelection";
     EXPECT_TRUE(levelList);
+}
+
+// The window pixel of note toggle k's centre while cell (x, y) of the first
+// level is selected at 720 x 1280; the layout is the same in every run.
+std::string NoteToggleAt(int x, int y, int k) {
+    GameApp::Options options;
+    options.size = 4;
+    auto app = GameApp::StartHeadless(options);
+    app->App().Frame();
+    ZemraGame& game = *app->Game();
+    const Engine::Vec3 cell = game.gameCamera->WorldToScreenPoint(game.FieldAt(x, y).Transform()->WorldPosition());
+    Engine::Input::InjectClick({cell.x, cell.y});
+    app->App().Frame();
+    app->App().Frame();
+    const Engine::Toggle* toggle = game.CurrentNotePad()->toggleButtons[static_cast<std::size_t>(k)].Get();
+    const Engine::Rect screen = toggle->Owner().Get<Engine::RectTransform>()->ScreenRect();
+    const Engine::Rect window = Engine::ScriptRunner::ScreenToWindow(screen);
+    return std::to_string(static_cast<int>(window.x + window.width / 2)) + " " +
+           std::to_string(static_cast<int>(window.y + window.height / 2));
+}
+
+TEST_F(PlayThroughTest, A4x4SolvedByThePadsWithNotesHintsAndAnErrorView) {
+    const std::string note1 = NoteToggleAt(3, 3, 0);
+    const std::string note2 = NoteToggleAt(3, 3, 1);
+    std::ostringstream script;
+    script << "wait 1\n";
+    // Notes by the note pad's toggles, then the number by the key pad.
+    script << "tap-cell 3 3\ntap " << note1 << "\ntap " << note2 << "\ntap-text " << Digit(3, 3) << "\n";
+    // A wrong number erased by the key pad's eraser.
+    script << "tap-cell 1 1\ntap-text " << (Digit(1, 1) % 4 + 1) << "\ntap-cell 1 1\ntap-text \u232B\n";
+    script << "tree " << folder.File("edited.json") << "\n";
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            if (!LeftForTheEnd(column, row) && !(column == 3 && row == 3))
+                script << "tap-cell " << column << " " << row << "\ntap-text " << Digit(column, row) << "\n";
+    script << "tap-text Check\nwait 2\ntap-text Hint\nwait 2\ntap-text Hint\nwait 2\n";
+    // The last cells by key: once the puzzle is won the pads are gone, and a
+    // tap-text of a digit would find a counter badge under the panel.
+    for (int column = 0; column < 3; ++column) script << "tap-cell " << column << " 0\nkey " << Digit(column, 0) << "\n";
+    script << "wait 40\ntree " << folder.File("win.json") << "\nscreenshot " << Screenshot("play-4-pads-win.png") << "\n";
+
+    ASSERT_EQ(Play(script.str()), 0);
+    // Cell k (column-major) owns the k-th number text and note text.
+    std::vector<std::string> numbers, notes;
+    for (const auto& entry : Tree("edited.json")) {
+        const std::string path = entry["path"];
+        if (path.ends_with("/NumberText/Label")) numbers.push_back(entry.value("text", ""));
+        if (path.ends_with("/NoteText/Label")) notes.push_back(entry.value("text", ""));
+    }
+    ASSERT_EQ(numbers.size(), 16u);
+    ASSERT_EQ(notes.size(), 16u);
+    EXPECT_EQ(notes[3 * 4 + 3], "12\u2022\n\u2022");
+    EXPECT_EQ(numbers[3 * 4 + 3], std::to_string(Digit(3, 3)));
+    EXPECT_EQ(numbers[1 * 4 + 1], "");
+    ExpectWinWithTwoHintsAndOneErrorView(Tree("win.json"));
 }
 
 TEST_F(PlayThroughTest, PauseThenEndWithSaveKeepsTheBoardForContinue) {
