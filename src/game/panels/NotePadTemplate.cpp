@@ -2,6 +2,7 @@
 
 #include "game/GameLayout.h"
 #include "game/panels/NotePad.h"
+#include "game/panels/NotePadFit.h"
 #include "game/panels/PadTemplates.h"
 #include "game/templates/HudTemplates.h"
 #include "platform/engine/RectTransform.h"
@@ -82,5 +83,13 @@ Engine::Template PadTemplates::NotePadSideTemplate() {
         NotePad& pad = BuildPad(root, {width, height}, NoteSideY, width - 2 * NotePadPadding, NoteSideHeaderHeight);
         AddToggles(root, pad, 3, gridTop, NoteSideToggleSize);
         AddButtons(root, pad, NotePadPadding, buttonsTop, NoteSideButtonSize);
+        // Small boards show fewer toggles: the pad loses their empty rows.
+        auto& fit = root.Add<NotePadFit>();
+        fit.pad = pad.rectTransform;
+        fit.columns = 3;
+        fit.rowPitch = pitch;
+        fit.toggles.assign(pad.toggleButtons.begin(), pad.toggleButtons.end());
+        for (Engine::Button* button : {pad.setAllButton.Get(), pad.eraseButton.Get(), pad.closeButton.Get()})
+            fit.below.emplace_back(button->Owner().Get<Engine::RectTransform>());
     });
 }
