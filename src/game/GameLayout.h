@@ -114,8 +114,9 @@ inline constexpr float TextAreaBottom = 0.92f;
 inline constexpr float NumberFontSizeFor(int size) { return 0.46f + 0.014f * static_cast<float>(size); }
 // Notes: a small square of candidates, centred in the area below the clue;
 // three lines of the note font (line skip 1.17 font sizes, digits 0.76
-// high) fit there up to size 9.
-inline constexpr float NoteFontSizeFor(int size) { return 0.115f + 0.005f * static_cast<float>(size); }
+// high) fit there up to size 9. Small boards have room for larger notes
+// (and use only two lines up to size 6).
+inline constexpr float NoteFontSizeFor(int size) { return 0.24f - 0.009f * static_cast<float>(size); }
 // The advance of one character of the note font, in font sizes: the note
 // block is three characters wide and its lines start at its left edge.
 inline constexpr float NoteAdvance = 0.602f;
