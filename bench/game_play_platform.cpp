@@ -2,7 +2,8 @@
 // software renderer at 720 x 1280), 9 x 9 board:
 //   - one frame with a cell selected (key pad and note pad shown) and the
 //     pause panel open over them, steady (nothing changed since the last
-//     frame) and fully redrawn;
+//     frame), fully redrawn, and fully redrawn with what the panel's card
+//     hides drawn too;
 //   - a key press on the selected cell: the injected digit key, the frame
 //     that reads it, the digit entered and drawn; the counter "frames"
 //     reports how many frames pass from the key to the digit on the board.
@@ -48,6 +49,7 @@ void Select(GameApp& app, int x, int y) {
 void BM_FrameWithPadsAndPausePanel(benchmark::State& state) {
     const bool redraw = state.range(0) != 0;
     auto app = StartNine();
+    app->App().GetRenderer().SetSkipsHidden(state.range(0) != 2);
     Select(*app, 4, 4);
     app->Game()->ShowPausePanel();
     // The panel's fade-in is over after half a second.
@@ -56,9 +58,9 @@ void BM_FrameWithPadsAndPausePanel(benchmark::State& state) {
         if (redraw) app->App().GetRenderer().Invalidate();
         app->App().Frame();
     }
-    state.SetLabel(redraw ? "fully redrawn" : "steady");
+    state.SetLabel(!redraw ? "steady" : state.range(0) == 1 ? "fully redrawn" : "fully redrawn, hidden parts too");
 }
-BENCHMARK(BM_FrameWithPadsAndPausePanel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWithPadsAndPausePanel)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_KeyPressToDigitOnTheBoard(benchmark::State& state) {
     auto app = StartNine();

@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Picture.h"
+#include "platform/engine/PixelRows.h"
+#include "platform/engine/RectMask.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Screen.h"
@@ -429,6 +432,146 @@ TEST_F(RendererTest, HeadlessDriversOverrideTheEnvironment) {
         setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
     } else {
         unsetenv("SDL_VIDEODRIVER");
+    }
+}
+
+// A row blended several pixels at a time gives what the one-pixel blend
+// gives, for every destination value, in the vector part and the tail.
+TEST(PixelRowsTest, RowBlendMatchesThePixelBlendForEveryValue) {
+    EXPECT_EQ(PixelRows::Blend(0xFF000000u, 255, 255, 255, 128), 0xFF808080u) << "rounded to the nearest";
+    EXPECT_EQ(PixelRows::Blend(0x00FFFFFFu, 0, 0, 0, 0), 0xFFFFFFFFu) << "the result is opaque";
+    struct Case {
+        std::uint8_t r, g, b, a;
+    };
+    const Case cases[] = {{0, 0, 0, 0}, {255, 255, 255, 255}, {15, 23, 42, 140}, {255, 0, 128, 1},
+                          {7, 200, 99, 254}, {128, 128, 128, 128}, {250, 3, 77, 63}};
+    for (const Case& c : cases) {
+        // 256 pixels that step each channel through all values, behind an
+        // odd lead-in so the rows start unaligned and end in a tail.
+        for (int offset : {0, 1, 3}) {
+            std::vector<std::uint32_t> row(offset + 256 + 3);
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                const auto v = static_cast<std::uint32_t>(i % 256);
+                row[i] = (static_cast<std::uint32_t>(i * 37 % 256) << 24) | (v << 16) | ((255 - v) << 8) | (v * 7 % 256);
+            }
+            std::vector<std::uint32_t> expected = row;
+            for (std::uint32_t& p : expected) {
+                p = PixelRows::Blend(p, c.r, c.g, c.b, c.a);
+            }
+            PixelRows::BlendRow(row.data() + offset, static_cast<int>(row.size()) - offset, c.r, c.g, c.b, c.a);
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                const std::uint32_t want = static_cast<int>(i) < offset ? row[i] : expected[i];
+                ASSERT_EQ(row[i], want) << "alpha " << int{c.a} << ", offset " << offset << ", pixel " << i;
+            }
+        }
+    }
+}
+
+// Screen shapes for the hidden-part checks: a rounded or square image of a
+// colour, in pixels from the bottom left.
+Object& Panel(Object& parent, const char* name, Rect rect, Color color, float radius = 0) {
+    Object& o = Object::Create(name, &parent);
+    o.Add<RectTransform>().Place({0, 0}, {rect.x, rect.y}, {rect.width, rect.height}, {0, 0});
+    auto& image = o.Add<Image>();
+    image.SetColor(color);
+    image.SetCornerRadius(radius);
+    return o;
+}
+
+void Label(Object& parent, const char* text, Rect rect, Color color) {
+    Object& o = Object::Create(text, &parent);
+    o.Add<RectTransform>().Place({0, 0}, {rect.x, rect.y}, {rect.width, rect.height}, {0, 0});
+    auto& label = o.Add<Text>();
+    label.SetText(text);
+    label.SetFontSize(22);
+    label.SetColor(color);
+}
+
+// The frame drawn as it is and with everything drawn, hidden parts too.
+std::vector<std::uint8_t> Drawn(Application& app, bool skipsHidden) {
+    app.GetRenderer().SetSkipsHidden(skipsHidden);
+    app.GetRenderer().Invalidate();
+    app.Frame();
+    return Bytes(app.Offscreen());
+}
+
+// A board under a dimming backdrop and an opaque rounded card, as a game
+// under its pause panel: what the card hides is left out, and every pixel is
+// what drawing everything gives. Texts and shapes reach into the card's
+// rounded corners, a cover under a clip hides only inside the clip, and what
+// is drawn after the card stays.
+TEST_F(RendererTest, LeavingOutHiddenPartsKeepsEveryPixel) {
+    Application app(Headless(300, 400));
+    Object& camObj = Object::Create("Camera");
+    camObj.SetLocalPosition({0, 0, -10});
+    auto& cam = camObj.Add<Camera>();
+    cam.SetBackground({0.3f, 0.1f, 0.1f, 1});
+    cam.SetOrthographicSize(20);  // 10 pixels a unit
+    Object& boardObj = Object::Create("Board");
+    auto& board = boardObj.Add<Picture>();
+    board.SetSize({28, 28});
+    board.SetColor({0.1f, 0.15f, 0.2f, 1});
+    board.SetCornerRadius(0.7f);
+    for (int i = 0; i < 4; ++i) {
+        Object& cell = Object::Create("Cell");
+        cell.SetLocalPosition({-10.5f + 7 * i, 3.5f * (i % 2), -1});
+        auto& picture = cell.Add<Picture>();
+        picture.SetSize({6.8f, 6.8f});
+        picture.SetColor({1, 1, 1, 1});
+        Object& digit = Object::Create("Digit");
+        digit.SetLocalPosition({-10.5f + 7 * i, 3.5f * (i % 2), -2});
+        auto& text = digit.Add<WorldText>();
+        text.SetText(std::to_string(i + 1));
+        text.SetBoxSize({6, 6});
+        text.SetFontSize(4);
+        text.SetColor({0.1f, 0.1f, 0.3f, 1});
+    }
+
+    Object& canvasObj = Object::Create("Canvas");
+    canvasObj.Add<Canvas>();
+    Panel(canvasObj, "Pad", {20, 20, 260, 60}, {0.9f, 0.9f, 0.95f, 0.8f}, 12);
+    Label(canvasObj, "Under the card", {60, 150, 180, 40}, {0, 0, 0, 1});
+    Label(canvasObj, "Corner", {50, 270, 90, 30}, {0.9f, 0.2f, 0.1f, 1});
+    Panel(canvasObj, "In the corner", {42, 292, 20, 20}, {0, 0.8f, 0, 1});
+    Label(canvasObj, "Below", {20, 60, 120, 28}, {0.2f, 0.9f, 0.2f, 1});
+    // Covers the label below, but only inside the clip (rows 100 to 140).
+    Object& clip = Panel(canvasObj, "Clip", {0, 100, 300, 40}, {0, 0, 0, 0});
+    clip.Add<RectMask>();
+    Panel(clip, "Clipped cover", {10, -40, 280, 140}, {0.2f, 0.6f, 0.9f, 1});
+    Panel(canvasObj, "Backdrop", {0, 0, 300, 400}, {0.06f, 0.09f, 0.17f, 0.55f});
+    Panel(canvasObj, "Card border", {40, 90, 220, 220}, {0.79f, 0.82f, 0.87f, 1}, 27);
+    Panel(canvasObj, "Card", {42, 92, 216, 216}, {1, 1, 1, 1}, 25);
+    Panel(canvasObj, "Button", {60, 120, 180, 50}, {0.12f, 0.31f, 0.48f, 1}, 20);
+    Label(canvasObj, "Resume", {60, 120, 180, 50}, {1, 1, 1, 1});
+    Panel(canvasObj, "Veil", {45, 200, 210, 50}, {1, 0.5f, 0, 0.3f});
+    app.Frame();
+
+    const std::vector<std::uint8_t> everything = Drawn(app, false);
+    EXPECT_TRUE(Drawn(app, true) == everything);
+    // Outside the card's rounded corner the dimmed green square shows.
+    Rgb inCorner = PixelAt(app.Offscreen(), 43, 91);
+    EXPECT_GT(inCorner.g, inCorner.r);
+
+    // Shapes of every kind in random places, sizes and opacities.
+    std::mt19937 random(2024);
+    std::uniform_real_distribution<float> unit(0, 1);
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 40; ++i) {
+            Rect rect{unit(random) * 280 - 20, unit(random) * 380 - 20, 10 + unit(random) * 250, 10 + unit(random) * 250};
+            const float alpha = unit(random) < 0.6f ? 1 : unit(random);
+            Object& shape = Panel(canvasObj, "Shape", rect, {unit(random), unit(random), unit(random), alpha},
+                                  unit(random) < 0.5f ? unit(random) * 40 : 0);
+            if (i % 7 == 0) {
+                shape.Add<RectMask>();
+                Panel(shape, "Inner", {rect.x - 30, rect.y + 10, rect.width + 60, rect.height}, {1, 1, 0, 1});
+            }
+            if (i % 5 == 0) {
+                Label(canvasObj, "Text", rect, {unit(random), 0, 1, 1});
+            }
+        }
+        app.Frame();
+        const std::vector<std::uint8_t> all = Drawn(app, false);
+        EXPECT_TRUE(Drawn(app, true) == all) << "round " << round;
     }
 }
 

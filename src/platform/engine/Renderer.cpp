@@ -1,3 +1,8 @@
+// The renderer: pixel snapping, fills straight into the off-screen surface
+// (Clear, FillRect, FillVisible: the parts later opaque shapes leave
+// showing), rounded corners (CornerCoverage, FillRoundedRect), textures and
+// sprites, the world and the canvases (CollectWorld, DrawWorld,
+// DrawCanvases), and a recorded frame (Draw, FindCovers, Hidden, Replay).
 #include "platform/engine/Renderer.h"
 
 #include <SDL.h>
@@ -5,13 +10,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cwchar>
 
 #include "core/services/Services.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Picture.h"
+#include "platform/engine/PixelRows.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/World.h"
@@ -57,25 +62,20 @@ Rect SnapBar(const Rect& rect) {
     }
     return across ? Rect{first, low, last - first, w} : Rect{low, first, w, last - first};
 }
-// A row of one colour. glibc's wmemset stores whole vector registers, where
-// a plain loop over 32-bit pixels is stored one pixel at a time.
-inline void FillRow(Uint32* row, int count, Uint32 pixel) {
-    if constexpr (sizeof(wchar_t) == sizeof(Uint32)) {
-        std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(pixel), static_cast<std::size_t>(count));
-    } else {
-        std::fill_n(row, count, pixel);
-    }
+// Opaque cores smaller than this hide too little to be worth checking, and
+// fills smaller than this are drawn whole.
+constexpr int MinCoverArea = 128 * 128;
+// Pieces a fill is cut into around what covers it, at most.
+constexpr std::size_t MaxFillPieces = 64;
+
+// The corner radius a rounded rectangle is drawn with on whole pixels.
+int PixelRadius(const SDL_Rect& px, float radius) {
+    return std::min({static_cast<int>(std::lround(radius)), px.w / 2, px.h / 2});
 }
 
-// c over d at opacity a (0..255), rounded; the one blend of every direct
-// fill, so all drivers and paths agree to the bit.
-inline Uint32 Blend(Uint32 d, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
-    const Uint32 keep = 255u - a;
-    Uint32 dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF;
-    dr = (r * a + dr * keep + 127) / 255;
-    dg = (g * a + dg * keep + 127) / 255;
-    db = (b * a + db * keep + 127) / 255;
-    return 0xFF000000u | (dr << 16) | (dg << 8) | db;
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
 }
 } // namespace
 
@@ -115,11 +115,8 @@ void Renderer::Clear(Color color) {
     }
     if (direct) {
         // The whole surface, clip or not, as SDL_RenderClear does.
-        SDL_RenderFlush(target);
         const Uint32 pixel = 0xFF000000u | (Uint32{Byte(color.r)} << 16) | (Uint32{Byte(color.g)} << 8) | Byte(color.b);
-        for (int y = 0; y < direct->h; ++y) {
-            FillRow(reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct->pixels) + y * direct->pitch), direct->w, pixel);
-        }
+        FillVisible({0, 0, direct->w, direct->h}, pixel, 255);
         return;
     }
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
@@ -156,16 +153,56 @@ void Renderer::FillPixels(const SDL_Rect& rect, unsigned char r, unsigned char g
     if (!DirectArea(rect, area)) {
         return;
     }
+    FillVisible(area, 0xFF000000u | (Uint32{r} << 16) | (Uint32{g} << 8) | Uint32{b}, a);
+}
+
+void Renderer::FillVisible(const SDL_Rect& area, Uint32 pixel, unsigned char a) {
     SDL_RenderFlush(target);
-    const Uint32 opaque = 0xFF000000u | (Uint32{r} << 16) | (Uint32{g} << 8) | Uint32{b};
+    if (nextCover >= covers.size() || area.w * area.h < MinCoverArea) {
+        FillArea(area, pixel, a);
+        return;
+    }
+    // What later opaque shapes paint over anyway is left out: the area is
+    // cut into the pieces outside them.
+    pieces.assign(1, area);
+    for (std::size_t k = nextCover; k < covers.size() && pieces.size() < MaxFillPieces; ++k) {
+        const SDL_Rect& cover = covers[k].rect;
+        for (std::size_t i = 0; i < pieces.size();) {
+            SDL_Rect in;
+            if (!SDL_IntersectRect(&pieces[i], &cover, &in)) {
+                ++i;
+                continue;
+            }
+            const SDL_Rect p = pieces[i];
+            pieces[i] = pieces.back();
+            pieces.pop_back();
+            if (in.y > p.y) {
+                pieces.push_back({p.x, p.y, p.w, in.y - p.y});
+            }
+            if (in.y + in.h < p.y + p.h) {
+                pieces.push_back({p.x, in.y + in.h, p.w, p.y + p.h - in.y - in.h});
+            }
+            if (in.x > p.x) {
+                pieces.push_back({p.x, in.y, in.x - p.x, in.h});
+            }
+            if (in.x + in.w < p.x + p.w) {
+                pieces.push_back({in.x + in.w, in.y, p.x + p.w - in.x - in.w, in.h});
+            }
+        }
+    }
+    for (const SDL_Rect& piece : pieces) {
+        FillArea(piece, pixel, a);
+    }
+}
+
+void Renderer::FillArea(const SDL_Rect& area, Uint32 pixel, unsigned char a) {
+    const auto r = static_cast<Uint8>(pixel >> 16), g = static_cast<Uint8>(pixel >> 8), b = static_cast<Uint8>(pixel);
     for (int y = area.y; y < area.y + area.h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct->pixels) + y * direct->pitch) + area.x;
         if (a == 255) {
-            FillRow(row, area.w, opaque);
-            continue;
-        }
-        for (int x = 0; x < area.w; ++x) {
-            row[x] = Blend(row[x], r, g, b, a);
+            PixelRows::Fill(row, area.w, pixel);
+        } else {
+            PixelRows::BlendRow(row, area.w, r, g, b, a);
         }
     }
 }
@@ -185,7 +222,7 @@ void Renderer::BlendCorner(const SDL_Rect& dst, const std::vector<unsigned char>
             if (alpha == 255) {
                 row[x] = 0xFF000000u | (Uint32{r} << 16) | (Uint32{g} << 8) | Uint32{b};
             } else if (alpha > 0) {
-                row[x] = Blend(row[x], r, g, b, alpha);
+                row[x] = PixelRows::Blend(row[x], r, g, b, alpha);
             }
         }
     }
@@ -258,7 +295,7 @@ void Renderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
     SDL_Rect px = Snap(rect);
     int x0 = px.x, y0 = px.y, w = px.w, h = px.h;
     int x1 = x0 + w, y1 = y0 + h;
-    int r = std::min({static_cast<int>(std::lround(radius)), w / 2, h / 2});
+    int r = PixelRadius(px, radius);
     if (r < 1) {
         FillRect(rect, color);
         return;
@@ -523,20 +560,99 @@ void Renderer::Draw(const World& world) {
     ++framesDrawn;
 }
 
+void Renderer::FindCovers() {
+    covers.clear();
+    nextCover = 0;
+    if (!skipsHidden) {
+        return;
+    }
+    const SDL_Rect bounds{0, 0, direct->w, direct->h};
+    bool clipped = false;
+    SDL_Rect clip{0, 0, 0, 0};
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const Command& c = commands[i];
+        if (c.kind == Command::Kind::Clip) {
+            clipped = true;
+            clip = Snap(c.rect);
+            continue;
+        }
+        if (c.kind == Command::Kind::NoClip) {
+            clipped = false;
+            continue;
+        }
+        const bool shape = c.kind == Command::Kind::Fill || c.kind == Command::Kind::Rounded;
+        if (!shape || Byte(c.color.a) != 255 || !(c.rect.width > 0) || !(c.rect.height > 0)) {
+            continue;
+        }
+        // The opaque core: the whole rectangle, or for rounded corners the
+        // cross of the bands between them (a corner's pixels are partly
+        // blended).
+        const SDL_Rect px = Snap(c.rect);
+        const int r = c.kind == Command::Kind::Rounded ? std::max(0, PixelRadius(px, c.radius)) : 0;
+        const SDL_Rect cores[2] = {{px.x + r, px.y, px.w - 2 * r, px.h}, {px.x, px.y + r, px.w, px.h - 2 * r}};
+        for (int k = 0; k < (r > 0 ? 2 : 1); ++k) {
+            SDL_Rect core;
+            if (SDL_IntersectRect(&cores[k], &bounds, &core) && (!clipped || SDL_IntersectRect(&core, &clip, &core)) &&
+                core.w * core.h >= MinCoverArea) {
+                covers.push_back({core, i});
+            }
+        }
+    }
+}
+
+bool Renderer::Hidden(const Command& c) const {
+    if (nextCover >= covers.size()) {
+        return false;
+    }
+    SDL_Rect reach;
+    if (c.kind == Command::Kind::Texture) {
+        // A pixel more on every side, wherever the software renderer rounds
+        // the texture's edges to.
+        const float top = ToSdlY(c.rect.y, c.rect.height);
+        const int x0 = static_cast<int>(std::floor(c.rect.x)) - 1, y0 = static_cast<int>(std::floor(top)) - 1;
+        reach = {x0, y0, static_cast<int>(std::ceil(c.rect.x + c.rect.width)) + 1 - x0,
+                 static_cast<int>(std::ceil(top + c.rect.height)) + 1 - y0};
+    } else {
+        reach = Snap(c.rect);
+    }
+    SDL_Rect area;
+    if (!DirectArea(reach, area)) {
+        return true;  // nothing of it is drawn at all
+    }
+    for (std::size_t k = nextCover; k < covers.size(); ++k) {
+        if (Contains(covers[k].rect, area)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Renderer::Replay() {
-    for (const Command& c : commands) {
+    FindCovers();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const Command& c = commands[i];
+        // Only what is drawn after a command can hide what it draws.
+        while (nextCover < covers.size() && covers[nextCover].command <= i) {
+            ++nextCover;
+        }
         switch (c.kind) {
         case Command::Kind::Clear:
             Clear(c.color);
             break;
         case Command::Kind::Fill:
-            FillRect(c.rect, c.color);
+            if (!Hidden(c)) {
+                FillRect(c.rect, c.color);
+            }
             break;
         case Command::Kind::Rounded:
-            FillRoundedRect(c.rect, c.radius, c.color);
+            if (!Hidden(c)) {
+                FillRoundedRect(c.rect, c.radius, c.color);
+            }
             break;
         case Command::Kind::Texture:
-            DrawTexture(c.texture, c.rect, c.color, c.serial);
+            if (!Hidden(c)) {
+                DrawTexture(c.texture, c.rect, c.color, c.serial);
+            }
             break;
         case Command::Kind::Clip:
             SetClip(&c.rect);
@@ -546,6 +662,8 @@ void Renderer::Replay() {
             break;
         }
     }
+    covers.clear();
+    nextCover = 0;
 }
 
 void Renderer::DrawScene(const World& world) {

@@ -45,6 +45,11 @@ public:
     // one before and so left as they were.
     long FramesDrawn() const { return framesDrawn; }
     long FramesUnchanged() const { return framesUnchanged; }
+    // Headless, what a later opaque shape paints over is not drawn first
+    // (the pixels are the same either way); off draws everything, for
+    // comparisons.
+    bool SkipsHidden() const { return skipsHidden; }
+    void SetSkipsHidden(bool on) { skipsHidden = on; }
 
     void Clear(Color color);
     // On whole pixels (crisp edges; thin lines keep one thickness).
@@ -87,6 +92,12 @@ private:
         unsigned long long serial = 0;
         bool operator==(const Command&) const = default;
     };
+    // An opaque rectangle of the frame being replayed: whatever commands
+    // before its own draw inside it ends up painted over.
+    struct Cover {
+        SDL_Rect rect;
+        std::size_t command;
+    };
     struct SpriteEntry {
         SDL_Texture* texture;
         int width;
@@ -105,6 +116,14 @@ private:
     bool DirectArea(const SDL_Rect& rect, SDL_Rect& area) const;
     void SetFill(unsigned char r, unsigned char g, unsigned char b, unsigned char a);
     void FillPixels(const SDL_Rect& rect, unsigned char r, unsigned char g, unsigned char b, unsigned char a);
+    // An area inside the surface and the clip, less what later covers hide.
+    void FillVisible(const SDL_Rect& area, Uint32 pixel, unsigned char a);
+    // pixel (opaque ARGB) at opacity a over the area.
+    void FillArea(const SDL_Rect& area, Uint32 pixel, unsigned char a);
+    // The opaque cores of the recorded frame's shapes.
+    void FindCovers();
+    // True when a cover drawn later holds all that the command can touch.
+    bool Hidden(const Command& c) const;
     void CollectWorld(const World& world);
     static Rect ScreenRectOf(const Picture& picture, const Camera& camera);
     // Index of the first world item that can show; worldItems.size() when
@@ -132,6 +151,11 @@ private:
     std::vector<Command> lastCommands;
     long framesDrawn = 0;
     long framesUnchanged = 0;
+    bool skipsHidden = true;
+    std::vector<Cover> covers;
+    // The first cover drawn after the command being replayed.
+    std::size_t nextCover = 0;
+    std::vector<SDL_Rect> pieces;
     bool clipping = false;
     SDL_Rect clipRect{0, 0, 0, 0};
 };
