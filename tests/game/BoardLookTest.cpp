@@ -4,22 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/services/Services.h"
+#include "GameHarness.h"
 #include "game/Field.h"
-#include "game/GameApp.h"
 #include "game/GameLayout.h"
 #include "game/LinePiece.h"
 #include "game/ZemraGame.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Picture.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Time.h"
 
 namespace {
 
@@ -58,35 +53,19 @@ std::string Name(const Look& look) {
 // The board rendered headless, read back pixel by pixel. Coordinates are
 // screen pixels (origin bottom left) or cell pitches from the board's top-
 // left corner, y down, so that cell (x, y) spans [x, x + 1] x [y, y + 1].
-class BoardLookTest : public ::testing::TestWithParam<Look> {
+class BoardLookTest : public DrawnBoardHarness<Look> {
 protected:
     void SetUp() override {
-        Engine::Time::Reset();
-        Engine::Input::Reset();
+        DrawnBoardHarness::SetUp();
         const Look& look = GetParam();
-        GameApp::Options options;
-        options.size = look.size;
-        options.seed = look.seed;
-        options.width = look.width;
-        options.height = look.height;
-        app = GameApp::StartHeadless(options);
-        Services::Texts().SetCurrentLanguage("English");
-        for (int i = 0; i < 3; ++i) app->App().Frame();
-        game = app->Game();
-        ASSERT_NE(game, nullptr);
-        surface = app->App().Offscreen();
-        ASSERT_NE(surface, nullptr);
+        Draw(look.size, look.seed, look.width, look.height);
+        if (HasFatalFailure()) return;
         n = look.size;
         const Engine::Vec3 a = Screen(0, 0), b = Screen(1, 0);
         pitchPixels = b.x - a.x;
         ASSERT_GT(pitchPixels, 10);
         linePixels = game->LineThickness * GameLayout::LinePieceSize * pitchPixels / GameLayout::CellPitch;
     }
-    void TearDown() override {
-        app.reset();
-        Engine::Screen::Reset();
-    }
-
     Engine::Vec3 Screen(float x, float y) const {
         const Engine::Vec3 board = game->boardTransform->WorldPosition();
         const float p = GameLayout::CellPitch, half = static_cast<float>(n) * p / 2;
@@ -94,9 +73,8 @@ protected:
     }
     int Lightness(int x, int y) const {
         if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) return 3 * 255;
-        const auto* pixels = static_cast<const Uint32*>(surface->pixels);
-        const Uint32 p = pixels[(surface->h - 1 - y) * (surface->pitch / 4) + x];
-        return static_cast<int>(((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF));
+        const SDL_Color c = At(x, y);
+        return c.r + c.g + c.b;
     }
     // Clearly darker than the cells' paper and the faint grid: the lines.
     bool Ink(int x, int y) const { return Lightness(x, y) < 3 * 140; }
@@ -134,22 +112,7 @@ protected:
         if (right) *right = maxX;
         return runs;
     }
-    std::vector<bool> FirstCells() const {
-        std::vector<bool> first(static_cast<std::size_t>(n * n), false);
-        for (const auto& cage : game->Generator()->Problem()->GetCages())
-            first[static_cast<std::size_t>(cage->GetCells().front())] = true;
-        return first;
-    }
-    void Save(const std::string& name) const {
-        const std::filesystem::path folder = std::filesystem::path(ZEMRA_BIN_DIR).parent_path() / "screenshots";
-        std::filesystem::create_directories(folder);
-        std::string error;
-        EXPECT_TRUE(app->App().SaveScreenshot((folder / ("look-" + name + ".png")).string(), error)) << error;
-    }
 
-    std::unique_ptr<GameApp> app;
-    ZemraGame* game = nullptr;
-    SDL_Surface* surface = nullptr;
     int n = 0;
     float pitchPixels = 0;
     float linePixels = 0;
@@ -158,7 +121,7 @@ protected:
 // Where cage borders meet, each piece ends flush with the outer edge of the
 // line it meets: no tick or dot beyond it, and no notch in a corner.
 TEST_P(BoardLookTest, CageBordersMeetFlush) {
-    Save(Name(GetParam()));
+    SaveShot("look-" + Name(GetParam()));
     // The frame's pictures: trimmed along, as thick as their scale says
     // (the layout reads the frame lines' half-thickness).
     const float unit = GameLayout::LinePieceSize, t = game->LineThickness, side = static_cast<float>(n * 32);
@@ -233,20 +196,9 @@ TEST_P(BoardLookTest, CluesNumbersAndNotesAreLegibleAndApart) {
         }
     }
 
-    const auto& solution = game->Generator()->Problem()->TheSolution();
-    for (int x = 0; x < n; ++x) {
-        for (int y = 0; y < n; ++y) {
-            Field& field = game->FieldAt(x, y);
-            if ((x + y) % 2 == 0) {
-                field.SetValue(solution[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
-            } else {
-                field.Notes().assign(static_cast<std::size_t>(n), true);
-                field.UpdateNoteText(false);
-            }
-        }
-    }
+    FillChequer();
     app->App().Frame();
-    Save(Name(GetParam()) + "-filled");
+    SaveShot("look-" + Name(GetParam()) + "-filled");
     const std::size_t noteLines = n > 6 ? 3 : 2;
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {

@@ -5,19 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/services/Services.h"
-#include "game/GameApp.h"
+#include "GameHarness.h"
 #include "game/GameLayout.h"
 #include "game/ZemraGame.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Time.h"
 
 namespace {
 
@@ -35,38 +30,14 @@ std::string Name(const Shot& shot) {
 // drawn pixels: the frame around the board, clue ink exactly in the first
 // cell of every cage, and the board clear of the panel and the buttons.
 // The PNGs land in <build>/screenshots/ for viewing.
-class GameScreenshotTest : public ::testing::TestWithParam<Shot> {
+class GameScreenshotTest : public DrawnBoardHarness<Shot> {
 protected:
     void SetUp() override {
-        Engine::Time::Reset();
-        Engine::Input::Reset();
+        DrawnBoardHarness::SetUp();
         const Shot& shot = GetParam();
-        GameApp::Options options;
-        options.size = shot.size;
-        options.seed = 20190 + shot.size;
-        options.width = shot.width;
-        options.height = shot.height;
-        app = GameApp::StartHeadless(options);
-        Services::Texts().SetCurrentLanguage("English");
-        for (int i = 0; i < 3; ++i) app->App().Frame();
-        game = app->Game();
-        ASSERT_NE(game, nullptr);
-        surface = app->App().Offscreen();
-        ASSERT_NE(surface, nullptr);
-    }
-    void TearDown() override {
-        app.reset();
-        Engine::Screen::Reset();
+        Draw(shot.size, 20190 + shot.size, shot.width, shot.height);
     }
 
-    // Pixel at a screen point (origin bottom left).
-    SDL_Color At(int x, int y) const {
-        const int row = surface->h - 1 - y;
-        const auto* pixels = static_cast<const Uint32*>(surface->pixels);
-        const Uint32 p = pixels[row * (surface->pitch / 4) + x];
-        return {static_cast<Uint8>((p >> 16) & 0xFF), static_cast<Uint8>((p >> 8) & 0xFF), static_cast<Uint8>(p & 0xFF),
-                255};
-    }
     // A board point given in cell pitches from the board's centre.
     Engine::Vec3 ToScreen(float x, float y) const {
         const Engine::Vec3 board = game->boardTransform->WorldPosition();
@@ -86,20 +57,12 @@ protected:
         }
         return count;
     }
-    void Save(const std::string& name) const {
-        const std::filesystem::path folder = std::filesystem::path(ZEMRA_BIN_DIR).parent_path() / "screenshots";
-        std::filesystem::create_directories(folder);
-        std::string error;
-        EXPECT_TRUE(app->App().SaveScreenshot((folder / (name + ".png")).string(), error)) << error;
-    }
     // Clue ink in the top-left corner of the first cell of each cage, and
     // nowhere else (so neither numbers nor notes reach into that corner).
     void ExpectCluesOnlyInFirstCells() const {
         const int n = GetParam().size;
         const float half = static_cast<float>(n) / 2;
-        std::vector<bool> first(static_cast<std::size_t>(n * n), false);
-        for (const auto& cage : game->Generator()->Problem()->GetCages())
-            first[static_cast<std::size_t>(cage->GetCells().front())] = true;
+        const std::vector<bool> first = FirstCells();
         for (int y = 0; y < n; ++y) {
             for (int x = 0; x < n; ++x) {
                 const float left = static_cast<float>(x) - half, top = half - static_cast<float>(y);
@@ -116,18 +79,11 @@ protected:
         auto close = [](Uint8 v, float w) { return std::abs(v - static_cast<int>(std::lround(w * 255))) <= 6; };
         return close(c.r, want.r) && close(c.g, want.g) && close(c.b, want.b);
     }
-    static bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
-        return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
-    }
-
-    std::unique_ptr<GameApp> app;
-    ZemraGame* game = nullptr;
-    SDL_Surface* surface = nullptr;
 };
 
 TEST_P(GameScreenshotTest, BoardIsDrawnLegiblyAndClearOfThePanel) {
     const Shot& shot = GetParam();
-    Save(Name(shot));
+    SaveShot(Name(shot));
 
     const int n = shot.size;
     const float half = static_cast<float>(n) / 2;
@@ -174,21 +130,9 @@ TEST_P(GameScreenshotTest, BoardIsDrawnLegiblyAndClearOfThePanel) {
 TEST_P(GameScreenshotTest, NumbersAndNotesStayInsideTheirCells) {
     const int n = GetParam().size;
     const float half = static_cast<float>(n) / 2;
-    const auto& solution = game->Generator()->Problem()->TheSolution();
-    // Numbers on a chequer pattern, every note on the other cells.
-    for (int x = 0; x < n; ++x) {
-        for (int y = 0; y < n; ++y) {
-            Field& field = game->FieldAt(x, y);
-            if ((x + y) % 2 == 0) {
-                field.SetValue(solution[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
-            } else {
-                field.Notes().assign(static_cast<std::size_t>(n), true);
-                field.UpdateNoteText(false);
-            }
-        }
-    }
+    FillChequer();
     app->App().Frame();
-    Save(Name(GetParam()) + "-filled");
+    SaveShot(Name(GetParam()) + "-filled");
     ExpectCluesOnlyInFirstCells();
     for (int x = 0; x < n; ++x) {
         for (int y = 0; y < n; ++y) {
@@ -215,7 +159,7 @@ TEST_P(GameScreenshotTest, CheckedCellsCarryAShapeBesideTheirColour) {
     }
     app->App().Frame();
     app->App().Frame();
-    Save(Name(GetParam()) + "-checked");
+    SaveShot(Name(GetParam()) + "-checked");
     ExpectCluesOnlyInFirstCells();
     for (int x = 0; x < n; ++x) {
         for (int y = 0; y < 3; ++y) {

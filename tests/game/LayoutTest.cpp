@@ -9,21 +9,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "GameHarness.h"
 #include "core/data/GlobalData.h"
 #include "core/data/PlayerData.h"
-#include "core/services/Services.h"
 #include "game/GameApp.h"
 #include "game/ZemraGame.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Picture.h"
 #include "platform/engine/Screen.h"
-#include "platform/engine/Time.h"
 
 namespace {
 
@@ -31,28 +29,13 @@ using Engine::Rect;
 using Engine::Vec2;
 using Engine::Vec3;
 
-class LayoutTest : public ::testing::Test {
+class LayoutTest : public GameHarness<> {
 protected:
-    void SetUp() override {
-        Engine::Time::Reset();
-        Engine::Input::Reset();
-    }
-    void TearDown() override {
-        app.reset();
-        Engine::Screen::Reset();
-    }
-
     ZemraGame& Start(int size, int width, int height, std::int32_t seed = 4242) {
-        GameApp::Options options;
-        options.size = size;
-        options.seed = seed;
-        options.width = width;
-        options.height = height;
         // One game at a time: closing one puts the class-wide records back.
         app.reset();
         Engine::Screen::Reset();
-        app = GameApp::StartHeadless(options);
-        Services::Texts().SetCurrentLanguage("English");
+        Launch(size, seed, width, height);
         app->App().Frame();
         game = app->Game();
         EXPECT_NE(game, nullptr);
@@ -97,17 +80,7 @@ protected:
     Vec2 Canvas(Vec2 screen) const { return game->screenCanvas->Get<Engine::Canvas>()->ScreenToLocal(screen); }
     Engine::RectTransform& KeyPadRect() const { return *game->KeyPadObject()->Get<Engine::RectTransform>(); }
     Engine::RectTransform& NotePadRect() const { return *game->CurrentNotePad()->rectTransform.Get(); }
-    static bool Overlap(const Rect& a, const Rect& b) {
-        return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
-    }
-    void SaveShot(const std::string& name) const {
-        const std::filesystem::path folder = std::filesystem::path(ZEMRA_BIN_DIR).parent_path() / "screenshots";
-        std::filesystem::create_directories(folder);
-        std::string error;
-        EXPECT_TRUE(app->App().SaveScreenshot((folder / (name + ".png")).string(), error)) << error;
-    }
 
-    std::unique_ptr<GameApp> app;
     ZemraGame* game = nullptr;
 };
 

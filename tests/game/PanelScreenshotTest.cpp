@@ -2,25 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "GameHarness.h"
 #include "core/data/GlobalData.h"
 #include "core/data/PlayerData.h"
-#include "core/services/Services.h"
 #include "game/GameApp.h"
 #include "game/ZemraGame.h"
 #include "game/panels/Instructions.h"
 #include "game/panels/PanelTemplates.h"
 #include "platform/engine/Button.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/Text.h"
-#include "platform/engine/Time.h"
 #include "platform/engine/Toggle.h"
 
 namespace {
@@ -38,37 +34,18 @@ std::string Name(const Shot& shot) {
 // Each panel over a game in progress, drawn headless; the PNGs land in
 // <build>/screenshots/. Every control and text of the panel lies on the
 // screen, and the controls are large enough to touch.
-class PanelScreenshotTest : public ::testing::TestWithParam<Shot> {
+class PanelScreenshotTest : public GameHarness<::testing::TestWithParam<Shot>> {
 protected:
     void SetUp() override {
-        Engine::Time::Reset();
-        Engine::Input::Reset();
+        GameHarness::SetUp();
         const Shot& shot = GetParam();
-        GameApp::Options options;
-        options.size = 6;
-        options.seed = 20196;
-        options.width = shot.width;
-        options.height = shot.height;
-        app = GameApp::StartHeadless(options);
-        Services::Texts().SetCurrentLanguage(std::string(shot.panel) == "options-de" ? "German" : "English");
+        Launch(6, 20196, shot.width, shot.height, std::string(shot.panel) == "options-de" ? "German" : "English");
         app->App().Frame();
-    }
-    void TearDown() override {
-        app.reset();
-        Engine::Screen::Reset();
     }
     Engine::Object& Open(const Engine::Template& prefab) {
         GlobalData::SetGameIsRunning(false);
         return prefab.Instantiate(app->Game()->screenCanvas.Get(), true);
     }
-    void Save(const std::string& name) const {
-        const std::filesystem::path folder = std::filesystem::path(ZEMRA_BIN_DIR).parent_path() / "screenshots";
-        std::filesystem::create_directories(folder);
-        std::string error;
-        EXPECT_TRUE(app->App().SaveScreenshot((folder / (name + ".png")).string(), error)) << error;
-    }
-
-    std::unique_ptr<GameApp> app;
 };
 
 TEST_P(PanelScreenshotTest, PanelFitsTheScreenWithTouchableControls) {
@@ -91,7 +68,7 @@ TEST_P(PanelScreenshotTest, PanelFitsTheScreenWithTouchableControls) {
         root = &Open(InstructionsTemplate());
     }
     for (int i = 0; i < 45; ++i) app->App().Frame();
-    Save("panel-" + Name(shot));
+    SaveShot("panel-" + Name(shot));
 
     // Unit: screen pixels per canvas unit (the canvas fits 1080 x 1920).
     const float screenW = static_cast<float>(shot.width), screenH = static_cast<float>(shot.height);
@@ -132,7 +109,7 @@ TEST_P(PanelScreenshotTest, PanelFitsTheScreenWithTouchableControls) {
         ASSERT_NE(instructions, nullptr);
         instructions->SetScrollOffset(instructions->MaxScrollOffset());
         app->App().Frame();
-        Save("panel-" + Name(shot) + "-end");
+        SaveShot("panel-" + Name(shot) + "-end");
         const Engine::Rect view = instructions->viewport->ScreenRect();
         const Engine::Rect last = instructions->texts[2]->Owner().Get<Engine::RectTransform>()->ScreenRect();
         EXPECT_GE(last.y, view.y - 1) << "the last text scrolls into view";

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "GameHarness.h"
 #include "core/data/GlobalData.h"
 #include "core/data/PlayerData.h"
 #include "core/services/FixedCulture.h"
@@ -40,7 +41,6 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
-#include "platform/engine/Time.h"
 #include "platform/engine/Toggle.h"
 #include "platform/engine/World.h"
 
@@ -58,27 +58,12 @@ public:
     int playerDataWrites = 0;
 };
 
-class PanelsTest : public ::testing::Test {
+class PanelsTest : public GameHarness<> {
 protected:
-    void SetUp() override {
-        Engine::Time::Reset();
-        Engine::Input::Reset();
-    }
-    void TearDown() override {
-        app.reset();
-        Engine::Screen::Reset();
-    }
-
     ZemraGame& Start(int size = 4, std::int32_t seed = 11, int width = 720, int height = 1280) {
-        GameApp::Options options;
-        options.size = size;
-        options.seed = seed;
-        options.width = width;
-        options.height = height;
-        app = GameApp::StartHeadless(options);
+        Launch(size, seed, width, height);
         store = std::make_shared<CountingStore>();
         Services::SetStore(store);
-        Services::Texts().SetCurrentLanguage("English");
         Frame();
         return *Game();
     }
@@ -147,7 +132,6 @@ protected:
     }
     static std::string TextOf(const Engine::Ref<Engine::Text>& text) { return text ? text->GetText() : "<none>"; }
 
-    std::unique_ptr<GameApp> app;
     std::shared_ptr<CountingStore> store;
 };
 

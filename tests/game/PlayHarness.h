@@ -1,46 +1,24 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
-#include <memory>
 #include <vector>
 
+#include "GameHarness.h"
 #include "core/data/GlobalData.h"
 #include "core/data/PlayerData.h"
 #include "core/puzzle/ZemraGenerator.h"
-#include "core/services/Services.h"
-#include "game/GameApp.h"
 #include "game/ZemraGame.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Time.h"
 
 // The game started headless as the executable starts it, with helpers to
 // restore a board before the first frame and to work the board by pointer
 // and keyboard. A board is given as columns: board[x][y], like BoardInput.
-class PlayTest : public ::testing::Test {
+class PlayTest : public GameHarness<> {
 public:
     using Board = std::vector<std::vector<int>>;
 
 protected:
-
-    void SetUp() override {
-        Engine::Time::Reset();
-        Engine::Input::Reset();
-    }
-    void TearDown() override {
-        app.reset();
-        Engine::Screen::Reset();
-    }
-
-    void Load(int size, std::int32_t seed) {
-        GameApp::Options options;
-        options.size = size;
-        options.seed = seed;
-        app = GameApp::StartHeadless(options);
-        Services::Texts().SetCurrentLanguage("English");
-    }
+    void Load(int size, std::int32_t seed) { Launch(size, seed); }
     ZemraGame& FirstFrame() {
         app->App().Frame();
         ZemraGame* game = app->Game();
@@ -98,6 +76,4 @@ protected:
         Frame();
     }
     static Engine::Key Digit(int d) { return static_cast<Engine::Key>(static_cast<int>(Engine::Key::Alpha0) + d); }
-
-    std::unique_ptr<GameApp> app;
 };

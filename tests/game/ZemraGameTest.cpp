@@ -8,55 +8,26 @@
 #include <tuple>
 #include <vector>
 
+#include "PlayHarness.h"
 #include "core/data/GlobalData.h"
 #include "core/data/PlayerData.h"
 #include "core/services/Services.h"
 #include "game/AudioManager.h"
-#include "game/GameApp.h"
 #include "game/GameLayout.h"
 #include "game/ZemraGame.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/Text.h"
-#include "platform/engine/Time.h"
 #include "platform/engine/WorldText.h"
 
 namespace {
 
 // The game started headless as the executable starts it; tests change the
-// current game or the settings before the first frame, which runs the
-// controller's start-up.
-class ZemraGameTest : public ::testing::Test {
+// current game or the settings before the first frame (Load, then
+// FirstFrame), which runs the controller's start-up.
+class ZemraGameTest : public PlayTest {
 protected:
-    void SetUp() override {
-        Engine::Time::Reset();
-        Engine::Input::Reset();
-    }
-    void TearDown() override {
-        app.reset();
-        Engine::Screen::Reset();
-    }
-
-    ZemraGame& Start(int size, std::int32_t seed) {
-        Load(size, seed);
-        return FirstFrame();
-    }
-    void Load(int size, std::int32_t seed) {
-        GameApp::Options options;
-        options.size = size;
-        options.seed = seed;
-        app = GameApp::StartHeadless(options);
-        Services::Texts().SetCurrentLanguage("English");
-    }
-    ZemraGame& FirstFrame() {
-        app->App().Frame();
-        ZemraGame* game = app->Game();
-        EXPECT_NE(game, nullptr);
-        return *game;
-    }
-
     // The lines under the board keyed by their rounded position.
     struct Line {
         std::string name;
@@ -81,8 +52,6 @@ protected:
         return clues;
     }
     static long Key(float v) { return std::lround(v * 1000); }
-
-    std::unique_ptr<GameApp> app;
 };
 
 TEST_F(ZemraGameTest, CellsAreCentredOnTheBoardWithRowZeroAtTheTop) {

@@ -4,30 +4,26 @@
 #include <string>
 
 #include "core/services/Services.h"
-#include "game/AudioManager.h"
 #include "game/GameLayout.h"
+#include "game/panels/PanelParts.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Tween.h"
 
 namespace Panels = GameLayout::Panels;
 
 void Instructions::OnCreate() {
-    canvasGroup = Owner().Get<Engine::CanvasGroup>();
-    if (canvasGroup) canvasGroup->SetAlpha(0);
+    fade.Hide(Owner());
 }
 
 void Instructions::OnStart() {
     Localization& t = Services::Texts();
-    auto set = [](const Engine::Ref<Engine::Text>& field, const std::string& text) {
-        if (Engine::Text* f = field.Get()) f->SetText(text);
-    };
+    const auto set = PanelParts::SetText;
     set(headlineText, t.Text("Instructions"));
     set(header, t.Text("Title"));
     set(texts[0], t.Text("Instructions01") + "\n\n" + t.Text("Instructions02") + "\n\n" + t.Text("Instructions03"));
     set(texts[1], t.Text("Instructions04") + "\n\n" + t.Text("Instructions05"));
     set(header2, t.Text("Instructions06"));
     set(texts[2], t.Text("Instructions07") + "\n\n" + t.Text("Instructions08") + "\n\n" + t.Text("Instructions09"));
-    if (canvasGroup) Engine::Tween::Fade(*canvasGroup, 1, 0.5);
+    fade.FadeIn();
 }
 
 void Instructions::OnFrame() {
@@ -39,8 +35,8 @@ void Instructions::OnFrame() {
 void Instructions::Close() {
     if (closing) return;
     closing = true;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(AudioManager::GuiClick);
-    if (canvasGroup) Engine::Tween::Fade(*canvasGroup, 0, 0.25);
+    PanelParts::PlayClick();
+    fade.FadeOut(0.25);
     Owner().Destroy(0.25);
 }
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/engine/CanvasGroup.h"
+#include "game/panels/PanelFade.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RectTransform.h"
@@ -46,7 +46,7 @@ private:
     // Canvas units per screen pixel of the viewport.
     float UnitsPerPixel() const;
 
-    Engine::Ref<Engine::CanvasGroup> canvasGroup;
+    PanelFade fade;
     float offset = 0;
     float contentHeight = 0;
     bool closing = false;

@@ -27,20 +27,14 @@ Engine::Text& ColumnText(Engine::Object& content, const std::string& name, const
 
 Engine::Template InstructionsTemplate() {
     return Engine::Template("Instructions", [](Engine::Object& root) {
-        PanelParts::BuildBackdrop(root);
-        Engine::Object& card = PanelParts::BuildCard(root, "Card", {Panels::InstructionsMaxWidth, 1000});
+        Engine::Object& card = PanelParts::BuildPanel(root, {Panels::InstructionsMaxWidth, 1000});
         auto& panel = root.Add<Instructions>();
         panel.cardTransform = card.Get<Engine::RectTransform>();
         const float pad = Panels::CardPadding;
 
-        Engine::Text& headline = PanelParts::BuildLabel(card, "Headline", GameLayout::PanelBoldFont,
-                                                        Panels::HeadlineSize, Palette::PanelHeadline);
-        headline.SetBestFit(true, 30);
-        auto* headlineRect = headline.Owner().Get<Engine::RectTransform>();
-        headlineRect->SetAnchors({0, 1}, {1, 1});
-        headlineRect->SetPivot({0.5f, 1});
-        headlineRect->SetAnchoredPosition({0, -pad / 2});
-        headlineRect->SetSizeDelta({-2 * pad, Panels::HeadlineHeight});
+        // Across the card inside its padding, however wide the card grows.
+        Engine::Text& headline = PanelParts::BuildHeadline(card, pad / 2, {-2 * pad, Panels::HeadlineHeight});
+        headline.Owner().Get<Engine::RectTransform>()->SetAnchors({0, 1}, {1, 1});
         panel.headlineText = headline;
 
         Engine::Object& viewport = Engine::Object::Create("Viewport", &card);

@@ -2,8 +2,8 @@
 
 #include "core/data/PlayerData.h"
 #include "core/services/Services.h"
-#include "game/AudioManager.h"
 #include "game/panels/Options.h"
+#include "game/panels/PanelParts.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void LanguageSelector::OnCreate() {
 }
 
 void LanguageSelector::NextButton() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(AudioManager::GuiClick);
+    PanelParts::PlayClick();
     const std::string language = Services::Texts().CurrentLanguage() == "English" ? "German" : "English";
     Services::Texts().SetCurrentLanguage(language);
     ShowFlag(FlagOf(language));

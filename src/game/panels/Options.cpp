@@ -4,27 +4,16 @@
 
 #include "core/data/PlayerData.h"
 #include "core/services/Services.h"
-#include "game/AudioManager.h"
 #include "game/LocalizedText.h"
+#include "game/panels/PanelParts.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Tween.h"
 
-namespace {
-
-void SetText(const Engine::Ref<Engine::Text>& field, const std::string& text) {
-    if (Engine::Text* t = field.Get()) t->SetText(text);
-}
-
-void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(AudioManager::GuiClick);
-}
-
-}  // namespace
+using PanelParts::PlayClick;
+using PanelParts::SetText;
 
 void Options::OnCreate() {
-    canvasGroup = Owner().Get<Engine::CanvasGroup>();
     Localize();
-    if (canvasGroup) canvasGroup->SetAlpha(0);
+    fade.Hide(Owner());
 }
 
 void Options::OnStart() {
@@ -32,7 +21,7 @@ void Options::OnStart() {
     // Silently: showing the stored setting is no change by the player.
     if (hintToggle) hintToggle->SetIsOnWithoutNotify(PlayerData::HintsLimited);
     if (errorToggle) errorToggle->SetIsOnWithoutNotify(PlayerData::ErrorViewsLimited);
-    if (canvasGroup) Engine::Tween::Fade(*canvasGroup, 1, 0.5);
+    fade.FadeIn();
 }
 
 void Options::Localize() {
@@ -51,23 +40,23 @@ void Options::OnFrame() {
 }
 
 void Options::Close() {
-    Click();
+    PlayClick();
     PlayerData::SavePlayerData();
     Owner().Destroy();
 }
 
 void Options::HintToggle(bool valueChanged) {
-    if (valueChanged) Click();
+    if (valueChanged) PlayClick();
     if (hintToggle) PlayerData::HintsLimited = hintToggle->IsOn();
 }
 
 void Options::ErrorToggle(bool valueChanged) {
-    if (valueChanged) Click();
+    if (valueChanged) PlayClick();
     if (errorToggle) PlayerData::ErrorViewsLimited = errorToggle->IsOn();
 }
 
 void Options::ResetGameData() {
     if (resetGameDialog || !resetGameDialogPrefab) return;
     resetGameDialog = resetGameDialogPrefab.Instantiate(&Owner(), true);
-    Click();
+    PlayClick();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/panels/PanelFade.h"
 #include "platform/engine/Button.h"
-#include "platform/engine/CanvasGroup.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
@@ -42,5 +42,5 @@ protected:
 
 private:
     Engine::Ref<Engine::Object> resetGameDialog;
-    Engine::Ref<Engine::CanvasGroup> canvasGroup;
+    PanelFade fade;
 };

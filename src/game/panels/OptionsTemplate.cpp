@@ -89,42 +89,38 @@ void GermanFlag(Engine::Object& flag) {
 
 Engine::Template OptionsTemplate() {
     return Engine::Template("Options", [](Engine::Object& root) {
-        PanelParts::BuildBackdrop(root);
-        const Engine::Vec2 size = Panels::OptionsCardSize;
-        Engine::Object& card = PanelParts::BuildCard(root, "Card", size);
+        Engine::Object& card = PanelParts::BuildPanel(root, Panels::OptionsCardSize);
         auto& options = root.Add<Options>();
         options.resetGameDialogPrefab = ResetGamePanelTemplate();
-        const float width = size.x - 2 * Panels::CardPadding;
-
-        Engine::Text& headline = PanelParts::BuildLabel(card, "Headline", GameLayout::PanelBoldFont,
-                                                        Panels::HeadlineSize, Palette::PanelHeadline);
-        headline.SetBestFit(true, 30);
-        PanelParts::PlaceFromTop(*headline.Owner().Get<Engine::RectTransform>(), Panels::CardPadding,
-                                 {width, Panels::HeadlineHeight});
-        options.headlineText = headline;
+        const float width = Panels::OptionsCardSize.x - 2 * Panels::CardPadding;
+        options.headlineText = PanelParts::BuildHeadline(card, Panels::CardPadding, {width, Panels::HeadlineHeight});
 
         const Engine::Ref<Options> self(options);
         float top = Panels::CardPadding + Panels::HeadlineHeight + Panels::ButtonGap;
         const float step = Panels::OptionsRowHeight + Panels::OptionsRowGap;
         const float labelRight = Panels::SwitchSize.x + Panels::CardPadding;
 
-        Engine::Object& hintRow = Row(card, "HintRow", top, width);
-        options.hintToggleText = RowLabel(hintRow, Panels::CardPadding / 2, labelRight);
-        Engine::Toggle& hint = Switch(hintRow);
-        hint.ChangeActions().Add([self](bool) {
-            if (self) self->HintToggle(true);
-        });
-        options.hintToggle = hint;
-        top += step;
-
-        Engine::Object& errorRow = Row(card, "ErrorRow", top, width);
-        options.errorToggleText = RowLabel(errorRow, Panels::CardPadding / 2, labelRight);
-        Engine::Toggle& error = Switch(errorRow);
-        error.ChangeActions().Add([self](bool) {
-            if (self) self->ErrorToggle(true);
-        });
-        options.errorToggle = error;
-        top += step;
+        // The limit rows: a label and a switch that calls its action.
+        struct Limit {
+            const char* name;
+            Engine::Ref<Engine::Text>* label;
+            Engine::Ref<Engine::Toggle>* toggle;
+            void (Options::*action)(bool);
+        };
+        const Limit limits[] = {
+            {"HintRow", &options.hintToggleText, &options.hintToggle, &Options::HintToggle},
+            {"ErrorRow", &options.errorToggleText, &options.errorToggle, &Options::ErrorToggle},
+        };
+        for (const Limit& limit : limits) {
+            Engine::Object& row = Row(card, limit.name, top, width);
+            *limit.label = RowLabel(row, Panels::CardPadding / 2, labelRight);
+            Engine::Toggle& toggle = Switch(row);
+            toggle.ChangeActions().Add([self, action = limit.action](bool) {
+                if (Options* o = self.Get()) (o->*action)(true);
+            });
+            *limit.toggle = toggle;
+            top += step;
+        }
 
         // The language row: the flag and the language's name; a press
         // switches to the other language.

@@ -1,5 +1,6 @@
 #include "game/panels/PanelParts.h"
 
+#include "game/AudioManager.h"
 #include "game/GameLayout.h"
 #include "game/templates/HudTemplates.h"
 #include "platform/engine/Camera.h"
@@ -24,6 +25,11 @@ Engine::Object& PanelParts::BuildCard(Engine::Object& parent, const std::string&
     return card;
 }
 
+Engine::Object& PanelParts::BuildPanel(Engine::Object& root, Engine::Vec2 size) {
+    BuildBackdrop(root);
+    return BuildCard(root, "Card", size);
+}
+
 Engine::Text& PanelParts::BuildLabel(Engine::Object& parent, const std::string& name, const char* font, float size,
                                      Engine::Color color, Engine::Align align) {
     Engine::Object& object = Engine::Object::Create(name, &parent);
@@ -38,6 +44,14 @@ Engine::Text& PanelParts::BuildLabel(Engine::Object& parent, const std::string& 
 
 void PanelParts::PlaceFromTop(Engine::RectTransform& rect, float top, Engine::Vec2 size) {
     rect.Place({0.5f, 1}, {0, -top}, size, {0.5f, 1});
+}
+
+Engine::Text& PanelParts::BuildHeadline(Engine::Object& parent, float top, Engine::Vec2 box) {
+    Engine::Text& headline =
+        BuildLabel(parent, "Headline", GameLayout::PanelBoldFont, Panels::HeadlineSize, Palette::PanelHeadline);
+    headline.SetBestFit(true, 30);
+    PlaceFromTop(*headline.Owner().Get<Engine::RectTransform>(), top, box);
+    return headline;
 }
 
 PanelParts::ButtonParts PanelParts::BuildButton(Engine::Object& parent, const std::string& name, Engine::Vec2 size,
@@ -60,6 +74,28 @@ PanelParts::ButtonParts PanelParts::BuildButton(Engine::Object& parent, const st
     return parts;
 }
 
+PanelParts::DialogParts PanelParts::BuildDialogCard(Engine::Object& card, const std::string& confirmName) {
+    DialogParts parts;
+    const float width = Panels::DialogCardSize.x - 2 * Panels::CardPadding;
+    parts.headline = &BuildHeadline(card, Panels::CardPadding, {width, Panels::HeadlineHeight});
+
+    Engine::Text& question =
+        BuildLabel(card, "Question", GameLayout::PanelFont, Panels::BodySize, Palette::PanelText, Engine::Align::Top);
+    question.SetWrap(true);
+    PlaceFromTop(*question.Owner().Get<Engine::RectTransform>(),
+                 Panels::CardPadding + Panels::HeadlineHeight + Panels::ButtonGap, {width, Panels::DialogQuestionHeight});
+    parts.question = &question;
+
+    const Engine::Vec2 buttonSize{Panels::DialogButtonWidth, Panels::ButtonHeight};
+    const float x = (Panels::DialogButtonWidth + Panels::ButtonGap) / 2;
+    const float y = Panels::CardPadding + Panels::ButtonHeight / 2;
+    parts.cancel = BuildButton(card, "CancelButton", buttonSize, false);
+    parts.cancel.rect->Place({0.5f, 0}, {-x, y}, buttonSize);
+    parts.confirm = BuildButton(card, confirmName, buttonSize, true);
+    parts.confirm.rect->Place({0.5f, 0}, {x, y}, buttonSize);
+    return parts;
+}
+
 Engine::Object& PanelParts::BuildMenuScreen() {
     Engine::Object& cameraObject = Engine::Object::Create("Main Camera");
     cameraObject.SetLocalPosition({0, 0, GameLayout::CameraZ});
@@ -67,4 +103,12 @@ Engine::Object& PanelParts::BuildMenuScreen() {
     Engine::Object& canvasObject = Engine::Object::Create("Canvas");
     canvasObject.Add<Engine::Canvas>().SetReferenceSize(GameLayout::CanvasReference, GameLayout::CanvasMatch);
     return canvasObject;
+}
+
+void PanelParts::PlayClick() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(AudioManager::GuiClick);
+}
+
+void PanelParts::SetText(const Engine::Ref<Engine::Text>& field, const std::string& text) {
+    if (Engine::Text* t = field.Get()) t->SetText(text);
 }

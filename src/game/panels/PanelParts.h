@@ -6,11 +6,14 @@
 #include "platform/engine/CanvasGroup.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Text.h"
 
 // The pieces every panel is built from: the dimmed full-screen backdrop
 // that also catches presses meant for what lies behind, the paper card, text
-// labels and the two kinds of buttons. Sizes in canvas units.
+// labels, the two kinds of buttons and the yes/cancel dialog; and what the
+// panels do alike while they run (the click, filling a text field). Sizes in
+// canvas units.
 namespace PanelParts {
 
 // Makes root a full-screen panel: stretched over its parent, a dim veil
@@ -20,12 +23,19 @@ Engine::CanvasGroup& BuildBackdrop(Engine::Object& root);
 // A rounded paper card centred in its parent.
 Engine::Object& BuildCard(Engine::Object& parent, const std::string& name, Engine::Vec2 size);
 
+// BuildBackdrop on root and a card "Card" of size on it; returns the card.
+Engine::Object& BuildPanel(Engine::Object& root, Engine::Vec2 size);
+
 // A text field; its RectTransform is placed by the caller.
 Engine::Text& BuildLabel(Engine::Object& parent, const std::string& name, const char* font, float size,
                          Engine::Color color, Engine::Align align = Engine::Align::Center);
 
 // Places a rect from the top edge of its parent, centred across.
 void PlaceFromTop(Engine::RectTransform& rect, float top, Engine::Vec2 size);
+
+// A panel's headline "Headline": bold, shrinking to fit down to size 30,
+// placed from the top of its parent.
+Engine::Text& BuildHeadline(Engine::Object& parent, float top, Engine::Vec2 box);
 
 struct ButtonParts {
     Engine::Button* button = nullptr;
@@ -36,8 +46,24 @@ struct ButtonParts {
 // others paper with a rim. Placed by the caller.
 ButtonParts BuildButton(Engine::Object& parent, const std::string& name, Engine::Vec2 size, bool primary);
 
+struct DialogParts {
+    Engine::Text* headline = nullptr;
+    Engine::Text* question = nullptr;
+    ButtonParts cancel;
+    ButtonParts confirm;
+};
+// Fills the card of a yes/cancel dialog (of the dialog card size): the
+// headline, the wrapped question below it, and along the bottom the button
+// "CancelButton" on the left and the primary confirmName on the right.
+DialogParts BuildDialogCard(Engine::Object& card, const std::string& confirmName);
+
 // The base of a menu scene: a camera clearing to the background colour and
 // the screen canvas (reference size of GameLayout), which it returns.
 Engine::Object& BuildMenuScreen();
+
+// The click of a panel's button (when an AudioManager exists).
+void PlayClick();
+// Sets the text of field if it exists.
+void SetText(const Engine::Ref<Engine::Text>& field, const std::string& text);
 
 }  // namespace PanelParts

@@ -3,41 +3,30 @@
 #include "core/data/GlobalData.h"
 #include "core/data/PlayerData.h"
 #include "core/services/Services.h"
-#include "game/AudioManager.h"
 #include "game/ZemraGame.h"
 #include "game/panels/InputDialog.h"
+#include "game/panels/PanelParts.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/Tween.h"
 
-namespace {
-
-void SetText(const Engine::Ref<Engine::Text>& field, const std::string& text) {
-    if (Engine::Text* t = field.Get()) t->SetText(text);
-}
-
-void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(AudioManager::GuiClick);
-}
-
-}  // namespace
+using PanelParts::PlayClick;
+using PanelParts::SetText;
 
 ZemraGame* PausePanel::Game() const { return game.Get(); }
 
 void PausePanel::SetGame(ZemraGame* value) { game = value; }
 
 void PausePanel::OnCreate() {
-    canvasGroup = Owner().Get<Engine::CanvasGroup>();
-    if (canvasGroup) canvasGroup->SetAlpha(0);
+    fade.Hide(Owner());
 }
 
 void PausePanel::OnEnable() {
     Localize();
-    if (canvasGroup) Engine::Tween::Fade(*canvasGroup, 1, 0.5);
+    fade.FadeIn();
 }
 
 void PausePanel::OnDisable() {
-    if (canvasGroup) canvasGroup->SetAlpha(0);
+    fade.Hide();
 }
 
 void PausePanel::Localize() {
@@ -109,7 +98,7 @@ void PausePanel::RestartGameAction() {
 }
 
 void PausePanel::EndGameYesSave() {
-    Click();
+    PlayClick();
     PlayerData::CurrentGame.Save();
     GlobalData::Resize = nullptr;
     GlobalData::RestartApp = true;
@@ -124,16 +113,16 @@ void PausePanel::RestartGameYes() {
 }
 
 void PausePanel::EndGameCancel() {
-    Click();
+    PlayClick();
     if (Engine::Object* panel = activePanel.Get()) panel->Destroy();
 }
 
 void PausePanel::OptionsAction() {
-    Click();
+    PlayClick();
     OpenBeside(optionsPrefab);
 }
 
 void PausePanel::InstructionsAction() {
-    Click();
+    PlayClick();
     OpenBeside(instructionsPrefab);
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/CanvasGroup.h"
+#include "game/panels/PanelFade.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
@@ -58,5 +58,5 @@ private:
 
     Engine::Ref<ZemraGame> game;
     Engine::Ref<Engine::Object> activePanel;
-    Engine::Ref<Engine::CanvasGroup> canvasGroup;
+    PanelFade fade;
 };

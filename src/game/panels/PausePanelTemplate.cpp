@@ -3,25 +3,18 @@
 #include "game/panels/PanelTemplates.h"
 #include "game/panels/PausePanel.h"
 
-namespace Palette = GameLayout::Palette;
 namespace Panels = GameLayout::Panels;
 
 Engine::Template PausePanelTemplate() {
     return Engine::Template("PausePanel", [](Engine::Object& root) {
-        PanelParts::BuildBackdrop(root);
-        Engine::Object& card = PanelParts::BuildCard(root, "Card", Panels::PauseCardSize);
+        Engine::Object& card = PanelParts::BuildPanel(root, Panels::PauseCardSize);
         auto& panel = root.Add<PausePanel>();
         panel.optionsPrefab = OptionsTemplate();
         panel.inputDialogPrefab = InputDialogTemplate();
         panel.instructionsPrefab = InstructionsTemplate();
 
         const float width = Panels::PauseCardSize.x - 2 * Panels::CardPadding;
-        Engine::Text& headline = PanelParts::BuildLabel(card, "Headline", GameLayout::PanelBoldFont,
-                                                        Panels::HeadlineSize, Palette::PanelHeadline);
-        headline.SetBestFit(true, 30);
-        PanelParts::PlaceFromTop(*headline.Owner().Get<Engine::RectTransform>(), Panels::CardPadding,
-                                 {width, Panels::HeadlineHeight});
-        panel.headline = headline;
+        panel.headline = PanelParts::BuildHeadline(card, Panels::CardPadding, {width, Panels::HeadlineHeight});
 
         struct Entry {
             const char* name;

@@ -2,18 +2,12 @@
 
 #include "core/data/PlayerData.h"
 #include "core/services/Services.h"
-#include "game/AudioManager.h"
+#include "game/panels/PanelParts.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 
-namespace {
-
-void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(AudioManager::GuiClick);
-}
-
-}  // namespace
+using PanelParts::PlayClick;
 
 void ResetGamePanel::OnCreate() {
     if (headlineText) headlineText->SetText(Services::Texts().Text("Title"));
@@ -25,12 +19,12 @@ void ResetGamePanel::OnFrame() {
 }
 
 void ResetGamePanel::DestroyPanel() {
-    Click();
+    PlayClick();
     Owner().Destroy();
 }
 
 void ResetGamePanel::Reset() {
-    Click();
+    PlayClick();
     PlayerData::ResetPlayerData(true);
     DestroyPanel();
     Engine::SceneManager::Load("MainMenu");

@@ -10,15 +10,14 @@
 #include "game/AudioManager.h"
 #include "game/GameLayout.h"
 #include "game/panels/NumberFormat.h"
+#include "game/panels/PanelParts.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 
-namespace {
+using PanelParts::PlayClick;
 
-void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(AudioManager::GuiClick);
-}
+namespace {
 
 // Whole seconds of count x perUse, in single precision, truncated.
 Duration Penalty(int count, float perUse) {
@@ -28,7 +27,7 @@ Duration Penalty(int count, float perUse) {
 }  // namespace
 
 void WinningPanel::SetText(std::size_t index, const std::string& text) {
-    if (Engine::Text* field = texts[index].Get()) field->SetText(text);
+    PanelParts::SetText(texts[index], text);
 }
 
 void WinningPanel::OnStart() {
@@ -114,7 +113,7 @@ void WinningPanel::Resize() {
 }
 
 void WinningPanel::OkayButtonAction() {
-    Click();
+    PlayClick();
     // Without an interstitial advertisement to show first, the level list
     // opens at once.
     Engine::SceneManager::Load("LevelSelection");

@@ -22,9 +22,8 @@ Engine::Text& Label(Engine::Object& parent, const std::string& name, const char*
 
 Engine::Template WinningPanelTemplate() {
     return Engine::Template("WinningPanel", [](Engine::Object& root) {
-        PanelParts::BuildBackdrop(root);
         const Engine::Vec2 size = Panels::WinningCardSize;
-        Engine::Object& card = PanelParts::BuildCard(root, "Card", size);
+        Engine::Object& card = PanelParts::BuildPanel(root, size);
         auto& panel = root.Add<WinningPanel>();
         panel.penaltyTextColor = Palette::PenaltyText;
         panel.buttonPortraitPosition = Panels::OkayButtonPortrait;

@@ -15,14 +15,12 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneManager.h"
 
+using PanelParts::PlayClick;
+
 namespace {
 
 namespace Palette = GameLayout::Palette;
 namespace Panels = GameLayout::Panels;
-
-void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(AudioManager::GuiClick);
-}
 
 int ChosenSize() {
     return GlobalData::Size >= GameData::MinSize && GlobalData::Size <= GameData::MaxSize ? GlobalData::Size : 6;
@@ -41,11 +39,7 @@ void LevelSelectionScene::Build() {
     Engine::Object& controller = Engine::Object::Create("LevelSelection");
     auto& screen = controller.Add<LevelSelectionScene>();
 
-    Engine::Text& headline = PanelParts::BuildLabel(column, "Headline", GameLayout::PanelBoldFont,
-                                                    Panels::HeadlineSize, Palette::PanelHeadline);
-    headline.SetBestFit(true, 30);
-    PanelParts::PlaceFromTop(*headline.Owner().Get<Engine::RectTransform>(), 0, {Panels::MenuButtonWidth, 140});
-    screen.headline = headline;
+    screen.headline = PanelParts::BuildHeadline(column, 0, {Panels::MenuButtonWidth, 140});
     Engine::Text& progress = PanelParts::BuildLabel(column, "Progress", GameLayout::PanelFont, Panels::BodySize,
                                                     Palette::PanelTextMuted);
     PanelParts::PlaceFromTop(*progress.Owner().Get<Engine::RectTransform>(), 150, {Panels::MenuButtonWidth, 80});
@@ -82,12 +76,12 @@ void LevelSelectionScene::OnFrame() {
 }
 
 void LevelSelectionScene::NextPuzzleAction() {
-    Click();
+    PlayClick();
     GameApp::StartNewGame(ChosenSize());
     Engine::SceneManager::Load(GameScene::Name);
 }
 
 void LevelSelectionScene::BackAction() {
-    Click();
+    PlayClick();
     Engine::SceneManager::Load(MainMenuScene::Name);
 }

@@ -15,14 +15,12 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneManager.h"
 
+using PanelParts::PlayClick;
+
 namespace {
 
 namespace Palette = GameLayout::Palette;
 namespace Panels = GameLayout::Panels;
-
-void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(AudioManager::GuiClick);
-}
 
 }  // namespace
 
@@ -83,7 +81,7 @@ void MainMenuScene::OnFrame() {
 }
 
 void MainMenuScene::ContinueAction() {
-    Click();
+    PlayClick();
     GlobalData::RestoreGame = true;
     if (Engine::Object* panel = activePanel.Get()) panel->Destroy();
     if (!PlayerData::CurrentGame.Load()) {
@@ -94,7 +92,7 @@ void MainMenuScene::ContinueAction() {
 }
 
 void MainMenuScene::NewPuzzleAction() {
-    Click();
+    PlayClick();
     if (activePanel) return;
     if (!GameData::DoesSaveGameExist() || !inputDialogPrefab) {
         StartNewPuzzleRegardless();
@@ -104,8 +102,8 @@ void MainMenuScene::NewPuzzleAction() {
     activePanel = panel;
     InputDialog* dialog = panel.Get<InputDialog>();
     if (!dialog) return;
-    if (dialog->headlineText) dialog->headlineText->SetText(Services::Texts().Text("Caution"));
-    if (dialog->questionText) dialog->questionText->SetText(Services::Texts().Text("SaveGameWarning"));
+    PanelParts::SetText(dialog->headlineText, Services::Texts().Text("Caution"));
+    PanelParts::SetText(dialog->questionText, Services::Texts().Text("SaveGameWarning"));
     const Engine::Ref<MainMenuScene> self(*this);
     if (dialog->yesButton) {
         dialog->yesButton->ClickActions().Add([self] {
@@ -115,7 +113,7 @@ void MainMenuScene::NewPuzzleAction() {
     if (dialog->cancelButton) {
         dialog->cancelButton->ClickActions().Add([self] {
             if (!self) return;
-            Click();
+            PlayClick();
             if (Engine::Object* open = self->activePanel.Get()) open->Destroy();
         });
     }
@@ -132,6 +130,6 @@ void MainMenuScene::StartNewPuzzleRegardless() {
 
 void MainMenuScene::OptionsButtonAction() {
     if (activePanel || !optionsPanelPrefab) return;
-    Click();
+    PlayClick();
     activePanel = optionsPanelPrefab.Instantiate(screenCanvas.Get(), true);
 }
