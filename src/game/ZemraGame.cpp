@@ -444,32 +444,24 @@ void ZemraGame::SetFieldNote(int fieldX, int fieldY, bool, int noteIndex) {
     field.UpdateNoteText(false);
 }
 
-void ZemraGame::SetAllNotesForCurrentField() {
-    const int x = selectedField.x, y = selectedField.y;
-    if (x < 0 || x >= size || y < 0 || y >= size || !HasBoard()) return;
-    Field& field = FieldAt(x, y);
-    std::fill(field.Notes().begin(), field.Notes().end(), true);
-    auto& notes = PlayerData::CurrentGame.BoardNotes;
-    if (Index(x, y) < notes.size()) std::fill(notes[Index(x, y)].begin(), notes[Index(x, y)].end(), true);
-    if (notePad) {
-        for (const auto& toggle : notePad->toggleButtons)
-            if (toggle) toggle->SetIsOn(true);
-    }
-    field.UpdateNoteText(false);
-}
+void ZemraGame::SetAllNotesForCurrentField() { SetAllNotes(true); }
 
-void ZemraGame::EraseAllNotesForCurrentField() {
+// Erasing ends with an empty note text, which also drops the placeholder
+// dots a cell keeps while any of its notes was touched.
+void ZemraGame::EraseAllNotesForCurrentField() { SetAllNotes(false); }
+
+void ZemraGame::SetAllNotes(bool on) {
     const int x = selectedField.x, y = selectedField.y;
     if (x < 0 || x >= size || y < 0 || y >= size || !HasBoard()) return;
     Field& field = FieldAt(x, y);
-    std::fill(field.Notes().begin(), field.Notes().end(), false);
+    std::fill(field.Notes().begin(), field.Notes().end(), on);
     auto& notes = PlayerData::CurrentGame.BoardNotes;
-    if (Index(x, y) < notes.size()) std::fill(notes[Index(x, y)].begin(), notes[Index(x, y)].end(), false);
+    if (Index(x, y) < notes.size()) std::fill(notes[Index(x, y)].begin(), notes[Index(x, y)].end(), on);
     if (notePad) {
         for (const auto& toggle : notePad->toggleButtons)
-            if (toggle) toggle->SetIsOn(false);
+            if (toggle) toggle->SetIsOn(on);
     }
-    field.UpdateNoteText(true);
+    field.UpdateNoteText(!on);
 }
 
 void ZemraGame::SetNotePadButtons(Field& field) {

@@ -218,6 +218,8 @@ private:
     void HandleKeyboard();
     // Flips note toggle index with its change action.
     void FlipNoteToggle(int index);
+    // Every note of the selected cell and every note toggle on or off.
+    void SetAllNotes(bool on);
     // Stores CurrentGame as ending with save does, unless it is finished;
     // true when it was stored.
     bool StoreUnfinishedGame();
