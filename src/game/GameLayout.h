@@ -103,6 +103,7 @@ inline constexpr float ClueFontSizeFor(int size) { return 0.046f + 0.031f * stat
 inline constexpr float ClueMinFontSize = 0.13f;
 inline constexpr float ClueTopInset = 0.02f;
 inline constexpr float ClueLeftInset = 0.06f;
+inline constexpr float ClueRightInset = 0.015f;
 // One line of the clue font (its line skip is 1.17 font sizes).
 inline constexpr float ClueBoxHeightFor(int size) { return 1.2f * ClueFontSizeFor(size); }
 // Below the clue's ink (parentheses reach 1.07 font sizes below the top of

@@ -177,16 +177,15 @@ TEST_P(BoardLookTest, CageBordersMeetFlush) {
 // three below the clue, each line of digits legible.
 TEST_P(BoardLookTest, CluesNumbersAndNotesAreLegibleAndApart) {
     const std::vector<bool> first = FirstCells();
-    // The clue alone. A wide one (three digits or more) shrinks to fit
-    // across its cell, down to a little less.
+    // The clue alone: a wide one (three digits or more) shrinks to fit
+    // across its cell, and still reads at the screen's clue height.
     const Look& look = GetParam();
     for (const auto& cage : game->Generator()->Problem()->GetCages()) {
         const int f = cage->GetCells().front(), x = f % n, y = f / n;
         const std::string clue = cage->GetClueText();
-        const auto digits = std::count_if(clue.begin(), clue.end(), [](char c) { return c >= '0' && c <= '9'; });
         const std::vector<Run> runs = InkRows(x, y);
         ASSERT_EQ(runs.size(), 1u) << "cell " << x << "," << y;
-        EXPECT_GE(static_cast<float>(runs[0].Height()), digits <= 2 ? look.clue : 0.9f * look.clue) << clue;
+        EXPECT_GE(static_cast<float>(runs[0].Height()), look.clue) << clue;
     }
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {

@@ -8,11 +8,12 @@ Engine::Template BoardTemplates::ClueTextTemplate(int boardSize) {
         // so the cell's top edge is half a pitch less that above it and its
         // left edge half a pitch to the left.
         const float pitch = GameLayout::CellPitch;
-        const float width = (1 - 2 * GameLayout::ClueLeftInset) * pitch;
+        // A wide clue may use the cell up to a thin margin on its right.
+        const float width = (1 - GameLayout::ClueLeftInset - GameLayout::ClueRightInset) * pitch;
         const float height = GameLayout::ClueBoxHeightFor(boardSize) * pitch;
         const float top = pitch / 2 - GameLayout::ClueAnchorAbove - GameLayout::ClueTopInset * pitch;
         Engine::Object& label = Engine::Object::Create("Label", &root);
-        label.SetLocalPosition({0, top - height / 2, 0});
+        label.SetLocalPosition({(GameLayout::ClueLeftInset - GameLayout::ClueRightInset) / 2 * pitch, top - height / 2, 0});
         auto& text = label.Add<Engine::WorldText>();
         text.SetFont(GameLayout::ClueFont);
         text.SetFontSize(GameLayout::ClueFontSizeFor(boardSize) * pitch);
