@@ -5,6 +5,7 @@
 
 #include "core/data/Helper.h"
 #include "core/data/PlayerData.h"
+#include "core/data/Settings.h"
 #include "core/data/StoredValue.h"
 #include "core/services/Services.h"
 
@@ -122,4 +123,26 @@ std::vector<int> GlobalData::ConvertStringListToInt(const std::vector<std::strin
         values.push_back(value);
     }
     return values;
+}
+
+std::shared_ptr<AdBanner> GlobalData::bannerView;
+
+void GlobalData::RequestBanner() {
+    if (bannerView) {
+        bannerView->Destroy();
+        bannerView.reset();
+    }
+    AdService* service = AdService::Current();
+    if (!service || !Settings::AdsEnabled()) return;
+    bannerView = service->CreateBanner(Settings::BannerUnitId());
+    if (!bannerView) return;
+    bannerView->LoadAd();
+    BannerEvents events;
+    events.loaded = [] { Services::Logger().Info("HandleAdLoaded event received"); };
+    events.failedToLoad = [](const std::string& error) {
+        Services::Logger().Info("HandleFailedToReceiveAd event received with message: " + error);
+    };
+    events.clicked = [] { Services::Logger().Info("HandleOnAdClicked event received."); };
+    events.impressionRecorded = [] { Services::Logger().Info("HandleOnAdImpressionRecorded event received."); };
+    bannerView->Subscribe(std::move(events));
 }

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "core/services/AdService.h"
 
 // Class-wide app state that is not stored: the chosen size, the run-state
 // flags the screens pass to each other, the version text and the puzzle
@@ -53,6 +56,13 @@ public:
     static const std::array<std::vector<int>, NumOfDifferentSizes>& Seeds();
     // "4x4" ... "9x9".
     static const std::array<std::string, NumOfDifferentSizes> PuzzleNames;
+
+    // The banner of the main menu, or none.
+    static std::shared_ptr<AdBanner> bannerView;
+    // Destroys the banner and creates, loads and subscribes a new one for the
+    // banner unit of Settings (its events only log); nothing without an
+    // advertising service or with ads switched off.
+    static void RequestBanner();
 
     // Every field back to its first-use value; the catalogue is read again
     // at the next Seeds() call (tests, benchmarks).

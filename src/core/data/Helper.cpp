@@ -250,3 +250,53 @@ bool Helper::ReadDataFromFile(const std::string& path, std::vector<std::string>&
     }
     return true;
 }
+
+// ---- Full-screen advertisement -------------------------------------------------
+
+std::shared_ptr<AdInterstitial> Helper::interstitialAd;
+std::function<void(const std::string&)> Helper::SceneLoader;
+
+std::shared_ptr<const InterstitialEvents> Helper::InterstitialHandlers() {
+    static const std::shared_ptr<const InterstitialEvents> handlers = [] {
+        auto events = std::make_shared<InterstitialEvents>();
+        events->paid = [](std::int64_t value, const std::string& currency) {
+            Services::Logger().Info("Interstitial ad paid " + std::to_string(value) + " " + currency + ".");
+        };
+        events->impression = [] { Services::Logger().Info("Interstitial ad recorded an impression."); };
+        events->clicked = [] { Services::Logger().Info("Interstitial ad was clicked."); };
+        events->opened = [] { Services::Logger().Info("Interstitial ad full screen content opened."); };
+        events->closed = [] {
+            Services::Logger().Info("Interstitial ad full screen content closed.");
+            if (SceneLoader) SceneLoader("LevelSelection");
+        };
+        events->failedToOpen = [](const std::string& error) {
+            Services::Logger().Error("Interstitial ad failed to open full screen content with error : " + error);
+        };
+        return events;
+    }();
+    return handlers;
+}
+
+void Helper::RequestInterstitial() {
+    if (interstitialAd) {
+        interstitialAd->Destroy();
+        interstitialAd.reset();
+    }
+    AdService* service = AdService::Current();
+    if (!service || !Settings::AdsEnabled()) return;
+    service->LoadInterstitial(Settings::InterstitialUnitId(),
+                              [](std::shared_ptr<AdInterstitial> ad, const std::string& error) {
+                                  if (!ad || !error.empty()) {
+                                      Services::Logger().Info("Error loading interstitial: " + error);
+                                      return;
+                                  }
+                                  Services::Logger().Info("Interstitial loaded with response : " + ad->ResponseInfo());
+                                  ad->Subscribe(InterstitialHandlers());
+                                  interstitialAd = std::move(ad);
+                              });
+}
+
+void Helper::ResetAds() {
+    interstitialAd.reset();
+    SceneLoader = nullptr;
+}

@@ -2,12 +2,15 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/util/DateTime.h"
+#include "core/services/AdService.h"
 #include "core/util/Duration.h"
 
 // Class-wide shared utilities of the game: the clock text, the country list
@@ -93,6 +96,20 @@ public:
                                  std::vector<int>& diffData);
 
     // ---- Full-screen advertisement ----------------------------------------------
-    // The interstitial (interstitialAd, RequestInterstitial and its event
-    // handlers) joins this class with the advertising layer.
+    // The loaded interstitial, or none. Written only on the main thread (the
+    // advertising layer hands its completions there).
+    static std::shared_ptr<AdInterstitial> interstitialAd;
+    // Loads the scene of a name; the game installs the engine's scene
+    // loading. The interstitial's closed event loads "LevelSelection" by it.
+    static std::function<void(const std::string&)> SceneLoader;
+    // Destroys a held interstitial and loads a new one for the interstitial
+    // unit of Settings through AdService::Current(); nothing without a
+    // service or with ads switched off. The completion logs and keeps the ad.
+    static void RequestInterstitial();
+    // Forgets the interstitial and the scene loader (tests).
+    static void ResetAds();
+
+private:
+    // The interstitial's event handlers, created once and shared by every ad.
+    static std::shared_ptr<const InterstitialEvents> InterstitialHandlers();
 };

@@ -1,6 +1,7 @@
 #include "core/data/Settings.h"
 
 #include <algorithm>
+#include <charconv>
 #include <mutex>
 
 #include "core/data/Crypt.h"
@@ -11,6 +12,9 @@ namespace {
 struct Values {
     bool loaded = false;
     std::string adAppId, bannerUnitId, interstitialUnitId;
+    bool adsEnabled = true;
+    int adLoadDelayMs = 0;
+    double adFailureRate = 0.0;
     std::string storePackageId, storeDetailsUri;
     std::string socialPageUrl;
 };
@@ -34,8 +38,34 @@ std::string ReadText(const IniFile& ini, const std::string& section, const std::
     return value;
 }
 
+// An optional whole number in [low, high]; fallback when the key is absent.
+int ReadWhole(const IniFile& ini, const std::string& section, const std::string& key, int low, int high, int fallback) {
+    if (!ini.Has(section, key)) return fallback;
+    const std::string& text = ini.Get(section, key);
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high) {
+        throw SettingsError(ini.Source() + ": [" + section + "] " + key + " must be a whole number from " +
+                            std::to_string(low) + " to " + std::to_string(high) + ", not '" + text + "'");
+    }
+    return value;
+}
+
+// An optional number in [0, 1] (a dot as the decimal mark); fallback when absent.
+double ReadFraction(const IniFile& ini, const std::string& section, const std::string& key, double fallback) {
+    if (!ini.Has(section, key)) return fallback;
+    const std::string& text = ini.Get(section, key);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !(value >= 0.0 && value <= 1.0)) {
+        throw SettingsError(ini.Source() + ": [" + section + "] " + key + " must be a number from 0 to 1, not '" +
+                            text + "'");
+    }
+    return value;
+}
+
 template <typename Member>
-std::string Read(Member member) {
+auto Read(Member member) {
     std::lock_guard lock(valuesMutex);
     return values.*member;
 }
@@ -64,6 +94,9 @@ void Settings::Apply(const IniFile& ini) {
     read.adAppId = ReadText(ini, "ads", "app_id");
     read.bannerUnitId = ReadText(ini, "ads", "banner_unit_id");
     read.interstitialUnitId = ReadText(ini, "ads", "interstitial_unit_id");
+    read.adsEnabled = ReadWhole(ini, "ads", "enabled", 0, 1, 1) == 1;
+    read.adLoadDelayMs = ReadWhole(ini, "ads", "load_delay_ms", 0, 600000, 0);
+    read.adFailureRate = ReadFraction(ini, "ads", "failure_rate", 0.0);
     read.storePackageId = ReadText(ini, "store", "package_id");
     read.storeDetailsUri = ReadText(ini, "store", "details_uri");
     read.socialPageUrl = ReadText(ini, "social", "page_url");
@@ -81,6 +114,9 @@ bool Settings::IsLoaded() {
 std::string Settings::AdAppId() { return Read(&Values::adAppId); }
 std::string Settings::BannerUnitId() { return Read(&Values::bannerUnitId); }
 std::string Settings::InterstitialUnitId() { return Read(&Values::interstitialUnitId); }
+bool Settings::AdsEnabled() { return Read(&Values::adsEnabled); }
+int Settings::AdLoadDelayMs() { return Read(&Values::adLoadDelayMs); }
+double Settings::AdFailureRate() { return Read(&Values::adFailureRate); }
 std::string Settings::StorePackageId() { return Read(&Values::storePackageId); }
 std::string Settings::StoreDetailsUri() { return Read(&Values::storeDetailsUri); }
 std::string Settings::SocialPageUrl() { return Read(&Values::socialPageUrl); }

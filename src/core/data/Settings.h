@@ -8,7 +8,9 @@
 //
 //   [cipher]  list_key_0 ... list_key_7, key   48 hex digits each (the list
 //             keys and the single key of Helper; part of the save format)
-//   [ads]     app_id, banner_unit_id, interstitial_unit_id
+//   [ads]     app_id, banner_unit_id, interstitial_unit_id; optional:
+//             enabled (0 or 1, default 1), load_delay_ms (0-600000,
+//             default 0), failure_rate (0 to 1, default 0) of the house ads
 //   [store]   package_id, details_uri          (store page = details_uri
 //                                               + "?id=" + package_id)
 //   [social]  page_url
@@ -29,6 +31,9 @@ public:
     static std::string AdAppId();
     static std::string BannerUnitId();
     static std::string InterstitialUnitId();
+    static bool AdsEnabled();
+    static int AdLoadDelayMs();
+    static double AdFailureRate();
     static std::string StorePackageId();
     static std::string StoreDetailsUri();
     static std::string SocialPageUrl();

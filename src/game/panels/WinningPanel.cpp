@@ -114,7 +114,11 @@ void WinningPanel::Resize() {
 
 void WinningPanel::OkayButtonAction() {
     PlayClick();
-    // Without an interstitial advertisement to show first, the level list
-    // opens at once.
+    // A loaded interstitial goes first; its closed event opens the level
+    // list. Without one the level list opens at once.
+    if (Helper::interstitialAd && Helper::interstitialAd->CanShowAd()) {
+        Helper::interstitialAd->Show();
+        return;
+    }
     Engine::SceneManager::Load("LevelSelection");
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/services/MainThread.h"
 #include "core/services/Services.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Component.h"
@@ -291,6 +292,8 @@ void World::Step(double seconds) {
     inFrame = true;
     Time::BeginFrame(seconds);
     Input::NewFrame();
+    // Work other threads handed over (advertising completions) runs first.
+    MainThread::Drain();
     RunStarts();
     RunFixedSteps(seconds);
     RoutePointer();

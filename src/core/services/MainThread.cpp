@@ -1,0 +1,38 @@
+#include "core/services/MainThread.h"
+
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::mutex queueMutex;
+std::vector<std::function<void()>> queue;
+
+}  // namespace
+
+void MainThread::Post(std::function<void()> work) {
+    if (!work) return;
+    std::lock_guard lock(queueMutex);
+    queue.push_back(std::move(work));
+}
+
+std::size_t MainThread::Drain() {
+    std::vector<std::function<void()>> due;
+    {
+        std::lock_guard lock(queueMutex);
+        due.swap(queue);
+    }
+    for (auto& work : due) work();
+    return due.size();
+}
+
+std::size_t MainThread::Pending() {
+    std::lock_guard lock(queueMutex);
+    return queue.size();
+}
+
+void MainThread::Clear() {
+    std::lock_guard lock(queueMutex);
+    queue.clear();
+}
