@@ -1,0 +1,25 @@
+#include "game/GameLayout.h"
+#include "game/LocalizedText.h"
+#include "game/panels/InfoTemplates.h"
+#include "game/panels/PanelParts.h"
+#include "game/panels/RatingPanel.h"
+
+Engine::Template RatingPanelTemplate() {
+    return Engine::Template("RatingPanel", [](Engine::Object& root) {
+        Engine::Object& card = PanelParts::BuildPanel(root, GameLayout::Panels::DialogCardSize);
+        auto& panel = root.Add<RatingPanel>();
+        const PanelParts::DialogParts parts = PanelParts::BuildDialogCard(card, "RateButton");
+        panel.headlineText = *parts.headline;
+        panel.questionText = *parts.question;
+
+        const Engine::Ref<RatingPanel> self(panel);
+        parts.cancel.caption->Owner().Add<LocalizedText>().SetKey("Later");
+        parts.cancel.button->ClickActions().Add([self] {
+            if (self) self->RateCancel();
+        });
+        parts.confirm.caption->Owner().Add<LocalizedText>().SetKey("RateNow");
+        parts.confirm.button->ClickActions().Add([self] {
+            if (self) self->RateYes();
+        });
+    });
+}
