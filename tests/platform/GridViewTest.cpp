@@ -112,3 +112,115 @@ TEST_F(GridViewTest, TapClicksACellButADragScrollsInstead) {
 }
 
 } // namespace
+
+namespace {
+
+// Keys, the glide after a flick and scrolling to an index, on the fixture's
+// 100-cell grid (rows every 120 units, 500-unit viewport).
+TEST_F(GridViewTest, ArrowAndPageKeysScrollByARowAndByAPage) {
+    grid->SetCellCount(100);
+    Frame();
+    struct Case {
+        Key key;
+        float offset;  // after the key, from the one before
+    } cases[] = {
+        {Key::Down, 120}, {Key::Down, 240}, {Key::PageDown, 620}, {Key::Up, 500}, {Key::PageUp, 120},
+        {Key::PageUp, 0}, {Key::Up, 0},
+    };
+    for (const Case& c : cases) {
+        Input::InjectKey(c.key, true);
+        Frame();
+        Input::InjectKey(c.key, false);
+        Frame();
+        EXPECT_FLOAT_EQ(grid->ScrollOffset(), c.offset) << static_cast<int>(c.key);
+    }
+    // Only the row coming into view is refilled by one row's step.
+    for (int step = 0; step < 2; ++step) {
+        fills = 0;
+        Input::InjectKey(Key::Down, true);
+        Frame();
+        Input::InjectKey(Key::Down, false);
+        Frame();
+    }
+    EXPECT_EQ(fills, 5);
+}
+
+TEST_F(GridViewTest, AFlickGlidesOnAndSlowsDownButAHeldStopDoesNot) {
+    grid->SetCellCount(100);
+    Frame();
+    Input::InjectPointerDown({300, 500});
+    Frame();
+    for (int i = 1; i <= 5; ++i) {
+        Input::InjectPointerMove({300, 500.0f + 30 * static_cast<float>(i)});
+        Frame();
+    }
+    Input::InjectPointerUp({300, 650});
+    Frame();
+    const float released = grid->ScrollOffset();
+    EXPECT_GT(grid->Velocity(), 0);
+    Frame();
+    const float step1 = grid->ScrollOffset() - released;
+    EXPECT_GT(step1, 0) << "the view glides on after the flick";
+    for (int i = 0; i < 10; ++i) Frame();
+    const float before = grid->ScrollOffset();
+    Frame();
+    EXPECT_LT(grid->ScrollOffset() - before, step1) << "and slows down";
+    for (int i = 0; i < 600; ++i) Frame();
+    EXPECT_FLOAT_EQ(grid->Velocity(), 0) << "and stops";
+    const float rest = grid->ScrollOffset();
+
+    // A drag held still before letting go does not glide.
+    Input::InjectPointerDown({300, 500});
+    Frame();
+    Input::InjectPointerMove({300, 600});
+    Frame();
+    for (int i = 0; i < 20; ++i) Frame();
+    Input::InjectPointerUp({300, 600});
+    Frame();
+    const float let = grid->ScrollOffset();
+    Frame();
+    Frame();
+    EXPECT_NEAR(grid->ScrollOffset(), let, 1.0f);
+    EXPECT_GT(let, rest);
+
+    // A press stops a glide where it is.
+    Input::InjectPointerDown({300, 540});
+    Frame();
+    for (int i = 1; i <= 3; ++i) {
+        Input::InjectPointerMove({300, 540.0f - 40 * static_cast<float>(i)});
+        Frame();
+    }
+    Input::InjectPointerUp({300, 420});
+    Frame();
+    EXPECT_LT(grid->Velocity(), 0);
+    Input::InjectPointerDown({300, 420});
+    Frame();
+    EXPECT_FLOAT_EQ(grid->Velocity(), 0);
+    Input::InjectPointerUp({300, 420});
+    Frame();
+}
+
+TEST_F(GridViewTest, ScrollToIndexBringsItsRowIntoView) {
+    grid->SetCellCount(100);
+    struct Case {
+        int index;
+        float offset;
+    } cases[] = {
+        {0, 0},        // in view: no change
+        {42, 860},     // row 8: its row above (row 7 at 20 + 7 * 120) on top
+        {44, 860},     // same row, in view now
+        {99, 1920},    // the last row, clamped to the end
+        {3, 0},        // row 0 scrolls back to the top
+        {-1, 0},       // out of range: no change
+        {100, 0},
+    };
+    for (const Case& c : cases) {
+        grid->ScrollToIndex(c.index);
+        EXPECT_FLOAT_EQ(grid->ScrollOffset(), c.offset) << c.index;
+        if (c.index >= 0 && c.index < 100) {
+            EXPECT_NE(grid->CellFor(c.index), nullptr) << c.index;
+        }
+    }
+}
+
+} // namespace

@@ -57,6 +57,18 @@ TEST_F(InputTest, KeysArePressedForOneFrameAndHeldUntilReleased) {
     EXPECT_FALSE(Input::KeyHeld(Key::Escape));
 }
 
+TEST_F(InputTest, ScrollKeysAreKeysOfTheirOwn) {
+    const Key keys[] = {Key::Up, Key::Down, Key::PageUp, Key::PageDown};
+    for (Key key : keys) {
+        Input::InjectKey(key, true);
+        Frame();
+        for (Key other : keys) EXPECT_EQ(Input::KeyPressed(other), other == key) << static_cast<int>(key);
+        Input::InjectKey(key, false);
+        Frame();
+        EXPECT_TRUE(Input::KeyReleased(key));
+    }
+}
+
 TEST_F(InputTest, PointerAndFirstTouch) {
     Input::InjectPointerMove({5, 6});
     Frame();

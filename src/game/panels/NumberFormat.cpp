@@ -62,3 +62,23 @@ std::string NumberFormat::Average(float value) {
     if (!(value > 0)) return "0.00";
     return UpToTwoDecimals(value, Services::CurrentCulture().DecimalSeparator());
 }
+
+std::string NumberFormat::AtLeastOneDigit(double value, const std::string& separator) {
+    std::string text = UpToTwoDecimals(value, separator);
+    if (!std::isfinite(value)) return text;
+    const std::size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.size() == digits || text.compare(digits, separator.size(), separator) == 0) {
+        const std::string sign = text.substr(0, digits);
+        text = sign == "-" && text.size() == 1 ? std::string("0") : sign + "0" + text.substr(digits);
+    }
+    return text;
+}
+
+std::string NumberFormat::AverageOrDash(float value) {
+    if (!(value > 0)) return "-";
+    // A float is formatted from its seven significant digits, so 0.005f
+    // (stored as 0.00499999988...) reads as 0.005 and rounds up to 0.01.
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(value));
+    return AtLeastOneDigit(std::strtod(buffer, nullptr), Services::CurrentCulture().DecimalSeparator());
+}

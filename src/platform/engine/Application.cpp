@@ -36,7 +36,8 @@ bool MapKey(SDL_Keycode code, Key& key) {
     static constexpr std::pair<SDL_Keycode, Key> named[] = {
         {SDLK_ESCAPE, Key::Escape},       {SDLK_AC_BACK, Key::Escape},       {SDLK_DELETE, Key::Delete},
         {SDLK_BACKSPACE, Key::Backspace}, {SDLK_LSHIFT, Key::LeftShift},     {SDLK_RSHIFT, Key::RightShift},
-        {SDLK_RETURN, Key::Return},
+        {SDLK_RETURN, Key::Return},       {SDLK_UP, Key::Up},                {SDLK_DOWN, Key::Down},
+        {SDLK_PAGEUP, Key::PageUp},       {SDLK_PAGEDOWN, Key::PageDown},
     };
     for (const auto& [sdl, mapped] : named) {
         if (sdl == code) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/Input.h"
 #include "platform/engine/RectMask.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 
 namespace Engine {
@@ -13,6 +15,9 @@ namespace Engine {
 namespace {
 constexpr float DragThreshold = 8;  // screen pixels
 constexpr float WheelStep = 60;     // canvas units per wheel notch
+constexpr float Friction = 4;       // the glide loses this share of its speed per second
+constexpr float StopSpeed = 20;     // canvas units per second below which the glide ends
+constexpr float MaxSpeed = 8000;    // canvas units per second
 } // namespace
 
 void GridView::Initialize(const Params& value) {
@@ -41,10 +46,28 @@ float GridView::ContentHeight() const {
     return 2 * params.padding + rows * params.cellSize.y + (rows - 1) * params.spacing.y;
 }
 
-float GridView::MaxScrollOffset() const {
+float GridView::ViewportHeight() const {
     auto* rt = Owner().Get<RectTransform>();
-    float viewport = rt ? rt->LocalRect().height : 0;
-    return std::max(0.0f, ContentHeight() - viewport);
+    return rt ? rt->LocalRect().height : 0;
+}
+
+float GridView::MaxScrollOffset() const { return std::max(0.0f, ContentHeight() - ViewportHeight()); }
+
+void GridView::ScrollToIndex(int index) {
+    if (index < 0 || index >= cellCount) {
+        return;
+    }
+    float pitch = params.cellSize.y + params.spacing.y;
+    int row = index / params.columns;
+    float top = params.padding + row * pitch;
+    float bottom = top + params.cellSize.y;
+    float viewport = ViewportHeight();
+    if (top >= offset && bottom <= offset + viewport) {
+        return;
+    }
+    // The row above stays in sight as a hint of what lies before.
+    float wanted = row > 0 && pitch + params.cellSize.y <= viewport ? top - pitch : top - params.padding;
+    SetScrollOffset(wanted);
 }
 
 void GridView::SetScrollOffset(float value) {
@@ -130,38 +153,79 @@ void GridView::Place(bool refillAll) {
     }
 }
 
+void GridView::Drag(Vec2 p, float unitsPerPixel) {
+    float dy = p.y - pressAt.y;
+    if (!dragging && std::fabs(dy) > DragThreshold) {
+        dragging = true;
+        lastDragOffset = offset;
+        if (World* world = World::Current()) {
+            world->CancelPress();
+        }
+    }
+    if (dragging) {
+        SetScrollOffset(pressOffset + dy * unitsPerPixel);
+        double dt = Time::DeltaSeconds();
+        if (dt > 0) {
+            // Smoothed over a few frames so one jittery frame does not decide the flick.
+            float now = static_cast<float>((offset - lastDragOffset) / dt);
+            velocity = std::clamp(0.5f * velocity + 0.5f * now, -MaxSpeed, MaxSpeed);
+        }
+        lastDragOffset = offset;
+    }
+}
+
 void GridView::OnFrame() {
     if (!initialized) {
         return;
     }
     auto* rt = Owner().Get<RectTransform>();
     Rect view = rt->ScreenRect();
+    float unitsPerPixel = view.height > 0 ? rt->LocalRect().height / view.height : 1;
     Vec2 p = Input::PointerPosition();
     if (Input::Scroll() != 0 && view.Contains(p)) {
+        velocity = 0;
         SetScrollOffset(offset - Input::Scroll() * WheelStep);
+    }
+    float row = params.cellSize.y + params.spacing.y;
+    float page = std::max(row, ViewportHeight() - row);
+    const std::pair<Key, float> keys[] = {
+        {Key::Up, -row}, {Key::Down, row}, {Key::PageUp, -page}, {Key::PageDown, page}};
+    for (const auto& [key, step] : keys) {
+        if (Input::KeyPressed(key)) {
+            velocity = 0;
+            SetScrollOffset(offset + step);
+        }
     }
     if (Input::PointerPressed()) {
         pressInside = view.Contains(p);
         dragging = false;
         pressAt = p;
         pressOffset = offset;
+        if (pressInside) {
+            velocity = 0;
+        }
     }
     if (pressInside && Input::PointerHeld()) {
-        float dy = p.y - pressAt.y;
-        if (!dragging && std::fabs(dy) > DragThreshold) {
-            dragging = true;
-            if (World* world = World::Current()) {
-                world->CancelPress();
-            }
-        }
-        if (dragging) {
-            float unitsPerPixel = view.height > 0 ? rt->LocalRect().height / view.height : 1;
-            SetScrollOffset(pressOffset + dy * unitsPerPixel);
-        }
+        Drag(p, unitsPerPixel);
+        return;
     }
     if (!Input::PointerHeld()) {
+        bool released = dragging;
         pressInside = false;
         dragging = false;
+        if (released) {
+            // The glide starts on the next frame: the release frame ends where the pointer let go.
+            return;
+        }
+    }
+    if (velocity != 0) {
+        float dt = static_cast<float>(Time::DeltaSeconds());
+        float before = offset;
+        SetScrollOffset(offset + velocity * dt);
+        velocity *= std::max(0.0f, 1 - Friction * dt);
+        if (std::fabs(velocity) < StopSpeed || offset == before) {
+            velocity = 0;
+        }
     }
 }
 

@@ -15,7 +15,9 @@ namespace Engine {
 // and filled again for the index they now show. Put it on an object with a
 // RectTransform (the viewport, clipped by a RectMask added at Initialize).
 // Dragging inside the viewport or the wheel scrolls; a drag longer than a
-// few pixels is no click on the cell it began on.
+// few pixels is no click on the cell it began on, and a drag let go while
+// moving glides on, slowing down. The Up/Down arrow keys scroll by one row
+// of cells, Page Up/Page Down by a viewport's height.
 class GridView : public Component {
 public:
     struct Params {
@@ -40,6 +42,11 @@ public:
     float ScrollOffset() const { return offset; }
     void SetScrollOffset(float value);
     float MaxScrollOffset() const;
+    // Scrolls so that the row of index is in view, with the row just above
+    // it showing too when there is room (no change when it is in view).
+    void ScrollToIndex(int index);
+    // Canvas units per second the view glides on with after a flick.
+    float Velocity() const { return velocity; }
     float ContentHeight() const;
     // Index -> the cell object showing it now, or nullptr.
     Object* CellFor(int index) const;
@@ -51,6 +58,8 @@ protected:
 private:
     void EnsurePool();
     void Place(bool refillAll);
+    void Drag(Vec2 pointer, float unitsPerPixel);
+    float ViewportHeight() const;
 
     Params params;
     Filler filler;
@@ -67,6 +76,8 @@ private:
     bool pressInside = false;
     Vec2 pressAt;
     float pressOffset = 0;
+    float velocity = 0;
+    float lastDragOffset = 0;
 };
 
 } // namespace Engine

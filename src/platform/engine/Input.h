@@ -24,6 +24,10 @@ enum class Key {
     LeftShift,
     RightShift,
     Return,
+    Up,  // arrow keys
+    Down,
+    PageUp,
+    PageDown,
     Count
 };
 

@@ -1,0 +1,84 @@
+#include "game/panels/Statistics.h"
+
+#include <string>
+
+#include "core/data/GlobalData.h"
+#include "core/data/Helper.h"
+#include "core/data/PlayerData.h"
+#include "core/services/Services.h"
+#include "game/panels/NumberFormat.h"
+#include "game/panels/PanelParts.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Tween.h"
+#include "platform/engine/World.h"
+
+using PanelParts::SetText;
+
+void Statistics::OnCreate() {
+    canvasGroup = Owner().Get<Engine::CanvasGroup>();
+    if (canvasGroup) canvasGroup->SetAlpha(0);
+    SetText(headline, Services::Texts().Text("Statistics"));
+}
+
+void Statistics::OnStart() {
+    _currentMode = Mode::m4x4;
+    FillContent();
+    if (Engine::World* world = Engine::World::Current()) {
+        world->SetSelected(modeButtons[0] ? &modeButtons[0]->Owner() : nullptr);
+    }
+    if (canvasGroup) Engine::Tween::Fade(*canvasGroup, 1, 0.5);
+}
+
+void Statistics::OnFrame() {
+    if (Engine::Input::KeyPressed(Engine::Key::Escape)) CloseAction();
+}
+
+void Statistics::Select(Mode mode) {
+    _currentMode = mode;
+    SwitchMode(true);
+}
+
+void Statistics::Select4x4() { Select(Mode::m4x4); }
+void Statistics::Select5x5() { Select(Mode::m5x5); }
+void Statistics::Select6x6() { Select(Mode::m6x6); }
+void Statistics::Select7x7() { Select(Mode::m7x7); }
+void Statistics::Select8x8() { Select(Mode::m8x8); }
+void Statistics::Select9x9() { Select(Mode::m9x9); }
+
+void Statistics::SwitchMode(bool sound) {
+    if (sound) PanelParts::PlayClick();
+    FillContent();
+}
+
+void Statistics::ShowMode() {
+    for (std::size_t k = 0; k < modeButtons.size(); ++k) {
+        if (modeButtons[k]) modeButtons[k]->SetIsOnWithoutNotify(k == static_cast<std::size_t>(_currentMode));
+    }
+}
+
+void Statistics::FillContent() {
+    ShowMode();
+    const auto i = static_cast<std::size_t>(_currentMode);
+    Localization& t = Services::Texts();
+    const std::string& name = GlobalData::PuzzleNames[i];
+    const auto label = [&](const char* key) { return t.Text(key) + " " + name + ":"; };
+    SetText(contentTexts[0], t.Text("CompletedPuzzles"));
+    SetText(contentTexts[1],
+            std::to_string(PlayerData::LevelPointer[i]) + "/" + std::to_string(GlobalData::Seeds()[i].size()));
+    SetText(contentTexts[2], label("BestTime"));
+    SetText(contentTexts[3], Helper::GetTimeString(PlayerData::BestTimeForType[i]));
+    SetText(contentTexts[4], label("AverageTime"));
+    SetText(contentTexts[5], Helper::GetTimeString(PlayerData::AverageTimeForType[i]));
+    SetText(contentTexts[6], label("AverageHints"));
+    SetText(contentTexts[7], NumberFormat::AverageOrDash(PlayerData::AverageHintsUsedForType[i]));
+    SetText(contentTexts[8], label("AverageErrorViews"));
+    SetText(contentTexts[9], NumberFormat::AverageOrDash(PlayerData::AverageErrorViewsUsedForType[i]));
+}
+
+void Statistics::CloseAction() {
+    if (closing) return;
+    closing = true;
+    PanelParts::PlayClick();
+    if (canvasGroup) Engine::Tween::Fade(*canvasGroup, 0, 0.25);
+    Owner().Destroy(0.25);
+}

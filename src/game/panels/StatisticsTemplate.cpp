@@ -1,0 +1,110 @@
+#include "game/panels/StatisticsTemplate.h"
+
+#include <string>
+
+#include "game/GameLayout.h"
+#include "game/LocalizedText.h"
+#include "game/panels/PanelParts.h"
+#include "game/panels/Statistics.h"
+#include "platform/engine/Image.h"
+
+namespace Palette = GameLayout::Palette;
+namespace Panels = GameLayout::Panels;
+
+namespace {
+
+Engine::Image& Plate(Engine::Object& parent, const std::string& name, Engine::Color color) {
+    Engine::Object& object = Engine::Object::Create(name, &parent);
+    object.Add<Engine::RectTransform>().Stretch();
+    auto& image = object.Add<Engine::Image>();
+    image.SetColor(color);
+    image.SetCornerRadius(Panels::ButtonRadius / 2);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+// A size toggle: a pale plate, ink blue with white text while on.
+Engine::Toggle& ModeToggle(Engine::Object& row, int size, float x) {
+    Engine::Object& object = Engine::Object::Create("Mode" + std::to_string(size), &row);
+    object.Add<Engine::RectTransform>().Place({0.5f, 0.5f}, {x, 0}, Panels::StatisticsToggleSize);
+    // The "On" plate with its own label lies over the pale one while on.
+    Plate(object, "Off", Palette::SecondaryButton);
+    const std::string name = std::to_string(size) + "x" + std::to_string(size);
+    Engine::Text& offText = PanelParts::BuildLabel(object, "Label", GameLayout::PanelBoldFont, Panels::BodySize,
+                                                   Palette::PanelText);
+    offText.SetText(name);
+    offText.Owner().Get<Engine::RectTransform>()->Stretch();
+    Engine::Image& on = Plate(object, "On", Palette::ToggleOn);
+    Engine::Text& onText = PanelParts::BuildLabel(on.Owner(), "Label", GameLayout::PanelBoldFont, Panels::BodySize,
+                                                  Palette::PrimaryButtonText);
+    onText.SetText(name);
+    onText.Owner().Get<Engine::RectTransform>()->Stretch();
+    auto& toggle = object.Add<Engine::Toggle>();
+    toggle.SetCheckmark(&on.Owner());
+    return toggle;
+}
+
+Engine::Text& RowText(Engine::Object& row, const std::string& name, const char* font, float size,
+                      Engine::Color color, Engine::Align align) {
+    Engine::Text& text = PanelParts::BuildLabel(row, name, font, size, color, align);
+    text.SetBestFit(true, size * 0.6f);
+    return text;
+}
+
+}  // namespace
+
+Engine::Template StatisticsTemplate() {
+    return Engine::Template("Statistics", [](Engine::Object& root) {
+        const Engine::Vec2 size = Panels::StatisticsCardSize;
+        Engine::Object& card = PanelParts::BuildPanel(root, size);
+        const float width = size.x - 2 * Panels::CardPadding;
+        auto& panel = root.Add<Statistics>();
+        panel.headline = PanelParts::BuildHeadline(card, Panels::CardPadding / 2, {width, Panels::HeadlineHeight});
+        const Engine::Ref<Statistics> self(panel);
+
+        // The six size toggles, centred in one row.
+        float top = Panels::CardPadding / 2 + Panels::HeadlineHeight + Panels::ButtonGap / 2;
+        Engine::Object& modes = Engine::Object::Create("Modes", &card);
+        PanelParts::PlaceFromTop(modes.Add<Engine::RectTransform>(), top, {width, Panels::StatisticsToggleSize.y});
+        void (Statistics::*selects[6])() = {&Statistics::Select4x4, &Statistics::Select5x5, &Statistics::Select6x6,
+                                            &Statistics::Select7x7, &Statistics::Select8x8, &Statistics::Select9x9};
+        const float pitch = Panels::StatisticsToggleSize.x + Panels::StatisticsToggleGap;
+        for (int k = 0; k < 6; ++k) {
+            Engine::Toggle& toggle = ModeToggle(modes, 4 + k, (static_cast<float>(k) - 2.5f) * pitch);
+            toggle.ChangeActions().Add([self, select = selects[k]](bool) {
+                if (Statistics* s = self.Get()) (s->*select)();
+            });
+            panel.modeButtons[static_cast<std::size_t>(k)] = toggle;
+        }
+        top += Panels::StatisticsToggleSize.y + Panels::ButtonGap;
+
+        // Five label/value rows on alternating plates.
+        const float labelWidth = width - Panels::StatisticsValueWidth - Panels::CardPadding / 2;
+        for (std::size_t r = 0; r < 5; ++r) {
+            Engine::Object& row = Engine::Object::Create("Row " + std::to_string(r + 1), &card);
+            PanelParts::PlaceFromTop(row.Add<Engine::RectTransform>(), top, {width, Panels::StatisticsRowHeight});
+            if (r % 2 == 0) Plate(row, "Plate", Palette::SecondaryButton);
+            Engine::Text& label = RowText(row, "Label", GameLayout::PanelFont, Panels::StatisticsLabelSize,
+                                          Palette::PanelText, Engine::Align::Left);
+            label.Owner().Get<Engine::RectTransform>()->Place({0, 0.5f}, {Panels::CardPadding / 4 + labelWidth / 2, 0},
+                                                              {labelWidth, Panels::StatisticsRowHeight});
+            Engine::Text& value = RowText(row, "Value", GameLayout::PanelBoldFont, Panels::StatisticsValueSize,
+                                          Palette::PrimaryButton, Engine::Align::Right);
+            value.Owner().Get<Engine::RectTransform>()->Place(
+                {1, 0.5f}, {-Panels::CardPadding / 4 - Panels::StatisticsValueWidth / 2, 0},
+                {Panels::StatisticsValueWidth, Panels::StatisticsRowHeight});
+            panel.contentTexts[2 * r] = label;
+            panel.contentTexts[2 * r + 1] = value;
+            top += Panels::StatisticsRowHeight + Panels::ButtonGap / 2;
+        }
+
+        PanelParts::ButtonParts close =
+            PanelParts::BuildButton(card, "CloseButton", {Panels::DialogButtonWidth, Panels::ButtonHeight}, true);
+        close.rect->Place({0.5f, 0}, {0, Panels::CardPadding + Panels::ButtonHeight / 2},
+                          {Panels::DialogButtonWidth, Panels::ButtonHeight});
+        close.caption->Owner().Add<LocalizedText>().SetKey("Close");
+        close.button->ClickActions().Add([self] {
+            if (self) self->CloseAction();
+        });
+    });
+}

@@ -1,0 +1,16 @@
+#include "game/scenes/LevelSelection/LevelButton.h"
+
+#include "core/data/GlobalData.h"
+#include "core/data/PlayerData.h"
+#include "game/panels/PanelParts.h"
+#include "platform/engine/SceneManager.h"
+
+void LevelButton::StartLevel() {
+    if (padLock && padLock->Owner().Shown()) return;
+    PanelParts::PlayClick();
+    if (loadingScreen) loadingScreen->SetShown(true);
+    // A chosen level is a new game, never the saved one.
+    GlobalData::RestoreGame = false;
+    PlayerData::InitNewGame(GlobalData::Size, seed, level);
+    Engine::SceneManager::LoadInBackground("Game");
+}

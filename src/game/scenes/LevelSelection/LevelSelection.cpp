@@ -1,0 +1,144 @@
+#include "game/scenes/LevelSelection/LevelSelection.h"
+
+#include <string>
+#include <vector>
+
+#include "core/catalogue/LevelCatalogue.h"
+#include "core/data/GlobalData.h"
+#include "core/data/Helper.h"
+#include "core/data/PlayerData.h"
+#include "core/services/Services.h"
+#include "game/panels/NumberFormat.h"
+#include "game/GameLayout.h"
+#include "game/panels/PanelParts.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Tween.h"
+
+using PanelParts::SetText;
+
+namespace {
+
+// The per-size index of GlobalData::Size, 0 to 5 (a size out of range
+// reads as the smallest, so a broken state shows a list, not a crash).
+std::size_t SizeIndex() {
+    const int index = GlobalData::Size - 4;
+    return index >= 0 && index < GlobalData::NumOfDifferentSizes ? static_cast<std::size_t>(index) : 0;
+}
+
+constexpr int FramesBeforeGrid = 3;
+
+}  // namespace
+
+Engine::GridView* LevelSelection::Grid() const {
+    return gridObject ? gridObject->Get<Engine::GridView>() : nullptr;
+}
+
+void LevelSelection::OnCreate() {
+    FillTexts();
+    if (Engine::Object* root = rootTransform.Get()) {
+        if (auto* rect = root->Get<Engine::RectTransform>()) {
+            rect->SetAnchoredPosition({moveAmount, 0});
+        } else {
+            root->SetLocalPosition({moveAmount, 0, 0});
+        }
+    }
+}
+
+void LevelSelection::OnStart() {
+    if (Engine::Object* root = rootTransform.Get()) Engine::Tween::MoveBy(*root, {-moveAmount, 0, 0}, 0.5);
+}
+
+void LevelSelection::FillTexts() {
+    const std::size_t s = SizeIndex();
+    Localization& t = Services::Texts();
+    const std::string& name = GlobalData::PuzzleNames[s];
+    const std::string progress =
+        std::to_string(PlayerData::LevelPointer[s]) + "/" + std::to_string(GlobalData::Seeds()[s].size());
+    SetText(line1, t.Text("ChooseYourNext") + " " + name + " " + t.Text("Puzzle") + ".");
+    SetText(line2, t.Text("YouveCompleted01") + " " + progress + " " + t.Text("YouveCompleted02"));
+    const auto label = [&](const char* key) { return t.Text(key) + " " + name + ":"; };
+    SetText(texts[0], label("BestTime"));
+    SetText(texts[1], Helper::GetTimeString(PlayerData::BestTimeForType[s]));
+    SetText(texts[2], label("AverageTime"));
+    SetText(texts[3], Helper::GetTimeString(PlayerData::AverageTimeForType[s]));
+    SetText(texts[4], label("AverageHints"));
+    SetText(texts[5], NumberFormat::AverageOrDash(PlayerData::AverageHintsUsedForType[s]));
+    SetText(texts[6], label("AverageErrorViews"));
+    SetText(texts[7], NumberFormat::AverageOrDash(PlayerData::AverageErrorViewsUsedForType[s]));
+}
+
+void LevelSelection::LayOut() {
+    namespace Panels = GameLayout::Panels;
+    const Engine::Canvas* canvas = Owner().Get<Engine::Canvas>();
+    const Engine::Vec2 size = canvas ? canvas->Size() : Engine::Vec2{};
+    const bool nowWide = size.x > size.y && size.x >= Panels::LevelWideWidth + 2 * Panels::LevelListMargin;
+    if (laidOut && nowWide == wide) return;
+    laidOut = true;
+    wide = nowWide;
+    const float column = Panels::LevelListMaxWidth;
+    const Engine::Vec2 backSize{Panels::LevelBackButtonWidth, Panels::ButtonHeight};
+    const float gridBottom = Panels::ButtonHeight + Panels::LevelStatsGap;
+    if (Engine::Object* root = rootTransform.Get()) {
+        if (auto* rect = root->Get<Engine::RectTransform>()) {
+            rect->SetSizeDelta({wide ? Panels::LevelWideWidth : column, -2 * Panels::LevelListMargin});
+        }
+    }
+    if (Engine::RectTransform* rect = header.Get()) {
+        rect->SetAnchors({wide ? 0.0f : 0.5f, 1}, {wide ? 0.0f : 0.5f, 1});
+        rect->SetPivot({wide ? 0.0f : 0.5f, 1});
+        rect->SetSizeDelta({column, Panels::LevelHeaderHeight});
+        rect->SetAnchoredPosition({0, 0});
+    }
+    if (Engine::RectTransform* rect = backButton.Get()) {
+        rect->Place({wide ? 0.0f : 0.5f, 0}, {wide ? column / 2 : 0, Panels::ButtonHeight / 2}, backSize);
+    }
+    if (Engine::Object* object = gridObject.Get()) {
+        auto* rect = object->Get<Engine::RectTransform>();
+        if (wide) {
+            rect->Stretch(column + Panels::LevelWideGap, 0, 0, 0);
+        } else {
+            rect->Stretch(0, gridBottom, 0, Panels::LevelHeaderHeight + Panels::LevelStatsGap);
+        }
+        if (auto* grid = object->Get<Engine::GridView>(); grid && grid->Initialized()) grid->Refresh();
+    }
+}
+
+void LevelSelection::OnFrame() {
+    LayOut();
+    if (framesSinceCreation < FramesBeforeGrid && ++framesSinceCreation == FramesBeforeGrid) InitializeGrid();
+    if (Engine::Input::KeyPressed(Engine::Key::Escape)) Close();
+}
+
+void LevelSelection::InitializeGrid() {
+    Engine::GridView* grid = Grid();
+    if (grid) {
+        grid->Initialize(gridParams);
+        adapter.Attach(grid);
+    }
+    UpdateItems();
+    if (grid) {
+        const std::size_t s = SizeIndex();
+        grid->ScrollToIndex(LevelCatalogue::FirstOpenIndex(GlobalData::Seeds()[s], PlayerData::LevelPointer[s]));
+    }
+}
+
+void LevelSelection::UpdateItems() {
+    const std::size_t s = SizeIndex();
+    const std::vector<int>& seeds = GlobalData::Seeds()[s];
+    const int p = PlayerData::LevelPointer[s];
+    std::vector<LevelModel> models;
+    models.reserve(seeds.size());
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+        const int index = static_cast<int>(i);
+        models.push_back({std::to_string(index + 1), seeds[i], p < index, index < p});
+    }
+    adapter.ChangeModels(models);
+}
+
+void LevelSelection::Close() {
+    PanelParts::PlayClick();
+    Engine::SceneManager::Load("MainMenu");
+}
