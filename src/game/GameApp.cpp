@@ -2,25 +2,27 @@
 
 #include <charconv>
 #include <cstdio>
-#include <exception>
 #include <memory>
 #include <stdexcept>
 
+#include "core/catalogue/LevelCatalogue.h"
 #include "core/data/GlobalData.h"
 #include "core/data/PlayerData.h"
 #include "core/services/MemoryPreferenceStore.h"
 #include "core/services/Services.h"
 #include "game/ZemraGame.h"
-#include "game/scenes/GameScene.h"
-#include "game/scenes/LevelSelectionScene.h"
-#include "game/scenes/MainMenuScene.h"
+#include "game/panels/AdTemplates.h"
+#include "game/scenes/Game/GameScene.h"
+#include "game/scenes/LevelSelection/LevelSelectionScene.h"
+#include "game/scenes/MainMenu/MainMenuScene.h"
+#include "game/scenes/Startup/Initialize.h"
+#include "game/scenes/Startup/StartupScene.h"
 #include "platform/audio/Audio.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ScriptRunner.h"
 #include "platform/engine/World.h"
 #include "platform/services/PlatformServices.h"
-#include "platform/services/SystemLocale.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/SqlitePreferenceStore.h"
 
@@ -54,13 +56,6 @@ void InstallStore(const GameApp::Options& options, bool headless) {
     Services::SetStore(std::shared_ptr<PreferenceStore>(std::move(store)));
 }
 
-// The language chosen in the options, else the system's.
-void ChooseLanguage() {
-    std::string language = PlayerData::PreferredLanguage;
-    if (language != "English" && language != "German") language = SystemLocale::SystemLanguage();
-    Services::Texts().SetCurrentLanguage(language);
-}
-
 // Where tap-cell of a script taps: the centre of the cell's background on
 // the screen, through the main camera; nothing without a board or a shown
 // cell at (column, row).
@@ -91,15 +86,9 @@ void GameApp::StartNewGame(int size, std::optional<std::int32_t> givenSeed) {
     int level = 0;
     if (givenSeed) {
         seed = *givenSeed;
-        for (std::size_t i = 0; i < seeds.size(); ++i) {
-            if (seeds[i] == seed) {
-                level = static_cast<int>(i) + 1;
-                break;
-            }
-        }
+        level = LevelCatalogue::LevelOfSeed(seeds, seed);
     } else if (!seeds.empty()) {
-        const int open = std::clamp(PlayerData::LevelPointer[static_cast<std::size_t>(index)], 0,
-                                    static_cast<int>(seeds.size()) - 1);
+        const int open = LevelCatalogue::FirstOpenIndex(seeds, PlayerData::LevelPointer[static_cast<std::size_t>(index)]);
         seed = seeds[static_cast<std::size_t>(open)];
         level = open + 1;
     }
@@ -111,6 +100,10 @@ void GameApp::StartNewGame(int size, std::optional<std::int32_t> givenSeed) {
 Engine::AppOptions::ExtraParser GameApp::OptionParser(Options& into) {
     return [&into](const std::vector<std::string>& args, std::size_t index, std::string& error) -> int {
         const std::string& arg = args[index];
+        if (arg == "--ads") {
+            into.ads = true;
+            return 1;
+        }
         if (arg != "--size" && arg != "--seed") return 0;
         if (index + 1 >= args.size()) {
             error = arg + " needs a value";
@@ -124,6 +117,7 @@ Engine::AppOptions::ExtraParser GameApp::OptionParser(Options& into) {
                 return 0;
             }
             into.size = size;
+            into.startInMenu = false;
         } else {
             std::int32_t seed = 0;
             if (!ParseWhole(value, seed)) {
@@ -143,26 +137,26 @@ bool GameApp::Setup(Engine::Application& app, const Options& options, std::strin
     }
     PlatformServices::Install(PlatformServices::Options{"", app.Headless()});
     InstallStore(options, app.Headless());
+    if (!app.Headless() || options.ads) AdTemplates::InstallAdvertising(app.Headless());
     Audio::Open();
-    try {
-        PlayerData::LoadPlayerData();
-        ChooseLanguage();
-        PlayerData::Initialize();
-    } catch (const std::exception& e) {
-        // Without the cipher keys nothing can be stored; the game still runs.
-        Services::Logger().Error(std::string("The player's data cannot be read or kept: ") + e.what());
-    }
-    StartNewGame(options.size, options.seed);
+    StartupScene::Register();
     GameScene::Register();
     MainMenuScene::Register();
     LevelSelectionScene::Register();
     Engine::ScriptRunner::SetCellLocator(LocateCell);
+    if (options.startInMenu) {
+        Engine::SceneManager::LoadNow(StartupScene::Name);
+        return true;
+    }
+    Initialize::PrepareRun();
+    StartNewGame(options.size, options.seed);
     Engine::SceneManager::LoadNow(GameScene::Name);
     return true;
 }
 
 int GameApp::Main(int argc, const char* const* argv) {
     Options options;
+    options.startInMenu = true;
     return Engine::Application::Main(
         argc, argv, "Zemra", OptionParser(options),
         [&options](Engine::Application& app, std::string& error) {
@@ -206,5 +200,6 @@ void GameApp::Shutdown() {
     GlobalData::ResetToDefaults();
     PlayerData::ResetToDefaults();
     Engine::SceneManager::Reset();
+    AdTemplates::StopAdvertising();
     Services::Reset();
 }

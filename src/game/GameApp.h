@@ -11,15 +11,20 @@
 class ZemraGame;
 
 // Starting the game: the platform services, the preference store, the
-// player data, the audio device and the scenes, then a new game of the
-// chosen size in the scene "Game" (the menus that will choose it later are
-// not there yet). main.cpp, the screenshot tests and the benchmarks all
-// start the game through this class.
+// audio device and the scenes, then the start-up scene (which loads the
+// player data and opens the main menu), or with a size given the player
+// data and a new game of that size straight in the scene "Game". main.cpp,
+// the screenshot tests and the benchmarks all start the game through this
+// class.
 class GameApp {
 public:
     struct Options {
         // Board size 4-9.
         int size = 6;
+        // Whether the run starts with the start-up scene and the main menu
+        // instead of a game of size. The command line sets it unless it
+        // gives "--size".
+        bool startInMenu = false;
         // The puzzle's seed; none: the first puzzle of the size not solved
         // yet, from the catalogue.
         std::optional<std::int32_t> seed;
@@ -27,19 +32,23 @@ public:
         // window, an in-memory store headless (a headless run leaves the
         // player's data alone unless it is given a folder).
         std::string dataDir;
+        // Whether a headless run shows house ads ("--ads"); they then load
+        // at once and never fail. A window always follows settings.ini.
+        bool ads = false;
         // The headless screen size in pixels.
         int width = 720;
         int height = 1280;
     };
 
-    // Takes "--size N" (4-9) and "--seed S" (a 32-bit integer) for
-    // Engine::AppOptions::Parse.
+    // Takes "--size N" (4-9, clearing startInMenu), "--seed S" (a 32-bit
+    // integer) and "--ads" for Engine::AppOptions::Parse.
     static Engine::AppOptions::ExtraParser OptionParser(Options& into);
     // The game's options after the engine's in the usage line.
-    static constexpr const char* UsageTail = " [--size N] [--seed S]";
+    static constexpr const char* UsageTail = " [--size N] [--seed S] [--ads]";
 
-    // Everything before the first frame, ending with the scene "Game"
-    // loaded; its objects start in the first frame. False with the reason.
+    // Everything before the first frame, ending with the start-up scene
+    // (startInMenu) or the scene "Game" loaded; its objects start in the first
+    // frame. False with the reason.
     static bool Setup(Engine::Application& app, const Options& options, std::string& error);
     // The whole program (see Engine::Application::Main for the exit codes).
     static int Main(int argc, const char* const* argv);
@@ -50,9 +59,9 @@ public:
     // Sets GlobalData::Size and clears GlobalData::RestoreGame.
     static void StartNewGame(int size, std::optional<std::int32_t> seed = std::nullopt);
 
-    // The game headless with the scene "Game" loaded and not yet stepped:
-    // the first Frame() starts it. Throws std::runtime_error when it cannot
-    // start.
+    // The game headless with its first scene loaded (see Setup) and not
+    // yet stepped: the first Frame() starts it. Throws std::runtime_error
+    // when it cannot start.
     static std::unique_ptr<GameApp> StartHeadless(const Options& options);
 
     ~GameApp();

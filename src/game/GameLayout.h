@@ -5,6 +5,9 @@
 // The look and the layout numbers of the game scene in one place: colours,
 // fonts, the board templates' sizes (world units and cell pitches) and
 // the screen-space placements (canvas units of the 1080 x 1920 reference).
+//
+// Sections: palette; fonts; board (world units); camera; screen canvas;
+// pads and HUD layout; panels (one block per panel, menu and screen).
 namespace GameLayout {
 
 using Engine::Color;
@@ -276,9 +279,93 @@ inline constexpr float InstructionsTextSize = 34.0f;
 inline constexpr float InstructionsGap = 30.0f;
 inline constexpr float InstructionsWheelStep = 90.0f;
 
-// Stand-in menus.
+// Statistics: headline, a row of six size toggles, five label/value rows,
+// the close button.
+inline constexpr Engine::Vec2 StatisticsCardSize{900, 1060};
+inline constexpr Engine::Vec2 StatisticsToggleSize{118, 96};
+inline constexpr float StatisticsToggleGap = 14.0f;
+inline constexpr float StatisticsRowHeight = 108.0f;
+inline constexpr float StatisticsLabelSize = 32.0f;
+inline constexpr float StatisticsValueSize = 40.0f;
+inline constexpr float StatisticsValueWidth = 250.0f;
+
+// Level list: headline and progress, the statistics block, the grid of
+// level cells filling the rest of the screen.
+inline constexpr float LevelListMaxWidth = 900.0f;
+inline constexpr float LevelListMargin = 30.0f;
+inline constexpr float LevelLine1Height = 120.0f;
+inline constexpr float LevelLine1Size = 46.0f;
+inline constexpr float LevelLine2Height = 70.0f;
+inline constexpr float LevelLine2Size = 32.0f;
+inline constexpr float LevelStatsRowHeight = 52.0f;
+inline constexpr float LevelStatsSize = 28.0f;
+inline constexpr float LevelStatsValueWidth = 220.0f;
+inline constexpr float LevelStatsGap = 24.0f;
+inline constexpr float LevelBackButtonWidth = 300.0f;
+inline constexpr Engine::Vec2 LevelCellSize{150, 150};
+inline constexpr Engine::Vec2 LevelCellSpacing{22, 22};
+inline constexpr int LevelColumns = 5;
+inline constexpr float LevelGridPadding = 20.0f;
+inline constexpr float LevelCellRadius = 28.0f;
+inline constexpr float LevelTextSize = 56.0f;
+inline constexpr float LevelMarkSize = 44.0f;  // the checkmark badge in the cell's corner
+inline constexpr float LevelHeaderHeight = LevelLine1Height + LevelLine2Height + 4 * LevelStatsRowHeight + LevelStatsGap;
+// Wide screens: the header and the back button on the left, the grid on
+// the right, when the canvas is at least this wide.
+inline constexpr float LevelWideGap = 60.0f;
+inline constexpr float LevelWideWidth = 2 * LevelListMaxWidth + LevelWideGap;
+
+// Information screen: three buttons, two caption-and-link pairs, close.
+inline constexpr Engine::Vec2 InfoCardSize{860, 1040};
+inline constexpr float InfoCaptionHeight = 48.0f;
+inline constexpr float InfoLinkHeight = 72.0f;
+inline constexpr float InfoLinkTextSize = 34.0f;
+// Credits: the headline over five wrapped blocks in fixed slots, small
+// enough for the 1080 units of a landscape screen.
+inline constexpr Engine::Vec2 CreditsCardSize{1000, 980};
+inline constexpr float CreditsTextSize = 26.0f;
+inline constexpr float CreditsGap = 14.0f;
+inline constexpr float CreditsSlotHeights[] = {70, 100, 100, 200, 100};  // the libraries in the fourth
+
+// Advertising: the banner strip along the bottom edge of the screen (menus
+// keep their controls above it) and the full-screen interstitial card.
+inline constexpr float BannerHeight = 150.0f;
+inline constexpr float BannerBadgeWidth = 90.0f;
+inline constexpr float BannerTitleSize = 40.0f;
+inline constexpr float BannerTextSize = 30.0f;
+inline constexpr Engine::Vec2 InterstitialCardSize{920, 1180};
+inline constexpr float InterstitialTitleSize = 64.0f;
+inline constexpr float InterstitialTextSize = 40.0f;
+
+// Main menu: a column (title, buttons) centred a little above the middle,
+// kept clear of the banner strip; the sound toggle in the top right corner;
+// the copyright and version lines above the banner strip.
 inline constexpr float MenuTitleSize = 120.0f;
 inline constexpr float MenuButtonWidth = 640.0f;
+inline constexpr float MenuColumnHeight = 740.0f;
+inline constexpr float MenuColumnRaise = 60.0f;
+inline constexpr float MenuButtonsTop = 300.0f;
+inline constexpr float MenuFootSize = 30.0f;
+inline constexpr float MenuFootBottom = BannerHeight + 40.0f;  // from the bottom of the screen
+inline constexpr float MenuFootLine = 44.0f;
+inline constexpr float MenuToggleSize = 120.0f;
+inline constexpr float MenuToggleMargin = 40.0f;
+// Start-game panel: the welcome line over continue and new; without a save
+// the new button moves to the card's centre.
+inline constexpr Engine::Vec2 StartCardSize{860, 520};
+inline constexpr float StartButtonWidth = 600.0f;
+inline constexpr float StartContinueY = 10.0f;
+inline constexpr float StartNewY = -126.0f;
+// Size selection: two columns of three size buttons with the progress
+// below the size, and Back along the bottom.
+inline constexpr Engine::Vec2 SizeCardSize{900, 1000};
+inline constexpr Engine::Vec2 SizeButtonSize{360, 170};
+inline constexpr float SizeGridTop = 100.0f;
+inline constexpr float SizeGridGap = 36.0f;
+inline constexpr float SizeNameSize = 56.0f;
+inline constexpr float SizeProgressSize = 32.0f;
+// Loading screen: the text across the middle.
+inline constexpr float LoadingTextSize = 52.0f;
 }  // namespace Panels
 
 }  // namespace GameLayout

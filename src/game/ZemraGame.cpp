@@ -22,6 +22,7 @@
 #include "core/data/Helper.h"
 #include "core/data/PlayerData.h"
 #include "core/services/Services.h"
+#include "game/AppSettings.h"
 #include "game/AudioManager.h"
 #include "game/GameLayout.h"
 #include "game/LocalizedText.h"
@@ -266,19 +267,9 @@ void ZemraGame::Localize() {
 void ZemraGame::ToggleSound() {
     // Without a toggle the setting stays as it is.
     const bool off = hud.soundToggle ? hud.soundToggle->IsOn() : !PlayerData::SoundEnabled;
-    PlayerData::SoundEnabled = !off;
-    if (AudioManager* audio = AudioManager::Instance()) {
-        if (PlayerData::SoundEnabled) {
-            Audio::SetSoundVolume(1);
-            Audio::SetMusicVolume(1);
-            audio->PlayMusic(AudioManager::BackgroundMusic);
-        } else {
-            Audio::SetMusicVolume(0);
-            Audio::SetSoundVolume(0);
-            audio->StopMusic(AudioManager::BackgroundMusic);
-        }
-    }
-    PlayerData::SavePlayerData();
+    AppSettings::ApplySound(!off, true);
+    AudioManager* audio = AudioManager::Instance();
+    if (audio && PlayerData::SoundEnabled) audio->PlayMusic(AudioManager::BackgroundMusic);
 }
 
 void ZemraGame::AdvanceClock() {
@@ -973,4 +964,4 @@ void ZemraGame::SetNotePadPosition() {
 
 // Without an advertising layer in the build there is no interstitial to
 // request; the winning panel then goes straight to the level list.
-void ZemraGame::RequestInterstitial() {}
+void ZemraGame::RequestInterstitial() { Helper::RequestInterstitial(); }

@@ -1,4 +1,4 @@
-// The panels of the game scene and the stand-in menus, driven headless
+// The panels of the game scene and the menus, driven headless
 // through the real game: back-key rules, the pause panel's actions, the
 // winning panel's texts and statistics, the options with the language and
 // the reset, the instructions, and the two menu scenes.
@@ -31,9 +31,12 @@
 #include "game/panels/PanelTemplates.h"
 #include "game/panels/PausePanel.h"
 #include "game/panels/ResetGamePanel.h"
+#include "game/panels/SelectionPanelFunctions.h"
+#include "game/panels/StartGamePanel.h"
 #include "game/panels/WinningPanel.h"
-#include "game/scenes/LevelSelectionScene.h"
-#include "game/scenes/MainMenuScene.h"
+#include "game/scenes/LevelSelection/LevelButton.h"
+#include "game/scenes/LevelSelection/LevelSelection.h"
+#include "game/scenes/MainMenu/MainMenu.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Button.h"
@@ -317,11 +320,15 @@ TEST_F(PanelsTest, EndWithSaveStoresTheGameAndTheMainMenuContinuesIt) {
     EXPECT_TRUE(saved.BoardNotes[6][0]);
 
     // Continue from the main menu: the same board, notes, time and aids.
-    MainMenuScene* menu = Find<MainMenuScene>();
+    MainMenu* menu = Find<MainMenu>();
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(menu->continueButton);
-    EXPECT_TRUE(menu->continueButton->Owner().Shown());
-    menu->continueButton->Click();
+    menu->PlayButtonAction();
+    Frame();
+    StartGamePanel* start = Find<StartGamePanel>();
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(start->continueButton);
+    EXPECT_TRUE(start->continueButton->Owner().Shown());
+    start->continueButton->Click();
     Frame(2);
     ASSERT_EQ(Engine::SceneManager::Current(), "Game");
     ZemraGame* continued = Game();
@@ -427,7 +434,7 @@ TEST_F(PanelsTest, TheBackKeyOnTheWinningPanelOpensTheLevelList) {
     ShowWinningPanel();
     Press(Engine::Key::Escape);
     EXPECT_EQ(Engine::SceneManager::Current(), "LevelSelection");
-    EXPECT_NE(Find<LevelSelectionScene>(), nullptr);
+    EXPECT_NE(Find<LevelSelection>(), nullptr);
 }
 
 // ---- Options ----------------------------------------------------------------------
@@ -564,13 +571,12 @@ TEST_F(PanelsTest, InstructionsFillTheirTextsAndFadeOutBeforeTheyGo) {
 
 // ---- Menu scenes ------------------------------------------------------------------
 
-TEST_F(PanelsTest, TheMainMenuHidesContinueWithoutASaveAndQuitsOnTheBackKey) {
+TEST_F(PanelsTest, TheMainMenuQuitsOnTheBackKeyOnlyWithNoPanelOpen) {
     Start();
     Engine::SceneManager::Load("MainMenu");
     Frame(2);
-    MainMenuScene* menu = Find<MainMenuScene>();
+    MainMenu* menu = Find<MainMenu>();
     ASSERT_NE(menu, nullptr);
-    EXPECT_FALSE(menu->continueButton->Owner().Shown());
 
     // With the options open the back key closes only them.
     menu->OptionsButtonAction();
@@ -593,12 +599,15 @@ TEST_F(PanelsTest, ANewPuzzleIsTheFirstUnsolvedLevelOfTheSize) {
     PlayerData::LevelPointer[2] = 3;
     GlobalData::Size = 6;
     Engine::SceneManager::Load("LevelSelection");
-    Frame(2);
-    LevelSelectionScene* levels = Find<LevelSelectionScene>();
+    Frame(4);
+    LevelSelection* levels = Find<LevelSelection>();
     ASSERT_NE(levels, nullptr);
-    EXPECT_EQ(TextOf(levels->headline), "Choose your next puzzle");
-    levels->NextPuzzleAction();
-    Frame(2);
+    EXPECT_EQ(TextOf(levels->line1), "Choose your next " + GlobalData::PuzzleNames[2] + " puzzle.");
+    ASSERT_NE(levels->Grid(), nullptr);
+    Engine::Object* open = levels->Grid()->CellFor(3);
+    ASSERT_NE(open, nullptr);
+    open->Get<LevelButton>()->StartLevel();
+    Frame(3);
     EXPECT_EQ(Engine::SceneManager::Current(), "Game");
     EXPECT_EQ(PlayerData::CurrentGame.Size, 6);
     EXPECT_EQ(PlayerData::CurrentGame.Level, 4);
@@ -608,9 +617,12 @@ TEST_F(PanelsTest, ANewPuzzleIsTheFirstUnsolvedLevelOfTheSize) {
     ASSERT_TRUE(PlayerData::CurrentGame.Save());
     Engine::SceneManager::Load("MainMenu");
     Frame(2);
-    MainMenuScene* menu = Find<MainMenuScene>();
+    MainMenu* menu = Find<MainMenu>();
     ASSERT_NE(menu, nullptr);
-    menu->NewPuzzleAction();
+    menu->PlayButtonAction();
+    Frame();
+    ASSERT_NE(Find<StartGamePanel>(), nullptr);
+    Find<StartGamePanel>()->StartNewPuzzle();
     Frame();
     InputDialog* dialog = Find<InputDialog>();
     ASSERT_NE(dialog, nullptr);
@@ -619,7 +631,7 @@ TEST_F(PanelsTest, ANewPuzzleIsTheFirstUnsolvedLevelOfTheSize) {
     dialog->yesButton->Click();
     Frame(2);
     EXPECT_FALSE(GameData::DoesSaveGameExist());
-    EXPECT_EQ(Engine::SceneManager::Current(), "Game");
+    EXPECT_NE(Find<SelectionPanelFunctions>(), nullptr);
 }
 
 TEST(StartNewGameTest, ASizeOutsideFourToNineChangesNothing) {

@@ -1,4 +1,4 @@
-#include "game/scenes/GameScene.h"
+#include "game/scenes/Game/GameScene.h"
 
 #include <string>
 

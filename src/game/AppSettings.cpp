@@ -1,0 +1,30 @@
+#include "game/AppSettings.h"
+
+#include <string>
+
+#include "core/data/PlayerData.h"
+#include "core/services/Services.h"
+#include "game/AudioManager.h"
+#include "platform/audio/Audio.h"
+#include "platform/services/SystemLocale.h"
+
+void AppSettings::ApplyLanguage() {
+    std::string language = PlayerData::PreferredLanguage;
+    if (language != "English" && language != "German") language = SystemLocale::SystemLanguage();
+    Services::Texts().SetCurrentLanguage(language);
+}
+
+void AppSettings::ApplySound(bool enabled, bool save) {
+    PlayerData::SoundEnabled = enabled;
+    if (AudioManager* audio = AudioManager::Instance()) {
+        if (enabled) {
+            Audio::SetSoundVolume(1);
+            Audio::SetMusicVolume(1);
+        } else {
+            Audio::SetMusicVolume(0);
+            Audio::SetSoundVolume(0);
+            audio->StopMusic(AudioManager::BackgroundMusic);
+        }
+    }
+    if (save) PlayerData::SavePlayerData();
+}

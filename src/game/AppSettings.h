@@ -1,0 +1,15 @@
+#pragma once
+
+// The interface language and the sound setting, applied the same way by
+// start-up, the main menu, the options panel and the game scene.
+class AppSettings {
+public:
+    // The language of PlayerData::PreferredLanguage when it is "English" or
+    // "German"; else (also for "Null") German when the system language is
+    // German and English otherwise. Becomes the texts' current language.
+    static void ApplyLanguage();
+    // PlayerData::SoundEnabled = enabled. With an audio manager: both global
+    // volumes 1 when enabled, else both 0 and the background music stopped.
+    // Saves the player data when save is true.
+    static void ApplySound(bool enabled, bool save);
+};

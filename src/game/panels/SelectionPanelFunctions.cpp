@@ -1,0 +1,47 @@
+#include "game/panels/SelectionPanelFunctions.h"
+
+#include <string>
+
+#include "core/data/GlobalData.h"
+#include "core/data/PlayerData.h"
+#include "core/services/Services.h"
+#include "game/AudioManager.h"
+#include "game/panels/PanelParts.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Tween.h"
+
+void SelectionPanelFunctions::OnCreate() {
+    PanelParts::SetText(headline, Services::Texts().Text("ChooseDimension"));
+    for (std::size_t i = 0; i < progressTexts.size(); ++i) {
+        const std::string progress = std::to_string(PlayerData::LevelPointer[i]) + "/" +
+                                     std::to_string(GlobalData::Seeds()[i].size());
+        PanelParts::SetText(progressTexts[i], progress);
+    }
+    if (AudioManager* audio = AudioManager::Instance()) audio->StopMusic(AudioManager::BackgroundMusic);
+    if (canvasGroup) canvasGroup->SetAlpha(0);
+}
+
+void SelectionPanelFunctions::OnStart() {
+    if (canvasGroup) Engine::Tween::Fade(*canvasGroup, 1, 0.5);
+}
+
+void SelectionPanelFunctions::OnFrame() {
+    if (Engine::Input::KeyPressed(Engine::Key::Escape)) Owner().Destroy();
+}
+
+void SelectionPanelFunctions::Close() {
+    PanelParts::PlayClick();
+    Owner().Destroy();
+}
+
+void SelectionPanelFunctions::LoadLevelSelection(int size) {
+    PanelParts::PlayClick();
+    if (size < GameData::MinSize || size > GameData::MaxSize) {
+        Services::Logger().Error("No level list of size " + std::to_string(size) + ": the board size must be 4 to 9");
+        return;
+    }
+    GlobalData::Size = size;
+    Engine::SceneManager::Load("LevelSelection");
+}

@@ -1,0 +1,54 @@
+#include <cstddef>
+
+#include "core/data/GlobalData.h"
+#include "core/data/PlayerData.h"
+#include "game/GameLayout.h"
+#include "game/LocalizedText.h"
+#include "game/panels/MenuTemplates.h"
+#include "game/panels/PanelParts.h"
+#include "game/panels/SelectionPanelFunctions.h"
+
+namespace Panels = GameLayout::Panels;
+namespace Palette = GameLayout::Palette;
+
+Engine::Template SizeSelectionPanelTemplate() {
+    return Engine::Template("SizeSelectionPanel", [](Engine::Object& root) {
+        Engine::Object& card = PanelParts::BuildPanel(root, Panels::SizeCardSize);
+        Engine::Text& headline = PanelParts::BuildHeadline(
+            card, Panels::CardPadding, {Panels::SizeCardSize.x - 2 * Panels::CardPadding, Panels::HeadlineHeight});
+
+        auto& panel = root.Add<SelectionPanelFunctions>();
+        panel.headline = headline;
+        panel.canvasGroup = *root.Get<Engine::CanvasGroup>();
+        const Engine::Ref<SelectionPanelFunctions> self(panel);
+
+        const Engine::Vec2 size = Panels::SizeButtonSize;
+        const float x = (size.x + Panels::SizeGridGap) / 2;
+        for (std::size_t i = 0; i < panel.progressTexts.size(); ++i) {
+            const int sizeOfBoard = GameData::MinSize + static_cast<int>(i);
+            PanelParts::ButtonParts button =
+                PanelParts::BuildButton(card, "Size" + std::to_string(sizeOfBoard), size, true);
+            const float top = Panels::CardPadding + Panels::HeadlineHeight + Panels::SizeGridTop / 2 +
+                              static_cast<float>(i / 2) * (size.y + Panels::SizeGridGap);
+            button.rect->Place({0.5f, 1}, {i % 2 == 0 ? -x : x, -top - size.y / 2}, size);
+            button.caption->SetText(GlobalData::PuzzleNames[i]);
+            button.caption->SetFontSize(Panels::SizeNameSize);
+            button.caption->Owner().Get<Engine::RectTransform>()->Stretch(16, size.y * 0.4f, 16, 16);
+            Engine::Text& progress = PanelParts::BuildLabel(button.button->Owner(), "Progress", GameLayout::PanelFont,
+                                                            Panels::SizeProgressSize, Palette::PrimaryButtonText);
+            progress.Owner().Get<Engine::RectTransform>()->Stretch(16, 14, 16, size.y * 0.6f);
+            panel.progressTexts[i] = progress;
+            button.button->ClickActions().Add([self, sizeOfBoard] {
+                if (self) self->LoadLevelSelection(sizeOfBoard);
+            });
+        }
+
+        const Engine::Vec2 backSize{Panels::DialogButtonWidth, Panels::ButtonHeight};
+        PanelParts::ButtonParts back = PanelParts::BuildButton(card, "BackButton", backSize, false);
+        back.rect->Place({0.5f, 0}, {0, Panels::CardPadding + backSize.y / 2}, backSize);
+        back.caption->Owner().Add<LocalizedText>().SetKey("Back");
+        back.button->ClickActions().Add([self] {
+            if (self) self->Close();
+        });
+    });
+}

@@ -1,0 +1,41 @@
+#include "game/GameLayout.h"
+#include "game/panels/MenuTemplates.h"
+#include "game/panels/PanelParts.h"
+#include "game/panels/PanelTemplates.h"
+#include "game/panels/StartGamePanel.h"
+
+namespace Panels = GameLayout::Panels;
+
+Engine::Template StartGamePanelTemplate() {
+    return Engine::Template("StartGamePanel", [](Engine::Object& root) {
+        Engine::Object& card = PanelParts::BuildPanel(root, Panels::StartCardSize);
+        Engine::Text& welcome = PanelParts::BuildHeadline(card, Panels::CardPadding,
+                                                          {Panels::StartCardSize.x - 2 * Panels::CardPadding,
+                                                           Panels::HeadlineHeight});
+        const Engine::Vec2 size{Panels::StartButtonWidth, Panels::ButtonHeight};
+        PanelParts::ButtonParts resume = PanelParts::BuildButton(card, "ContinueButton", size, true);
+        resume.rect->Place({0.5f, 0.5f}, {0, Panels::StartContinueY}, size);
+        PanelParts::ButtonParts fresh = PanelParts::BuildButton(card, "StartNewButton", size, false);
+        fresh.rect->Place({0.5f, 0.5f}, {0, Panels::StartNewY}, size);
+
+        Engine::Object& loading = LoadingScreenTemplate().Instantiate(&root, true);
+        loading.SetShown(false);
+
+        auto& panel = root.Add<StartGamePanel>();
+        panel.inputDialogPrefab = InputDialogTemplate();
+        panel.modeSelectionPanelPrefab = SizeSelectionPanelTemplate();
+        panel.welcomeText = welcome;
+        panel.startNewButtonText = *fresh.caption;
+        panel.continueButtonText = *resume.caption;
+        panel.startNewButtonTransform = *fresh.rect;
+        panel.continueButton = *resume.button;
+        panel.loadingPanel = loading;
+        const Engine::Ref<StartGamePanel> self(panel);
+        resume.button->ClickActions().Add([self] {
+            if (self) self->ContinueAction();
+        });
+        fresh.button->ClickActions().Add([self] {
+            if (self) self->StartNewPuzzle();
+        });
+    });
+}

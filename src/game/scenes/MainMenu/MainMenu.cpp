@@ -1,0 +1,66 @@
+#include "game/scenes/MainMenu/MainMenu.h"
+
+#include "core/data/GlobalData.h"
+#include "core/data/PlayerData.h"
+#include "core/services/Services.h"
+#include "game/AppSettings.h"
+#include "game/AudioManager.h"
+#include "game/WindowsGateway.h"
+#include "game/panels/PanelParts.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Input.h"
+
+bool MainMenu::RatingPromptDue() {
+    return PlayerData::AppStartCount > 3 && !PlayerData::UserHasRatedGame && !GlobalData::RatingMessageShown;
+}
+
+void MainMenu::OnCreate() {
+    PanelParts::SetText(titleText, Services::Texts().Text("Title"));
+    PanelParts::SetText(copyrightText, Services::Texts().Text("Copyright"));
+}
+
+void MainMenu::OnStart() {
+    if (soundToggle) soundToggle->SetIsOnWithoutNotify(!PlayerData::SoundEnabled);
+    ToggleSound(false);
+    if (WindowsGateway::FirstRun) {
+        if (WindowsGateway::HostLoaded) WindowsGateway::HostLoaded();
+        WindowsGateway::FirstRun = false;
+    }
+    if (RatingPromptDue()) {
+        GlobalData::RatingMessageShown = true;
+        if (ratingPanelPrefab) activePanel = ratingPanelPrefab.Instantiate(screenCanvas.Get(), true);
+    }
+    if (AudioManager* audio = AudioManager::Instance()) audio->StopMusic(AudioManager::BackgroundMusic);
+    // Leaving a game with save comes back without a new banner.
+    if (!GlobalData::RestartApp) GlobalData::RequestBanner();
+}
+
+void MainMenu::OnFrame() {
+    if (!activePanel && Engine::Input::KeyPressed(Engine::Key::Escape)) {
+        PlayerData::SavePlayerData();
+        Engine::Application::Quit();
+    }
+    if (version != GlobalData::Version) {
+        version = GlobalData::Version;
+        const bool german = Services::Texts().CurrentLanguage() == "German";
+        PanelParts::SetText(versionText,
+                            GlobalData::Version + "   " + (german ? GlobalData::EuropeanDate() : GlobalData::USDate()));
+    }
+}
+
+void MainMenu::ToggleSound(bool save) {
+    const bool off = soundToggle ? soundToggle->IsOn() : !PlayerData::SoundEnabled;
+    AppSettings::ApplySound(!off, save);
+}
+
+void MainMenu::Open(const Engine::Template& prefab) {
+    if (!prefab || activePanel) return;
+    PanelParts::PlayClick();
+    activePanel = prefab.Instantiate(screenCanvas.Get(), true);
+}
+
+void MainMenu::PlayButtonAction() { Open(startGamePanelPrefab); }
+
+void MainMenu::OptionsButtonAction() { Open(optionsPanelPrefab); }
+
+void MainMenu::ShowInstructionsAction() { Open(infoPrefab); }

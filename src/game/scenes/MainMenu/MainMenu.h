@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/Toggle.h"
+
+// The main menu: title, copyright and version lines, the sound toggle and
+// the buttons Play, Options and Information, each opening its panel. At
+// start it applies the sound setting, tells the host shell once that the
+// app is up, asks for a rating once per run from the fourth start on and
+// requests the banner unless a game was just left. The back key with no
+// panel open saves the player data and quits.
+class MainMenu : public Engine::Component {
+public:
+    Engine::Template startGamePanelPrefab;
+    Engine::Template ratingPanelPrefab;
+    Engine::Template optionsPanelPrefab;
+    Engine::Template infoPrefab;
+    Engine::Ref<Engine::Object> screenCanvas;
+    Engine::Ref<Engine::Text> titleText;
+    Engine::Ref<Engine::Text> copyrightText;
+    Engine::Ref<Engine::Text> versionText;
+    // On means sound off.
+    Engine::Ref<Engine::Toggle> soundToggle;
+
+    // The panel open from the menu, or nullptr (also once it destroyed itself).
+    Engine::Object* ActivePanel() const { return activePanel.Get(); }
+
+    // Whether the rating prompt is due: more than three starts, not rated,
+    // not shown in this run.
+    static bool RatingPromptDue();
+
+    // Sound on exactly when the toggle is off; saves when save is true.
+    void ToggleSound(bool save);
+    void PlayButtonAction();
+    void OptionsButtonAction();
+    void ShowInstructionsAction();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    void Open(const Engine::Template& prefab);
+
+    Engine::Ref<Engine::Object> activePanel;
+    std::string version;
+};

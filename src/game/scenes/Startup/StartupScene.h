@@ -1,0 +1,11 @@
+#pragma once
+
+// The start-up scene "Startup": one object with the Initialize component,
+// which loads the main menu as soon as it has run.
+class StartupScene {
+public:
+    static constexpr const char* Name = "Startup";
+
+    static void Register();
+    static void Build();
+};
