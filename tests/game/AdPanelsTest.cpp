@@ -37,20 +37,11 @@ protected:
         Services::Texts().SetCurrentLanguage("English");
         Frame();
     }
-    void Frame(int count = 1) {
-        for (int i = 0; i < count; ++i) app->App().Frame();
-    }
     // Lets every load finish on its worker, then hands the completions over.
     void FinishLoads() {
         auto* service = dynamic_cast<HouseAdService*>(AdService::Current());
         ASSERT_NE(service, nullptr);
         service->Loader().Wait();
-        Frame();
-    }
-    void Press(Engine::Key key) {
-        Engine::Input::InjectKey(key, true);
-        Frame();
-        Engine::Input::InjectKey(key, false);
         Frame();
     }
     static Engine::Object* Live(const std::string& name) {

@@ -10,12 +10,27 @@
 #include <string>
 #include <vector>
 
+#include "core/data/PlayerData.h"
+#include "core/services/MemoryPreferenceStore.h"
 #include "core/services/Services.h"
 #include "game/GameApp.h"
 #include "game/ZemraGame.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Text.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+
+// A store that counts the writes of the player data.
+class CountingStore : public MemoryPreferenceStore {
+public:
+    bool SetString(const std::string& key, const std::string& value) override {
+        if (key == PlayerData::StoreKey) ++playerDataWrites;
+        return MemoryPreferenceStore::SetString(key, value);
+    }
+    int playerDataWrites = 0;
+};
 
 // The fixtures the game's tests share. GameHarness starts the game headless
 // as the executable starts it; every test begins with fresh time and input
@@ -57,6 +72,49 @@ protected:
     static bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
         return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
     }
+    void Frame(int count = 1) {
+        for (int i = 0; i < count; ++i) app->App().Frame();
+    }
+    // Down in one frame, up in the next.
+    void Press(Engine::Key key) {
+        Engine::Input::InjectKey(key, true);
+        Frame();
+        Engine::Input::InjectKey(key, false);
+        Frame();
+    }
+    // The first live component of a kind in the scene.
+    template <class T>
+    static T* Find() {
+        Engine::World* world = Engine::World::Current();
+        for (std::size_t i = 0; world && i < world->RootCount(); ++i) {
+            std::vector<T*> found;
+            world->Root(i).GetAllInChildren(found);
+            for (T* t : found) {
+                if (!t->Owner().DestroyRequested()) return t;
+            }
+        }
+        return nullptr;
+    }
+    // The components of a kind in the scene, live or not.
+    template <class T>
+    static int Count() {
+        int count = 0;
+        Engine::World* world = Engine::World::Current();
+        for (std::size_t i = 0; world && i < world->RootCount(); ++i) {
+            std::vector<T*> found;
+            world->Root(i).GetAllInChildren(found);
+            count += static_cast<int>(found.size());
+        }
+        return count;
+    }
+    // Clicks the button at path below root; a fatal failure if there is none.
+    static void Click(Engine::Object& root, const std::string& path) {
+        Engine::Object* object = root.Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        ASSERT_NE(object->Get<Engine::Button>(), nullptr) << path;
+        object->Get<Engine::Button>()->Click();
+    }
+    static std::string TextOf(const Engine::Ref<Engine::Text>& text) { return text ? text->GetText() : "<none>"; }
 
     std::unique_ptr<GameApp> app;
 };

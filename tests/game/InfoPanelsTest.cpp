@@ -50,16 +50,6 @@ protected:
         });
         Frame();
     }
-    void Frame(int count = 1) {
-        for (int i = 0; i < count; ++i) app->App().Frame();
-    }
-    // Down in one frame, up in the next.
-    void Press(Engine::Key key) {
-        Engine::Input::InjectKey(key, true);
-        Frame();
-        Engine::Input::InjectKey(key, false);
-        Frame();
-    }
     // An instance of prefab under the game's screen canvas, started.
     template <class T>
     T& Open(const Engine::Template& prefab) {
@@ -69,24 +59,6 @@ protected:
         EXPECT_NE(component, nullptr);
         return *component;
     }
-    template <class T>
-    static int Count() {
-        int count = 0;
-        Engine::World* world = Engine::World::Current();
-        for (std::size_t i = 0; world && i < world->RootCount(); ++i) {
-            std::vector<T*> found;
-            world->Root(i).GetAllInChildren(found);
-            count += static_cast<int>(found.size());
-        }
-        return count;
-    }
-    static void Click(Engine::Object& root, const std::string& path) {
-        Engine::Object* object = root.Find(path);
-        ASSERT_NE(object, nullptr) << path;
-        ASSERT_NE(object->Get<Engine::Button>(), nullptr) << path;
-        object->Get<Engine::Button>()->Click();
-    }
-    static std::string TextOf(const Engine::Ref<Engine::Text>& text) { return text ? text->GetText() : "<none>"; }
     static float Alpha(const Engine::Component& panel) { return panel.Owner().Get<Engine::CanvasGroup>()->Alpha(); }
 
     std::vector<std::string> opened;

@@ -50,9 +50,6 @@ protected:
         EXPECT_EQ(Engine::SceneManager::Current(), "LevelSelection");
         return *screen;
     }
-    void Frame(int count = 1) {
-        for (int i = 0; i < count; ++i) app->App().Frame();
-    }
     static LevelSelection* Find() {
         Engine::World* world = Engine::World::Current();
         for (std::size_t i = 0; world && i < world->RootCount(); ++i) {
@@ -60,7 +57,6 @@ protected:
         }
         return nullptr;
     }
-    static std::string TextOf(const Engine::Ref<Engine::Text>& text) { return text ? text->GetText() : "<none>"; }
 
     struct CellLook {
         bool number;

@@ -44,16 +44,6 @@ namespace {
 
 // ---- Fixture -------------------------------------------------------------------
 
-// Counts the writes of the player data.
-class CountingStore : public MemoryPreferenceStore {
-public:
-    bool SetString(const std::string& key, const std::string& value) override {
-        if (key == PlayerData::StoreKey) ++playerDataWrites;
-        return MemoryPreferenceStore::SetString(key, value);
-    }
-    int playerDataWrites = 0;
-};
-
 // The system language SDL reports, set through the environment for one test.
 class SystemLanguage {
 public:
@@ -108,29 +98,6 @@ protected:
         PlayerData::PreferredLanguage = language;
         PlayerData::SavePlayerData();
         PlayerData::ResetToDefaults();
-    }
-    void Frame(int count = 1) {
-        for (int i = 0; i < count; ++i) app->App().Frame();
-    }
-    // Down in one frame, up in the next.
-    void Press(Engine::Key key) {
-        Engine::Input::InjectKey(key, true);
-        Frame();
-        Engine::Input::InjectKey(key, false);
-        Frame();
-    }
-    // The first live component of a kind in the scene.
-    template <class T>
-    static T* Find() {
-        Engine::World* world = Engine::World::Current();
-        for (std::size_t i = 0; world && i < world->RootCount(); ++i) {
-            std::vector<T*> found;
-            world->Root(i).GetAllInChildren(found);
-            for (T* t : found) {
-                if (!t->Owner().DestroyRequested()) return t;
-            }
-        }
-        return nullptr;
     }
     StartGamePanel& OpenStartPanel(MainMenu& menu) {
         menu.PlayButtonAction();

@@ -51,16 +51,6 @@ namespace {
 
 // ---- Fixture -------------------------------------------------------------------
 
-// Counts the writes of the player data.
-class CountingStore : public MemoryPreferenceStore {
-public:
-    bool SetString(const std::string& key, const std::string& value) override {
-        if (key == PlayerData::StoreKey) ++playerDataWrites;
-        return MemoryPreferenceStore::SetString(key, value);
-    }
-    int playerDataWrites = 0;
-};
-
 class PanelsTest : public GameHarness<> {
 protected:
     ZemraGame& Start(int size = 4, std::int32_t seed = 11, int width = 720, int height = 1280) {
@@ -71,46 +61,6 @@ protected:
         return *Game();
     }
     ZemraGame* Game() const { return app->Game(); }
-    void Frame(int count = 1) {
-        for (int i = 0; i < count; ++i) app->App().Frame();
-    }
-    // Down in one frame, up in the next.
-    void Press(Engine::Key key) {
-        Engine::Input::InjectKey(key, true);
-        Frame();
-        Engine::Input::InjectKey(key, false);
-        Frame();
-    }
-    // The first live component of a kind in the scene.
-    template <class T>
-    static T* Find() {
-        Engine::World* world = Engine::World::Current();
-        for (std::size_t i = 0; world && i < world->RootCount(); ++i) {
-            std::vector<T*> found;
-            world->Root(i).GetAllInChildren(found);
-            for (T* t : found) {
-                if (!t->Owner().DestroyRequested()) return t;
-            }
-        }
-        return nullptr;
-    }
-    template <class T>
-    static int Count() {
-        int count = 0;
-        Engine::World* world = Engine::World::Current();
-        for (std::size_t i = 0; world && i < world->RootCount(); ++i) {
-            std::vector<T*> found;
-            world->Root(i).GetAllInChildren(found);
-            count += static_cast<int>(found.size());
-        }
-        return count;
-    }
-    static void Click(Engine::Object& root, const std::string& path) {
-        Engine::Object* object = root.Find(path);
-        ASSERT_NE(object, nullptr) << path;
-        ASSERT_NE(object->Get<Engine::Button>(), nullptr) << path;
-        object->Get<Engine::Button>()->Click();
-    }
     PausePanel& OpenPause() {
         Game()->ShowPausePanel();
         Frame();

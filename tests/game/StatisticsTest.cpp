@@ -33,10 +33,6 @@ protected:
         Frame();
         return *statistics;
     }
-    void Frame(int count = 1) {
-        for (int i = 0; i < count; ++i) app->App().Frame();
-    }
-    static std::string TextOf(const Engine::Ref<Engine::Text>& text) { return text ? text->GetText() : "<none>"; }
     Engine::Object* root = nullptr;
 };
 

@@ -20,10 +20,4 @@ void Credits::OnFrame() {
     if (Engine::Input::KeyPressed(Engine::Key::Escape)) CloseAction();
 }
 
-void Credits::CloseAction() {
-    if (closing) return;
-    closing = true;
-    PanelParts::PlayClick();
-    fade.FadeOut(0.25);
-    Owner().Destroy(0.25);
-}
+void Credits::CloseAction() { fade.Close(Owner()); }

@@ -22,5 +22,4 @@ protected:
 
 private:
     PanelFade fade;
-    bool closing = false;
 };

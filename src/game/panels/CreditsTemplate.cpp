@@ -31,11 +31,7 @@ Engine::Template CreditsTemplate() {
             top += height + Panels::CreditsGap;
         }
 
-        PanelParts::ButtonParts close = PanelParts::BuildButton(
-            card, "CloseButton", {Panels::DialogButtonWidth, Panels::ButtonHeight}, true);
-        close.rect->Place({0.5f, 0}, {0, pad + Panels::ButtonHeight / 2}, {Panels::DialogButtonWidth, Panels::ButtonHeight});
-        close.caption->Owner().Add<LocalizedText>().SetKey("Close");
-        close.button->ClickActions().Add([self = Engine::Ref<Credits>(panel)] {
+        PanelParts::BuildCloseButton(card, [self = Engine::Ref<Credits>(panel)] {
             if (self) self->CloseAction();
         });
     });

@@ -52,7 +52,5 @@ void InfoScreen::CreditsAction() { Open(creditsPrefab); }
 void InfoScreen::StatisticsAction() { Open(statisticsPrefab); }
 
 void InfoScreen::Open(const Engine::Template& prefab) {
-    if (activePanel || !prefab) return;
-    PlayClick();
-    activePanel = prefab.Instantiate(Owner().Parent(), true);
+    PanelParts::OpenSubPanel(activePanel, prefab, Owner().Parent());
 }

@@ -61,11 +61,7 @@ Engine::Template InfoScreenTemplate() {
             text->SetColor(Palette::PrimaryButton);
         }
 
-        PanelParts::ButtonParts close = PanelParts::BuildButton(
-            card, "CloseButton", {Panels::DialogButtonWidth, Panels::ButtonHeight}, true);
-        close.rect->Place({0.5f, 0}, {0, pad + Panels::ButtonHeight / 2}, {Panels::DialogButtonWidth, Panels::ButtonHeight});
-        close.caption->Owner().Add<LocalizedText>().SetKey("Close");
-        close.button->ClickActions().Add([self] {
+        PanelParts::BuildCloseButton(card, [self] {
             if (self) self->CloseAction();
         });
     });

@@ -32,13 +32,7 @@ void Instructions::OnFrame() {
     Scroll();
 }
 
-void Instructions::Close() {
-    if (closing) return;
-    closing = true;
-    PanelParts::PlayClick();
-    fade.FadeOut(0.25);
-    Owner().Destroy(0.25);
-}
+void Instructions::Close() { fade.Close(Owner()); }
 
 float Instructions::UnitsPerPixel() const {
     if (!viewport) return 1;
@@ -101,7 +95,7 @@ void Instructions::LayOut() {
 }
 
 void Instructions::Scroll() {
-    if (!viewport || closing) return;
+    if (!viewport || fade.Closing()) return;
     const Engine::Rect view = viewport->ScreenRect();
     const Engine::Vec2 pointer = Engine::Input::PointerPosition();
     if (Engine::Input::Scroll() != 0 && view.Contains(pointer))

@@ -49,7 +49,6 @@ private:
     PanelFade fade;
     float offset = 0;
     float contentHeight = 0;
-    bool closing = false;
     bool dragging = false;
     float dragStartY = 0;
     float dragStartOffset = 0;

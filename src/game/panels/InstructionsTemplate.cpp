@@ -73,11 +73,7 @@ Engine::Template InstructionsTemplate() {
         thumbImage.SetRaycastTarget(false);
         panel.scrollThumb = thumbRect;
 
-        PanelParts::ButtonParts close = PanelParts::BuildButton(
-            card, "CloseButton", {Panels::DialogButtonWidth, Panels::ButtonHeight}, true);
-        close.rect->Place({0.5f, 0}, {0, pad + Panels::ButtonHeight / 2}, {Panels::DialogButtonWidth, Panels::ButtonHeight});
-        close.caption->Owner().Add<LocalizedText>().SetKey("Close");
-        close.button->ClickActions().Add([self = Engine::Ref<Instructions>(panel)] {
+        PanelParts::BuildCloseButton(card, [self = Engine::Ref<Instructions>(panel)] {
             if (self) self->Close();
         });
     });

@@ -160,12 +160,7 @@ Engine::Template OptionsTemplate() {
         options.resetGameData = *reset.button;
         options.resetGameDataText = *reset.caption;
 
-        PanelParts::ButtonParts close =
-            PanelParts::BuildButton(card, "CloseButton", {Panels::DialogButtonWidth, Panels::ButtonHeight}, true);
-        close.rect->Place({0.5f, 0}, {0, Panels::CardPadding + Panels::ButtonHeight / 2},
-                          {Panels::DialogButtonWidth, Panels::ButtonHeight});
-        close.caption->Owner().Add<LocalizedText>().SetKey("Close");
-        close.button->ClickActions().Add([self] {
+        PanelParts::BuildCloseButton(card, [self] {
             if (self) self->Close();
         });
     });

@@ -1,5 +1,6 @@
 #include "game/panels/PanelFade.h"
 
+#include "game/panels/PanelParts.h"
 #include "platform/engine/Tween.h"
 
 void PanelFade::Hide(Engine::Object& panel) {
@@ -17,4 +18,12 @@ void PanelFade::FadeIn() {
 
 void PanelFade::FadeOut(double seconds) {
     if (canvasGroup) Engine::Tween::Fade(*canvasGroup, 0, seconds);
+}
+
+void PanelFade::Close(Engine::Object& panel) {
+    if (closing) return;
+    closing = true;
+    PanelParts::PlayClick();
+    FadeOut(0.25);
+    panel.Destroy(0.25);
 }

@@ -1,7 +1,10 @@
 #include "game/panels/PanelParts.h"
 
+#include <utility>
+
 #include "game/AudioManager.h"
 #include "game/GameLayout.h"
+#include "game/LocalizedText.h"
 #include "game/templates/HudTemplates.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Canvas.h"
@@ -96,6 +99,16 @@ PanelParts::DialogParts PanelParts::BuildDialogCard(Engine::Object& card, const 
     return parts;
 }
 
+PanelParts::ButtonParts PanelParts::BuildCloseButton(Engine::Object& card, std::function<void()> action) {
+    ButtonParts close =
+        BuildButton(card, "CloseButton", {Panels::DialogButtonWidth, Panels::ButtonHeight}, true);
+    close.rect->Place({0.5f, 0}, {0, Panels::CardPadding + Panels::ButtonHeight / 2},
+                      {Panels::DialogButtonWidth, Panels::ButtonHeight});
+    close.caption->Owner().Add<LocalizedText>().SetKey("Close");
+    close.button->ClickActions().Add(std::move(action));
+    return close;
+}
+
 Engine::Object& PanelParts::BuildMenuScreen() {
     Engine::Object& cameraObject = Engine::Object::Create("Main Camera");
     cameraObject.SetLocalPosition({0, 0, GameLayout::CameraZ});
@@ -107,6 +120,13 @@ Engine::Object& PanelParts::BuildMenuScreen() {
 
 void PanelParts::PlayClick() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(AudioManager::GuiClick);
+}
+
+void PanelParts::OpenSubPanel(Engine::Ref<Engine::Object>& activePanel, const Engine::Template& prefab,
+                              Engine::Object* parent) {
+    if (activePanel || !prefab) return;
+    PlayClick();
+    activePanel = prefab.Instantiate(parent, true);
 }
 
 void PanelParts::SetText(const Engine::Ref<Engine::Text>& field, const std::string& text) {

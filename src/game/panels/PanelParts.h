@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/engine/Button.h"
@@ -7,13 +8,14 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/Text.h"
 
 // The pieces every panel is built from: the dimmed full-screen backdrop
 // that also catches presses meant for what lies behind, the paper card, text
 // labels, the two kinds of buttons and the yes/cancel dialog; and what the
-// panels do alike while they run (the click, filling a text field). Sizes in
-// canvas units.
+// panels do alike while they run (the click, filling a text field, opening one
+// sub-panel at a time). Sizes in canvas units.
 namespace PanelParts {
 
 // Makes root a full-screen panel: stretched over its parent, a dim veil
@@ -57,12 +59,22 @@ struct DialogParts {
 // "CancelButton" on the left and the primary confirmName on the right.
 DialogParts BuildDialogCard(Engine::Object& card, const std::string& confirmName);
 
+// The primary button "CloseButton" of a card (dialog button size), centred
+// along its bottom edge, its caption the localized "Close"; a click runs
+// action.
+ButtonParts BuildCloseButton(Engine::Object& card, std::function<void()> action);
+
 // The base of a menu scene: a camera clearing to the background colour and
 // the screen canvas (reference size of GameLayout), which it returns.
 Engine::Object& BuildMenuScreen();
 
 // The click of a panel's button (when an AudioManager exists).
 void PlayClick();
+// Opens one sub-panel at a time: when activePanel is empty and prefab is
+// set, plays the click and makes activePanel an instance of prefab under
+// parent.
+void OpenSubPanel(Engine::Ref<Engine::Object>& activePanel, const Engine::Template& prefab,
+                  Engine::Object* parent);
 // Sets the text of field if it exists.
 void SetText(const Engine::Ref<Engine::Text>& field, const std::string& text);
 

@@ -9,14 +9,12 @@
 #include "game/panels/NumberFormat.h"
 #include "game/panels/PanelParts.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Tween.h"
 #include "platform/engine/World.h"
 
 using PanelParts::SetText;
 
 void Statistics::OnCreate() {
-    canvasGroup = Owner().Get<Engine::CanvasGroup>();
-    if (canvasGroup) canvasGroup->SetAlpha(0);
+    fade.Hide(Owner());
     SetText(headline, Services::Texts().Text("Statistics"));
 }
 
@@ -26,7 +24,7 @@ void Statistics::OnStart() {
     if (Engine::World* world = Engine::World::Current()) {
         world->SetSelected(modeButtons[0] ? &modeButtons[0]->Owner() : nullptr);
     }
-    if (canvasGroup) Engine::Tween::Fade(*canvasGroup, 1, 0.5);
+    fade.FadeIn();
 }
 
 void Statistics::OnFrame() {
@@ -75,10 +73,4 @@ void Statistics::FillContent() {
     SetText(contentTexts[9], NumberFormat::AverageOrDash(PlayerData::AverageErrorViewsUsedForType[i]));
 }
 
-void Statistics::CloseAction() {
-    if (closing) return;
-    closing = true;
-    PanelParts::PlayClick();
-    if (canvasGroup) Engine::Tween::Fade(*canvasGroup, 0, 0.25);
-    Owner().Destroy(0.25);
-}
+void Statistics::CloseAction() { fade.Close(Owner()); }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/engine/CanvasGroup.h"
+#include "game/panels/PanelFade.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Text.h"
@@ -45,6 +45,5 @@ private:
     void ShowMode();
 
     Mode _currentMode = Mode::m4x4;
-    Engine::Ref<Engine::CanvasGroup> canvasGroup;
-    bool closing = false;
+    PanelFade fade;
 };

@@ -98,12 +98,7 @@ Engine::Template StatisticsTemplate() {
             top += Panels::StatisticsRowHeight + Panels::ButtonGap / 2;
         }
 
-        PanelParts::ButtonParts close =
-            PanelParts::BuildButton(card, "CloseButton", {Panels::DialogButtonWidth, Panels::ButtonHeight}, true);
-        close.rect->Place({0.5f, 0}, {0, Panels::CardPadding + Panels::ButtonHeight / 2},
-                          {Panels::DialogButtonWidth, Panels::ButtonHeight});
-        close.caption->Owner().Add<LocalizedText>().SetKey("Close");
-        close.button->ClickActions().Add([self] {
+        PanelParts::BuildCloseButton(card, [self] {
             if (self) self->CloseAction();
         });
     });

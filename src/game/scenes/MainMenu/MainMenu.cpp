@@ -54,9 +54,7 @@ void MainMenu::ToggleSound(bool save) {
 }
 
 void MainMenu::Open(const Engine::Template& prefab) {
-    if (!prefab || activePanel) return;
-    PanelParts::PlayClick();
-    activePanel = prefab.Instantiate(screenCanvas.Get(), true);
+    PanelParts::OpenSubPanel(activePanel, prefab, screenCanvas.Get());
 }
 
 void MainMenu::PlayButtonAction() { Open(startGamePanelPrefab); }
