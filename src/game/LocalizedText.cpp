@@ -11,5 +11,10 @@ void LocalizedText::SetKey(std::string value) {
 
 void LocalizedText::Refresh() {
     if (key.empty()) return;
+    language = Services::Texts().CurrentLanguage();
     if (Engine::Text* text = Owner().Get<Engine::Text>()) text->SetText(Services::Texts().Text(key));
+}
+
+void LocalizedText::OnFrame() {
+    if (!key.empty() && Services::Texts().CurrentLanguage() != language) Refresh();
 }

@@ -5,9 +5,10 @@
 #include "platform/engine/Component.h"
 
 // Keeps the Text on its object showing the localization table's text for
-// a key: set when the object is enabled and again on Refresh() (after a
-// change of language). The key is held in a variable, so it must also be
-// listed in tests/data/localization_keys.txt.
+// a key: set when the object is enabled, on Refresh(), and in the first
+// frame after the current language changed (a language chosen in the
+// options relabels the screen behind them). The key is held in a variable,
+// so it must also be listed in tests/data/localization_keys.txt.
 class LocalizedText : public Engine::Component {
 public:
     const std::string& Key() const { return key; }
@@ -16,7 +17,10 @@ public:
 
 protected:
     void OnEnable() override { Refresh(); }
+    void OnFrame() override;
 
 private:
     std::string key;
+    // The language of the text shown.
+    std::string language;
 };
