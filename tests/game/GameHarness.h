@@ -126,7 +126,7 @@ protected:
     // a fatal failure if either is missing.
     void Draw(int size, std::int32_t seed, int width, int height) {
         this->Launch(size, seed, width, height);
-        for (int i = 0; i < 3; ++i) this->app->App().Frame();
+        this->Frame(3);
         game = this->app->Game();
         ASSERT_NE(game, nullptr);
         surface = this->app->App().Offscreen();

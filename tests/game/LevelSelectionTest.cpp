@@ -50,13 +50,7 @@ protected:
         EXPECT_EQ(Engine::SceneManager::Current(), "LevelSelection");
         return *screen;
     }
-    static LevelSelection* Find() {
-        Engine::World* world = Engine::World::Current();
-        for (std::size_t i = 0; world && i < world->RootCount(); ++i) {
-            if (auto* found = world->Root(i).GetInChildren<LevelSelection>()) return found;
-        }
-        return nullptr;
-    }
+    static LevelSelection* Find() { return GameHarness::Find<LevelSelection>(); }
 
     struct CellLook {
         bool number;
@@ -179,10 +173,7 @@ TEST_F(LevelSelectionTest, ALockedCellDoesNothingAFinishedOneReplays) {
     EXPECT_EQ(PlayerData::CurrentGame.Seed, before.Seed);
     EXPECT_EQ(PlayerData::CurrentGame.Level, before.Level);
 
-    LoadingScreen* loading = nullptr;
-    Engine::World* world = Engine::World::Current();
-    for (std::size_t i = 0; world && i < world->RootCount() && !loading; ++i)
-        loading = world->Root(i).GetInChildren<LoadingScreen>();
+    LoadingScreen* loading = GameHarness::Find<LoadingScreen>();
     ASSERT_NE(loading, nullptr);
     EXPECT_FALSE(loading->Owner().Shown());
 

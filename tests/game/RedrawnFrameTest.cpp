@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GameHarness.h"
 #include "core/services/MemoryLog.h"
 #include "core/services/Services.h"
 #include "game/Field.h"
@@ -15,8 +16,6 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Renderer.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Time.h"
 
 namespace {
 
@@ -35,38 +34,26 @@ struct Scene {
 // dimming backdrop and card: the frame kept from the panel's fade-in, a
 // full redrawing and a full redrawing that leaves nothing out are the same
 // to the byte.
-class RedrawnFrameTest : public ::testing::TestWithParam<Scene> {
+class RedrawnFrameTest : public GameHarness<::testing::TestWithParam<Scene>> {
 protected:
     void SetUp() override {
-        Engine::Time::Reset();
-        Engine::Input::Reset();
+        GameHarness::SetUp();
         Services::SetLogger(std::make_shared<MemoryLog>());
     }
-    void TearDown() override { Engine::Screen::Reset(); }
 };
 
 TEST_P(RedrawnFrameTest, PausePanelOverThePadsRedrawsToTheSamePixels) {
     const Scene& scene = GetParam();
-    GameApp::Options options;
-    options.size = scene.size;
-    options.seed = 20199;
-    options.width = scene.width;
-    options.height = scene.height;
-    std::unique_ptr<GameApp> app = GameApp::StartHeadless(options);
-    Engine::Application& engine = app->App();
-    engine.Frame();
-    engine.Frame();
+    Engine::Application& engine = Launch(scene.size, 20199, scene.width, scene.height).App();
+    Frame(2);
     ZemraGame& game = *app->Game();
     const int middle = scene.size / 2;
     const Engine::Vec3 point =
         game.gameCamera->WorldToScreenPoint(game.FieldAt(middle, middle).Transform()->WorldPosition());
     Engine::Input::InjectClick({point.x, point.y});
-    engine.Frame();
-    engine.Frame();
+    Frame(2);
     game.ShowPausePanel();
-    for (int i = 0; i < 40; ++i) {
-        engine.Frame();
-    }
+    Frame(40);
     Engine::Renderer& renderer = engine.GetRenderer();
     const std::vector<std::uint8_t> kept = Pixels(engine.Offscreen());
 

@@ -128,10 +128,7 @@ TEST_F(StatisticsTest, TheBackKeyFadesOutAndDestroysThePanel) {
     EXPECT_LT(root->Get<Engine::CanvasGroup>()->Alpha(), 1);
     EXPECT_GT(root->Get<Engine::CanvasGroup>()->Alpha(), 0) << "still fading";
     Frame(20);
-    Engine::World* world = Engine::World::Current();
-    std::vector<Statistics*> left;
-    for (std::size_t i = 0; world && i < world->RootCount(); ++i) world->Root(i).GetAllInChildren(left);
-    EXPECT_TRUE(left.empty()) << "destroyed a quarter second after closing";
+    EXPECT_EQ(Count<Statistics>(), 0) << "destroyed a quarter second after closing";
 }
 
 TEST_F(StatisticsTest, Screenshots) {
