@@ -142,9 +142,11 @@ inline constexpr float CanvasMatch = 0.5f;
 // The four buttons lie in one container, placed at their centres relative
 // to its bottom-centre point. Portrait: the container is a strip along the
 // bottom edge and the buttons one row (pause, check, hint, sound). The
-// sound and check buttons' x and their landscape y (portrait y + 100) are
-// the game's stored positions; the others' follow the same pattern.
+// sound and check buttons' x and their landscape y (portrait y +
+// LandscapeButtonRise) are the game's stored positions; the others' follow
+// the same pattern.
 inline constexpr float ButtonRowY = 145.0f;
+inline constexpr float LandscapeButtonRise = 100.0f;
 inline constexpr float PauseButtonX = -385.0f;
 inline constexpr float ErrorButtonX = -155.0f;
 inline constexpr float HintButtonX = 155.0f;

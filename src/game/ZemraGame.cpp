@@ -301,14 +301,13 @@ bool ZemraGame::KeyPadShown() const { return keyPadObject && keyPadObject->Shown
 
 void ZemraGame::SelectWithPointer() {
     Engine::Camera* camera = gameCamera.Get();
-    if (!Engine::Input::PointerPressed() || !camera) return;
+    // A press held on the key pad never reaches the cell below it.
+    if (!Engine::Input::PointerPressed() || !camera || (keyPad && keyPad->IsSelected())) return;
     const Engine::Vec2 screen =
         Engine::Input::TouchCount() > 0 ? Engine::Input::FirstTouchPosition() : Engine::Input::PointerPosition();
     const Engine::Vec3 p = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
     for (int x = 0; x < size; ++x) {
         for (int y = 0; y < size; ++y) {
-            // A press held on the key pad never reaches the cell below it.
-            if (keyPad && keyPad->IsSelected()) continue;
             Field& field = FieldAt(x, y);
             const Engine::Object* cell = field.Transform();
             if (!cell) continue;
@@ -319,7 +318,6 @@ void ZemraGame::SelectWithPointer() {
                 SetShownIfNeeded(notePadObject.Get(), false);
                 SetShownIfNeeded(keyPadObject.Get(), false);
                 Unselect();
-                selectedField = Coordinate(-1, -1);
                 continue;
             }
             Unselect();
@@ -411,26 +409,24 @@ void ZemraGame::Hide() {
     UnMarkFields();
 }
 
-void ZemraGame::SelectNotePadField(int index) {
-    const int x = selectedField.x, y = selectedField.y;
-    if (x < 0 || x >= size || y < 0 || y >= size || !HasBoard()) return;
-    SetFieldNote(x, y, false, index);
-    FieldAt(x, y).UpdateNoteText(false);
-}
+void ZemraGame::SelectNotePadField(int index) { SetFieldNote(selectedField.x, selectedField.y, false, index); }
 
 void ZemraGame::SetFieldNote(int fieldX, int fieldY, bool, int noteIndex) {
     if (fieldX < 0 || fieldX >= size || fieldY < 0 || fieldY >= size || !HasBoard()) return;
     Field& field = FieldAt(fieldX, fieldY);
-    if (noteIndex < 0 || static_cast<std::size_t>(noteIndex) >= field.Notes().size()) return;
-    const auto k = static_cast<std::size_t>(noteIndex);
-    const Engine::Toggle* toggle = notePad && k < notePad->toggleButtons.size() ? notePad->toggleButtons[k].Get() : nullptr;
-    const bool on = toggle && toggle->IsOn();
-    field.Notes()[k] = on;
-    const int x = selectedField.x, y = selectedField.y;
-    auto& notes = PlayerData::CurrentGame.BoardNotes;
-    if (x >= 0 && x < size && y >= 0 && y < size) {
-        const std::size_t cell = Index(x, y);
-        if (cell < notes.size() && k < notes[cell].size()) notes[cell][k] = on;
+    // A toggle at or above the board's size only refreshes the note text.
+    if (noteIndex >= 0 && static_cast<std::size_t>(noteIndex) < field.Notes().size()) {
+        const auto k = static_cast<std::size_t>(noteIndex);
+        const Engine::Toggle* toggle =
+            notePad && k < notePad->toggleButtons.size() ? notePad->toggleButtons[k].Get() : nullptr;
+        const bool on = toggle && toggle->IsOn();
+        field.Notes()[k] = on;
+        const int x = selectedField.x, y = selectedField.y;
+        auto& notes = PlayerData::CurrentGame.BoardNotes;
+        if (x >= 0 && x < size && y >= 0 && y < size) {
+            const std::size_t cell = Index(x, y);
+            if (cell < notes.size() && k < notes[cell].size()) notes[cell][k] = on;
+        }
     }
     field.UpdateNoteText(false);
 }
@@ -694,11 +690,11 @@ void ZemraGame::CreateKeyPad() {
 void ZemraGame::StoreButtonPositions() {
     if (Engine::RectTransform* speaker = hud.speakerButtonRect.Get()) {
         _speakerButtonPortrait.y = speaker->AnchoredPosition().y;
-        _speakerButtonLandscape.y = _speakerButtonPortrait.y + 100;
+        _speakerButtonLandscape.y = _speakerButtonPortrait.y + GameLayout::LandscapeButtonRise;
     }
     if (Engine::RectTransform* error = hud.errorButtonRect.Get()) {
         _errorButtonPortrait.y = error->AnchoredPosition().y;
-        _errorButtonLandscape.y = _errorButtonPortrait.y + 100;
+        _errorButtonLandscape.y = _errorButtonPortrait.y + GameLayout::LandscapeButtonRise;
     }
 }
 

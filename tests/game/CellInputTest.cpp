@@ -164,6 +164,16 @@ TEST_F(CellInputTest, ShiftAndADigitTogglesThatNoteAndKeepsTheSelection) {
     EXPECT_EQ(game.FieldAt(1, 2).NoteTextString(), "\u2022\u2022\u2022\n\u2022");
 }
 
+TEST_F(CellInputTest, ANoteToggleAboveTheBoardSizeOnlyRefreshesTheNoteText) {
+    ZemraGame& game = Start(4, 16);
+    Select(game, 1, 2);
+    ASSERT_EQ(game.FieldAt(1, 2).NoteTextString(), "");
+    game.SelectNotePadField(6);
+    EXPECT_EQ(game.FieldAt(1, 2).Notes(), std::vector<bool>(4, false));
+    EXPECT_EQ(PlayerData::CurrentGame.BoardNotes[1 * 4 + 2], std::vector<bool>(4, false));
+    EXPECT_EQ(game.FieldAt(1, 2).NoteTextString(), "\u2022\u2022\u2022\n\u2022");
+}
+
 TEST_F(CellInputTest, ErasingACellWithNotesShowsItsNoteText) {
     Load(4, 17);
     PlayerData::CurrentGame.BoardInput[0][3] = 2;
