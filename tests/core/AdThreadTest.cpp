@@ -35,6 +35,22 @@ TEST_F(AdLoadThreadTest, LoadWaitsForTheConfiguredDelay) {
     EXPECT_TRUE(succeeded);
 }
 
+TEST_F(AdLoadThreadTest, EndedWorkersAreJoinedByTheNextLoad) {
+    HouseAdLoader loader({0, 0.0, 1});
+    int completed = 0;
+    std::size_t most = 0;
+    for (int round = 0; round < 50; ++round) {
+        loader.Load([&completed](bool, const std::string&) { ++completed; });
+        // Wait for this load's completion, as a frame loop would.
+        while (MainThread::Drain() == 0) std::this_thread::yield();
+        most = std::max(most, loader.WorkerCount());
+    }
+    EXPECT_EQ(completed, 50);
+    // Without the joining every load's thread would stay: 50. A worker may
+    // still be between its completion and its end when the next load looks.
+    EXPECT_LT(most, 10u);
+}
+
 TEST_F(AdLoadThreadTest, DestroyingTheLoaderCancelsWaitingLoads) {
     bool ran = false;
     {

@@ -35,12 +35,18 @@ public:
     void Load(Completion done);
     // Joins every worker (their completions are posted by then).
     void Wait();
+    // Worker threads not joined yet: the running ones and those that ended
+    // since the last Load.
+    std::size_t WorkerCount() const;
 
 private:
     Config config;
     std::mt19937 random;
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::condition_variable wake;
     bool stopping = false;
     std::vector<std::thread> workers;
+    // Workers whose load is over; the next Load joins them, so a long run
+    // of puzzles does not gather finished threads.
+    std::vector<std::thread::id> finished;
 };

@@ -14,8 +14,9 @@ void HouseAdService::Initialize(std::function<void()> done) {
     if (done) MainThread::Post(std::move(done));
 }
 
-std::shared_ptr<AdBanner> HouseAdService::CreateBanner(const std::string& unitId) {
-    return std::make_shared<HouseBannerView>(weak_from_this(), unitId);
+// The house back end serves every banner unit alike.
+std::shared_ptr<AdBanner> HouseAdService::CreateBanner(const std::string& /*unitId*/) {
+    return std::make_shared<HouseBannerView>(weak_from_this());
 }
 
 void HouseAdService::LoadInterstitial(const std::string& unitId, LoadCallback done) {

@@ -4,8 +4,7 @@
 
 #include "platform/ads/HouseAdService.h"
 
-HouseBannerView::HouseBannerView(std::weak_ptr<HouseAdService> service, std::string unitId)
-    : service(std::move(service)), unitId(std::move(unitId)) {}
+HouseBannerView::HouseBannerView(std::weak_ptr<HouseAdService> service) : service(std::move(service)) {}
 
 void HouseBannerView::LoadAd() {
     std::shared_ptr<HouseAdService> owner = service.lock();

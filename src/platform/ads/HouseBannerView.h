@@ -15,21 +15,16 @@ class HouseAdService;
 // reports a click. Destroy removes the strip and drops later completions.
 class HouseBannerView : public AdBanner, public std::enable_shared_from_this<HouseBannerView> {
 public:
-    HouseBannerView(std::weak_ptr<HouseAdService> service, std::string unitId);
+    explicit HouseBannerView(std::weak_ptr<HouseAdService> service);
 
     void LoadAd() override;
     void Destroy() override;
     void Subscribe(BannerEvents events) override;
 
-    // The strip shown, or none.
-    Engine::Object* Strip() const { return strip.Get(); }
-    const std::string& UnitId() const { return unitId; }
-
 private:
     void Completed(bool ok, const std::string& error);
 
     std::weak_ptr<HouseAdService> service;
-    std::string unitId;
     BannerEvents events;
     Engine::Ref<Engine::Object> strip;
     bool destroyed = false;

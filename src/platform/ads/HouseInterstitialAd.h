@@ -23,9 +23,6 @@ public:
     std::string ResponseInfo() const override;
     void Subscribe(std::shared_ptr<const InterstitialEvents> events) override;
 
-    // The card shown, or none.
-    Engine::Object* Card() const { return card.Get(); }
-
 private:
     void Closed();
 

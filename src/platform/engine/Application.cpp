@@ -348,15 +348,6 @@ void Application::Frame(double seconds) {
 }
 
 int Application::Run() {
-    if (!scriptRunner && !options.script.empty()) {
-        Script script;
-        std::string error;
-        if (!Script::Load(options.script, script, error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return 1;
-        }
-        SetScript(std::move(script));
-    }
     // With a script, --frames counts the frames after its last line.
     int frames = 0;
     bool failed = false;

@@ -53,10 +53,10 @@ public:
     // Runs frames until quit or the --frames count (with a script: the
     // frames after it; headless without --frames, none), tells the
     // components the app is about to end, then writes the --screenshot.
-    // Plays the --script file unless SetScript gave one. Returns the process
-    // exit code: 1 when the script cannot be read or fails.
+    // Returns the process exit code: 1 when the script fails.
     int Run();
-    // The script Run plays, from its first frame on.
+    // The script Run plays, from its first frame on (Main reads the
+    // --script file before the application starts and gives it here).
     void SetScript(Script script);
     // One frame: events, the world, drawing. Windowed with the time since
     // the last frame, headless with FixedFrameSeconds.

@@ -46,14 +46,6 @@ UiFrame Canvas::RootFrame() const {
     return frame;
 }
 
-namespace {
-Rect Intersect(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-} // namespace
-
 UiFrame Canvas::ChildFrame(const UiFrame& parentFrame, const Object& parentObject, const Object& child) {
     if (auto* canvas = child.Get<Canvas>()) {
         return canvas->RootFrame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -58,6 +59,13 @@ struct Rect {
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
     constexpr bool operator==(const Rect&) const = default;
 };
+
+// The overlap of two rectangles; zero width or height where they do not meet.
+constexpr Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
 
 // Bounds of a world picture: centre and half-extents.
 struct Bounds {

@@ -123,12 +123,7 @@ std::optional<Vec2> ScriptRunner::FindControl(const World& world, const std::str
             control = c.IsActive() && c.TakesPointer();
         }
         if (!control || !HasText(o, text)) return;
-        Rect r = frame.ScreenRect();
-        if (frame.clipped) {
-            float x0 = std::max(r.x, frame.clip.x), y0 = std::max(r.y, frame.clip.y);
-            float x1 = std::min(r.XMax(), frame.clip.XMax()), y1 = std::min(r.YMax(), frame.clip.YMax());
-            r = {x0, y0, x1 - x0, y1 - y0};
-        }
+        const Rect r = frame.clipped ? Intersect(frame.ScreenRect(), frame.clip) : frame.ScreenRect();
         if (r.width > 0 && r.height > 0) found = r.Center();
     });
     return found;
