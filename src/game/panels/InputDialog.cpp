@@ -1,6 +1,9 @@
 #include "game/panels/InputDialog.h"
 
+#include <utility>
+
 #include "core/services/Services.h"
+#include "game/panels/PanelParts.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Object.h"
 
@@ -20,4 +23,12 @@ void InputDialog::OnCreate() {
 
 void InputDialog::OnFrame() {
     if (Engine::Input::KeyPressed(Engine::Key::Escape)) Owner().Destroy();
+}
+
+void InputDialog::Ask(const std::string& questionKey, std::function<void()> onYes,
+                      std::function<void()> onCancel) {
+    PanelParts::SetText(headlineText, Services::Texts().Text("Caution"));
+    PanelParts::SetText(questionText, Services::Texts().Text(questionKey));
+    if (yesButton) yesButton->ClickActions().Add(std::move(onYes));
+    if (cancelButton) cancelButton->ClickActions().Add(std::move(onCancel));
 }

@@ -2,9 +2,14 @@
 
 #include <utility>
 
+#include "core/data/GlobalData.h"
+#include "core/data/Helper.h"
+#include "core/data/PlayerData.h"
+#include "core/services/Services.h"
 #include "game/AudioManager.h"
 #include "game/GameLayout.h"
 #include "game/LocalizedText.h"
+#include "game/panels/NumberFormat.h"
 #include "game/templates/HudTemplates.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Canvas.h"
@@ -131,4 +136,24 @@ void PanelParts::OpenSubPanel(Engine::Ref<Engine::Object>& activePanel, const En
 
 void PanelParts::SetText(const Engine::Ref<Engine::Text>& field, const std::string& text) {
     if (Engine::Text* t = field.Get()) t->SetText(text);
+}
+
+std::string PanelParts::Progress(std::size_t sizeIndex) {
+    return std::to_string(PlayerData::LevelPointer[sizeIndex]) + "/" +
+           std::to_string(GlobalData::Seeds()[sizeIndex].size());
+}
+
+void PanelParts::FillSizeStatistics(std::span<const Engine::Ref<Engine::Text>, 8> fields,
+                                    std::size_t sizeIndex) {
+    Localization& t = Services::Texts();
+    const std::string& name = GlobalData::PuzzleNames[sizeIndex];
+    const auto label = [&](const char* key) { return t.Text(key) + " " + name + ":"; };
+    SetText(fields[0], label("BestTime"));
+    SetText(fields[1], Helper::GetTimeString(PlayerData::BestTimeForType[sizeIndex]));
+    SetText(fields[2], label("AverageTime"));
+    SetText(fields[3], Helper::GetTimeString(PlayerData::AverageTimeForType[sizeIndex]));
+    SetText(fields[4], label("AverageHints"));
+    SetText(fields[5], NumberFormat::AverageOrDash(PlayerData::AverageHintsUsedForType[sizeIndex]));
+    SetText(fields[6], label("AverageErrorViews"));
+    SetText(fields[7], NumberFormat::AverageOrDash(PlayerData::AverageErrorViewsUsedForType[sizeIndex]));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "platform/engine/Button.h"
@@ -15,7 +17,8 @@
 // that also catches presses meant for what lies behind, the paper card, text
 // labels, the two kinds of buttons and the yes/cancel dialog; and what the
 // panels do alike while they run (the click, filling a text field, opening one
-// sub-panel at a time). Sizes in canvas units.
+// sub-panel at a time, the progress and statistics of a size). Sizes in canvas
+// units.
 namespace PanelParts {
 
 // Makes root a full-screen panel: stretched over its parent, a dim veil
@@ -77,5 +80,11 @@ void OpenSubPanel(Engine::Ref<Engine::Object>& activePanel, const Engine::Templa
                   Engine::Object* parent);
 // Sets the text of field if it exists.
 void SetText(const Engine::Ref<Engine::Text>& field, const std::string& text);
+// "<solved>/<levels>" of the size at sizeIndex (0 for 4 x 4).
+std::string Progress(std::size_t sizeIndex);
+// The four label/value pairs of the statistics of the size at sizeIndex:
+// best time, average time, average hints and average error views, each
+// label "<text(key)> <puzzle name>:", the averages 0 shown as "-".
+void FillSizeStatistics(std::span<const Engine::Ref<Engine::Text>, 8> fields, std::size_t sizeIndex);
 
 }  // namespace PanelParts

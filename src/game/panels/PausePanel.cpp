@@ -65,37 +65,24 @@ Engine::Object* PausePanel::OpenBeside(const Engine::Template& prefab) {
     return &panel;
 }
 
-InputDialog* PausePanel::OpenDialog(const std::string& questionKey) {
+void PausePanel::OpenDialog(const std::string& questionKey, void (PausePanel::*onYes)()) {
     Engine::Object* panel = OpenBeside(inputDialogPrefab);
     InputDialog* dialog = panel ? panel->Get<InputDialog>() : nullptr;
-    if (!dialog) return nullptr;
-    SetText(dialog->headlineText, Services::Texts().Text("Caution"));
-    SetText(dialog->questionText, Services::Texts().Text(questionKey));
-    if (dialog->cancelButton) {
-        dialog->cancelButton->ClickActions().Add([self = Engine::Ref<PausePanel>(*this)] {
+    if (!dialog) return;
+    const Engine::Ref<PausePanel> self(*this);
+    dialog->Ask(
+        questionKey,
+        [self, onYes] {
+            if (self) (self.Get()->*onYes)();
+        },
+        [self] {
             if (self) self->EndGameCancel();
         });
-    }
-    return dialog;
 }
 
-void PausePanel::EndGameAction() {
-    InputDialog* dialog = OpenDialog("EndMessageWithSave");
-    if (dialog && dialog->yesButton) {
-        dialog->yesButton->ClickActions().Add([self = Engine::Ref<PausePanel>(*this)] {
-            if (self) self->EndGameYesSave();
-        });
-    }
-}
+void PausePanel::EndGameAction() { OpenDialog("EndMessageWithSave", &PausePanel::EndGameYesSave); }
 
-void PausePanel::RestartGameAction() {
-    InputDialog* dialog = OpenDialog("RestartGameWarning");
-    if (dialog && dialog->yesButton) {
-        dialog->yesButton->ClickActions().Add([self = Engine::Ref<PausePanel>(*this)] {
-            if (self) self->RestartGameYes();
-        });
-    }
-}
+void PausePanel::RestartGameAction() { OpenDialog("RestartGameWarning", &PausePanel::RestartGameYes); }
 
 void PausePanel::EndGameYesSave() {
     PlayClick();

@@ -10,7 +10,6 @@
 #include "platform/engine/Text.h"
 
 class ZemraGame;
-class InputDialog;
 
 // The panel laid over the board while the game is paused: resume, end the
 // game with save, restart the puzzle, or open the options or the
@@ -53,8 +52,9 @@ protected:
 
 private:
     Engine::Object* OpenBeside(const Engine::Template& prefab);
-    // The yes/cancel dialog with text("Caution") and the question of key.
-    InputDialog* OpenDialog(const std::string& questionKey);
+    // The yes/cancel dialog asking the question of questionKey; yes runs
+    // onYes, cancel EndGameCancel.
+    void OpenDialog(const std::string& questionKey, void (PausePanel::*onYes)());
 
     Engine::Ref<ZemraGame> game;
     Engine::Ref<Engine::Object> activePanel;

@@ -10,8 +10,8 @@
 using PanelParts::PlayClick;
 
 void ResetGamePanel::OnCreate() {
-    if (headlineText) headlineText->SetText(Services::Texts().Text("Title"));
-    if (questionText) questionText->SetText(Services::Texts().Text("ResetGameWarning"));
+    PanelParts::SetText(headlineText, Services::Texts().Text("Title"));
+    PanelParts::SetText(questionText, Services::Texts().Text("ResetGameWarning"));
 }
 
 void ResetGamePanel::OnFrame() {

@@ -15,9 +15,7 @@
 void SelectionPanelFunctions::OnCreate() {
     PanelParts::SetText(headline, Services::Texts().Text("ChooseDimension"));
     for (std::size_t i = 0; i < progressTexts.size(); ++i) {
-        const std::string progress = std::to_string(PlayerData::LevelPointer[i]) + "/" +
-                                     std::to_string(GlobalData::Seeds()[i].size());
-        PanelParts::SetText(progressTexts[i], progress);
+        PanelParts::SetText(progressTexts[i], PanelParts::Progress(i));
     }
     if (AudioManager* audio = AudioManager::Instance()) audio->StopMusic(AudioManager::BackgroundMusic);
     if (canvasGroup) canvasGroup->SetAlpha(0);

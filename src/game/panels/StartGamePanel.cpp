@@ -47,19 +47,15 @@ void StartGamePanel::StartNewPuzzle() {
     activePanel = panel;
     InputDialog* dialog = panel.Get<InputDialog>();
     if (!dialog) return;
-    PanelParts::SetText(dialog->headlineText, Services::Texts().Text("Caution"));
-    PanelParts::SetText(dialog->questionText, Services::Texts().Text("SaveGameWarning"));
     const Engine::Ref<StartGamePanel> self(*this);
-    if (dialog->yesButton) {
-        dialog->yesButton->ClickActions().Add([self] {
+    dialog->Ask(
+        "SaveGameWarning",
+        [self] {
             if (self) self->StartNewPuzzleRegardless();
-        });
-    }
-    if (dialog->cancelButton) {
-        dialog->cancelButton->ClickActions().Add([self] {
+        },
+        [self] {
             if (self) self->CloseInputDialog();
         });
-    }
 }
 
 void StartGamePanel::StartModeSelectionPanel() {

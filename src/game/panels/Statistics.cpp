@@ -1,12 +1,8 @@
 #include "game/panels/Statistics.h"
 
-#include <string>
+#include <span>
 
-#include "core/data/GlobalData.h"
-#include "core/data/Helper.h"
-#include "core/data/PlayerData.h"
 #include "core/services/Services.h"
-#include "game/panels/NumberFormat.h"
 #include "game/panels/PanelParts.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/World.h"
@@ -57,20 +53,9 @@ void Statistics::ShowMode() {
 void Statistics::FillContent() {
     ShowMode();
     const auto i = static_cast<std::size_t>(_currentMode);
-    Localization& t = Services::Texts();
-    const std::string& name = GlobalData::PuzzleNames[i];
-    const auto label = [&](const char* key) { return t.Text(key) + " " + name + ":"; };
-    SetText(contentTexts[0], t.Text("CompletedPuzzles"));
-    SetText(contentTexts[1],
-            std::to_string(PlayerData::LevelPointer[i]) + "/" + std::to_string(GlobalData::Seeds()[i].size()));
-    SetText(contentTexts[2], label("BestTime"));
-    SetText(contentTexts[3], Helper::GetTimeString(PlayerData::BestTimeForType[i]));
-    SetText(contentTexts[4], label("AverageTime"));
-    SetText(contentTexts[5], Helper::GetTimeString(PlayerData::AverageTimeForType[i]));
-    SetText(contentTexts[6], label("AverageHints"));
-    SetText(contentTexts[7], NumberFormat::AverageOrDash(PlayerData::AverageHintsUsedForType[i]));
-    SetText(contentTexts[8], label("AverageErrorViews"));
-    SetText(contentTexts[9], NumberFormat::AverageOrDash(PlayerData::AverageErrorViewsUsedForType[i]));
+    SetText(contentTexts[0], Services::Texts().Text("CompletedPuzzles"));
+    SetText(contentTexts[1], PanelParts::Progress(i));
+    PanelParts::FillSizeStatistics(std::span(contentTexts).subspan<2, 8>(), i);
 }
 
 void Statistics::CloseAction() { fade.Close(Owner()); }

@@ -5,10 +5,8 @@
 
 #include "core/catalogue/LevelCatalogue.h"
 #include "core/data/GlobalData.h"
-#include "core/data/Helper.h"
 #include "core/data/PlayerData.h"
 #include "core/services/Services.h"
-#include "game/panels/NumberFormat.h"
 #include "game/GameLayout.h"
 #include "game/panels/PanelParts.h"
 #include "platform/engine/Canvas.h"
@@ -54,20 +52,11 @@ void LevelSelection::OnStart() {
 void LevelSelection::FillTexts() {
     const std::size_t s = SizeIndex();
     Localization& t = Services::Texts();
-    const std::string& name = GlobalData::PuzzleNames[s];
-    const std::string progress =
-        std::to_string(PlayerData::LevelPointer[s]) + "/" + std::to_string(GlobalData::Seeds()[s].size());
-    SetText(line1, t.Text("ChooseYourNext") + " " + name + " " + t.Text("Puzzle") + ".");
-    SetText(line2, t.Text("YouveCompleted01") + " " + progress + " " + t.Text("YouveCompleted02"));
-    const auto label = [&](const char* key) { return t.Text(key) + " " + name + ":"; };
-    SetText(texts[0], label("BestTime"));
-    SetText(texts[1], Helper::GetTimeString(PlayerData::BestTimeForType[s]));
-    SetText(texts[2], label("AverageTime"));
-    SetText(texts[3], Helper::GetTimeString(PlayerData::AverageTimeForType[s]));
-    SetText(texts[4], label("AverageHints"));
-    SetText(texts[5], NumberFormat::AverageOrDash(PlayerData::AverageHintsUsedForType[s]));
-    SetText(texts[6], label("AverageErrorViews"));
-    SetText(texts[7], NumberFormat::AverageOrDash(PlayerData::AverageErrorViewsUsedForType[s]));
+    SetText(line1,
+            t.Text("ChooseYourNext") + " " + GlobalData::PuzzleNames[s] + " " + t.Text("Puzzle") + ".");
+    SetText(line2,
+            t.Text("YouveCompleted01") + " " + PanelParts::Progress(s) + " " + t.Text("YouveCompleted02"));
+    PanelParts::FillSizeStatistics(texts, s);
 }
 
 void LevelSelection::LayOut() {
