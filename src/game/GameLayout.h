@@ -352,12 +352,14 @@ inline constexpr float MenuFootBottom = BannerHeight + 40.0f;  // from the botto
 inline constexpr float MenuFootLine = 44.0f;
 inline constexpr float MenuToggleSize = 120.0f;
 inline constexpr float MenuToggleMargin = 40.0f;
-// Start-game panel: the welcome line over continue and new; without a save
-// the new button moves to the card's centre.
-inline constexpr Engine::Vec2 StartCardSize{860, 520};
+// Start-game panel: the welcome line over continue, new and Back along the
+// bottom; without a save the new button moves to the card's centre and the
+// card shrinks around it.
+inline constexpr Engine::Vec2 StartCardSize{860, 620};
+inline constexpr float StartCardHeightWithoutSave = 512.0f;
 inline constexpr float StartButtonWidth = 600.0f;
-inline constexpr float StartContinueY = 10.0f;
-inline constexpr float StartNewY = -126.0f;
+inline constexpr float StartContinueY = 72.0f;
+inline constexpr float StartNewY = -64.0f;
 // Size selection: two columns of three size buttons with the progress
 // below the size, and Back along the bottom.
 inline constexpr Engine::Vec2 SizeCardSize{900, 1000};

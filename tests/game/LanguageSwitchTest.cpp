@@ -2,7 +2,10 @@
 // only the screens opened afterwards.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,14 +24,23 @@ TEST(LanguageSwitchTest, TheMainMenuReadsInTheLanguageChosenInItsOptions) {
     const std::string data = folder.File("data");
     std::filesystem::create_directories(data);
     // Each tap-text fails the run unless a shown control reads its text.
+    const std::string tree = folder.File("menu.json");
     folder.Write("switch.txt",
                  "wait 3\ntap-text Options\nwait 40\ntap-text Language: English\nwait 3\ntap-text Schließen\n"
-                 "wait 40\ntap-text Spielen\nwait 30\ntap-text Neues Rätsel\n");
+                 "wait 40\ntree " + tree + "\ntap-text Spielen\nwait 30\ntap-text Neues Rätsel\n");
     const std::string script = folder.File("switch.txt");
     std::vector<const char*> args = {"zemra", "--headless", "--window", "720x1280", "--data-dir", data.c_str(),
                                      "--script", script.c_str()};
     EXPECT_EQ(GameApp::Main(static_cast<int>(args.size()), args.data()), 0);
     Engine::Screen::Reset();
+
+    // The version line gives the date in the German form from then on.
+    std::ifstream in(tree);
+    bool germanDate = false;
+    for (const auto& entry : nlohmann::json::parse(in))
+        if (entry.contains("text") && entry["text"].get<std::string>().find("31/8/2023") != std::string::npos)
+            germanDate = true;
+    EXPECT_TRUE(germanDate);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/services/MainThread.h"
 #include "core/services/Services.h"
 #include "game/GameLayout.h"
+#include "game/LocalizedText.h"
 #include "game/panels/InterstitialPanel.h"
 #include "game/panels/PanelParts.h"
 #include "platform/engine/Button.h"
@@ -44,7 +45,7 @@ void BuildBadge(Engine::Object& parent, Engine::Vec2 anchor, Engine::Vec2 positi
     plate.SetRaycastTarget(false);
     Engine::Text& label = PanelParts::BuildLabel(badge, "Label", GameLayout::PanelBoldFont, 28,
                                                  Palette::PrimaryButtonText);
-    label.SetText(Services::Texts().Text("AdBadge"));
+    label.Owner().Add<LocalizedText>().SetKey("AdBadge");
     label.SetBestFit(true, 16);
     label.Owner().Get<Engine::RectTransform>()->Stretch(6, 4, 6, 4);
 }
@@ -85,12 +86,12 @@ Engine::Object* AdTemplates::BuildBanner(const HouseAd& ad, std::function<void()
     const float textLeft = padding + Panels::BannerBadgeWidth + 30;
     Engine::Text& title = PanelParts::BuildLabel(strip, "Title", GameLayout::PanelBoldFont, Panels::BannerTitleSize,
                                                  Palette::PanelHeadline, Engine::Align::Left);
-    title.SetText(Services::Texts().Text(ad.headlineKey));
+    title.Owner().Add<LocalizedText>().SetKey(ad.headlineKey);
     title.SetBestFit(true, Panels::BannerTitleSize * 0.6f);
     title.Owner().Get<Engine::RectTransform>()->Stretch(textLeft, Panels::BannerHeight / 2, padding, 16);
     Engine::Text& line = PanelParts::BuildLabel(strip, "Line", GameLayout::PanelFont, Panels::BannerTextSize,
                                                 Palette::PanelTextMuted, Engine::Align::Left);
-    line.SetText(Services::Texts().Text(ad.textKey));
+    line.Owner().Add<LocalizedText>().SetKey(ad.textKey);
     line.SetBestFit(true, Panels::BannerTextSize * 0.6f);
     line.Owner().Get<Engine::RectTransform>()->Stretch(textLeft, 18, padding, Panels::BannerHeight / 2);
     return &root;
@@ -120,12 +121,12 @@ Engine::Object* AdTemplates::BuildInterstitial(const HouseAd& ad, std::function<
     });
     Engine::Text& title = PanelParts::BuildLabel(notice, "Title", GameLayout::PanelBoldFont,
                                                  Panels::InterstitialTitleSize, Palette::PanelHeadline);
-    title.SetText(Services::Texts().Text(ad.headlineKey));
+    title.Owner().Add<LocalizedText>().SetKey(ad.headlineKey);
     title.SetBestFit(true, Panels::InterstitialTitleSize * 0.5f);
     PanelParts::PlaceFromTop(*title.Owner().Get<Engine::RectTransform>(), 160, {width - 80, 140});
     Engine::Text& line = PanelParts::BuildLabel(notice, "Line", GameLayout::PanelFont, Panels::InterstitialTextSize,
                                                 Palette::PanelText);
-    line.SetText(Services::Texts().Text(ad.textKey));
+    line.Owner().Add<LocalizedText>().SetKey(ad.textKey);
     line.SetWrap(true);
     line.SetBestFit(true, Panels::InterstitialTextSize * 0.5f);
     PanelParts::PlaceFromTop(*line.Owner().Get<Engine::RectTransform>(), 340, {width - 100, 300});
@@ -133,7 +134,7 @@ Engine::Object* AdTemplates::BuildInterstitial(const HouseAd& ad, std::function<
     auto& panel = panelObject.Add<InterstitialPanel>();
     panel.onClose = std::move(onClose);
     PanelParts::ButtonParts close = PanelParts::BuildButton(card, "CloseButton", Panels::OkayButtonSize, true);
-    close.caption->SetText(Services::Texts().Text("Close"));
+    close.caption->Owner().Add<LocalizedText>().SetKey("Close");
     close.rect->Place({0.5f, 0}, {0, Panels::CardPadding}, Panels::OkayButtonSize, {0.5f, 0});
     Engine::Ref<InterstitialPanel> handle(panel);
     close.button->ClickActions().Add([handle] {

@@ -3,6 +3,7 @@
 #include "core/data/GlobalData.h"
 #include "core/data/PlayerData.h"
 #include "core/services/Services.h"
+#include "game/GameLayout.h"
 #include "game/panels/InputDialog.h"
 #include "game/panels/PanelParts.h"
 #include "game/scenes/Game/GameScene.h"
@@ -21,6 +22,8 @@ void StartGamePanel::OnCreate() {
     if (!saveGameExists) {
         if (continueButton) continueButton->Owner().SetShown(false);
         if (startNewButtonTransform) startNewButtonTransform->SetAnchoredPosition({0, 0});
+        if (cardTransform)
+            cardTransform->SetSizeDelta({GameLayout::Panels::StartCardSize.x, GameLayout::Panels::StartCardHeightWithoutSave});
     }
     Owner().SetLocalScale({0, 0, 0});
 }
@@ -29,6 +32,11 @@ void StartGamePanel::OnStart() { Engine::Tween::Scale(Owner(), {1, 1, 1}, 0.25);
 
 void StartGamePanel::OnFrame() {
     if (!activePanel && Engine::Input::KeyPressed(Engine::Key::Escape)) Owner().Destroy();
+}
+
+void StartGamePanel::Close() {
+    PlayClick();
+    Owner().Destroy();
 }
 
 void StartGamePanel::CloseActivePanel() {

@@ -10,13 +10,14 @@
 
 // The panel opened by the main menu's Play: continue the saved puzzle (only
 // when there is one) or start a new one through the size selection panel,
-// after a warning when that replaces the saved puzzle. It grows from
+// after a warning when that replaces the saved puzzle, or go back. It grows from
 // nothing to full size in a quarter second; the back key with nothing open
 // from it closes it.
 class StartGamePanel : public Engine::Component {
 public:
     Engine::Template inputDialogPrefab;
     Engine::Template modeSelectionPanelPrefab;
+    Engine::Ref<Engine::RectTransform> cardTransform;
     Engine::Ref<Engine::Text> welcomeText;
     Engine::Ref<Engine::Text> startNewButtonText;
     Engine::Ref<Engine::Text> continueButtonText;
@@ -36,6 +37,8 @@ public:
     // Deletes the saved puzzle and opens the size selection panel.
     void StartNewPuzzleRegardless();
     void CloseInputDialog();
+    // The Back button: closes the panel with a click.
+    void Close();
 
 protected:
     void OnCreate() override;

@@ -1,4 +1,5 @@
 #include "game/GameLayout.h"
+#include "game/LocalizedText.h"
 #include "game/panels/MenuTemplates.h"
 #include "game/panels/PanelParts.h"
 #include "game/panels/PanelTemplates.h"
@@ -17,6 +18,10 @@ Engine::Template StartGamePanelTemplate() {
         resume.rect->Place({0.5f, 0.5f}, {0, Panels::StartContinueY}, size);
         PanelParts::ButtonParts fresh = PanelParts::BuildButton(card, "StartNewButton", size, false);
         fresh.rect->Place({0.5f, 0.5f}, {0, Panels::StartNewY}, size);
+        const Engine::Vec2 backSize{Panels::DialogButtonWidth, Panels::ButtonHeight};
+        PanelParts::ButtonParts back = PanelParts::BuildButton(card, "BackButton", backSize, false);
+        back.rect->Place({0.5f, 0}, {0, Panels::CardPadding + backSize.y / 2}, backSize);
+        back.caption->Owner().Add<LocalizedText>().SetKey("Back");
 
         Engine::Object& loading = LoadingScreenTemplate().Instantiate(&root, true);
         loading.SetShown(false);
@@ -24,6 +29,7 @@ Engine::Template StartGamePanelTemplate() {
         auto& panel = root.Add<StartGamePanel>();
         panel.inputDialogPrefab = InputDialogTemplate();
         panel.modeSelectionPanelPrefab = SizeSelectionPanelTemplate();
+        panel.cardTransform = *card.Get<Engine::RectTransform>();
         panel.welcomeText = welcome;
         panel.startNewButtonText = *fresh.caption;
         panel.continueButtonText = *resume.caption;
@@ -36,6 +42,9 @@ Engine::Template StartGamePanelTemplate() {
         });
         fresh.button->ClickActions().Add([self] {
             if (self) self->StartNewPuzzle();
+        });
+        back.button->ClickActions().Add([self] {
+            if (self) self->Close();
         });
     });
 }

@@ -40,9 +40,11 @@ void MainMenu::OnFrame() {
         PlayerData::SavePlayerData();
         Engine::Application::Quit();
     }
-    if (version != GlobalData::Version) {
+    const std::string& language = Services::Texts().CurrentLanguage();
+    if (version != GlobalData::Version || versionLanguage != language) {
         version = GlobalData::Version;
-        const bool german = Services::Texts().CurrentLanguage() == "German";
+        versionLanguage = language;
+        const bool german = language == "German";
         PanelParts::SetText(versionText,
                             GlobalData::Version + "   " + (german ? GlobalData::EuropeanDate() : GlobalData::USDate()));
     }

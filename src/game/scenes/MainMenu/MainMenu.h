@@ -50,5 +50,8 @@ private:
     void Open(const Engine::Template& prefab);
 
     Engine::Ref<Engine::Object> activePanel;
+    // The version line shown, and the language it was written in: the
+    // date's form follows the language.
     std::string version;
+    std::string versionLanguage;
 };
