@@ -226,6 +226,7 @@ inline constexpr float InfoPanelTop = 30.0f;  // from the top of the screen
 namespace Panels {
 inline constexpr float CardRadius = 40.0f;
 inline constexpr float CardPadding = 48.0f;
+inline constexpr float CardFitMargin = 24.0f;  // kept around a card shrunk to fit the screen
 inline constexpr float HeadlineHeight = 110.0f;
 inline constexpr float HeadlineSize = 60.0f;
 inline constexpr float BodySize = 38.0f;
@@ -318,7 +319,7 @@ inline constexpr float LevelWideGap = 60.0f;
 inline constexpr float LevelWideWidth = 2 * LevelListMaxWidth + LevelWideGap;
 
 // Information screen: three buttons, two caption-and-link pairs, close.
-inline constexpr Engine::Vec2 InfoCardSize{860, 1040};
+inline constexpr Engine::Vec2 InfoCardSize{860, 1100};
 inline constexpr float InfoCaptionHeight = 48.0f;
 inline constexpr float InfoLinkHeight = 72.0f;
 inline constexpr float InfoLinkTextSize = 34.0f;
@@ -332,7 +333,7 @@ inline constexpr float CreditsSlotHeights[] = {70, 100, 100, 200, 100};  // the 
 // Advertising: the banner strip along the bottom edge of the screen (menus
 // keep their controls above it) and the full-screen interstitial card.
 inline constexpr float BannerHeight = 150.0f;
-inline constexpr float BannerBadgeWidth = 90.0f;
+inline constexpr float BannerBadgeWidth = 150.0f;  // room for the German "Anzeige"
 inline constexpr float BannerTitleSize = 40.0f;
 inline constexpr float BannerTextSize = 30.0f;
 inline constexpr Engine::Vec2 InterstitialCardSize{920, 1180};

@@ -18,7 +18,9 @@
 #include "game/panels/InfoScreen.h"
 #include "game/panels/InfoTemplates.h"
 #include "game/panels/Instructions.h"
+#include "game/panels/MenuTemplates.h"
 #include "game/panels/RatingPanel.h"
+#include "game/panels/StatisticsTemplate.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/CanvasGroup.h"
 #include "platform/engine/Input.h"
@@ -212,7 +214,9 @@ TEST_F(InfoPanelsTest, ThePanelsFitTheScreenInBothLanguagesAndOrientations) {
         const char* name;
         Engine::Template (*prefab)();
     };
-    const Shot shots[] = {{"info", InfoScreenTemplate}, {"credits", CreditsTemplate}, {"rating", RatingPanelTemplate}};
+    const Shot shots[] = {{"info", InfoScreenTemplate},   {"credits", CreditsTemplate},
+                          {"rating", RatingPanelTemplate}, {"start", StartGamePanelTemplate},
+                          {"sizes", SizeSelectionPanelTemplate}, {"statistics", StatisticsTemplate}};
     for (const std::string language : {"English", "German"}) {
         for (const bool landscape : {false, true}) {
             for (const Shot& shot : shots) {

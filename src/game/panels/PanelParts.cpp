@@ -9,6 +9,7 @@
 #include "game/AudioManager.h"
 #include "game/GameLayout.h"
 #include "game/LocalizedText.h"
+#include "game/panels/CardFit.h"
 #include "game/panels/NumberFormat.h"
 #include "game/templates/HudTemplates.h"
 #include "platform/engine/Camera.h"
@@ -35,7 +36,9 @@ Engine::Object& PanelParts::BuildCard(Engine::Object& parent, const std::string&
 
 Engine::Object& PanelParts::BuildPanel(Engine::Object& root, Engine::Vec2 size) {
     BuildBackdrop(root);
-    return BuildCard(root, "Card", size);
+    Engine::Object& card = BuildCard(root, "Card", size);
+    card.Add<CardFit>();
+    return card;
 }
 
 Engine::Text& PanelParts::BuildLabel(Engine::Object& parent, const std::string& name, const char* font, float size,
