@@ -291,6 +291,7 @@ inline constexpr float StatisticsRowHeight = 108.0f;
 inline constexpr float StatisticsLabelSize = 32.0f;
 inline constexpr float StatisticsValueSize = 40.0f;
 inline constexpr float StatisticsValueWidth = 250.0f;
+inline constexpr float StatisticsRowInset = 28.0f;  // text from the row's ends
 
 // Level list: headline and progress, the statistics block, the grid of
 // level cells filling the rest of the screen.

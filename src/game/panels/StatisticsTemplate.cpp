@@ -79,19 +79,19 @@ Engine::Template StatisticsTemplate() {
         top += Panels::StatisticsToggleSize.y + Panels::ButtonGap;
 
         // Five label/value rows on alternating plates.
-        const float labelWidth = width - Panels::StatisticsValueWidth - Panels::CardPadding / 2;
+        const float labelWidth = width - Panels::StatisticsValueWidth - 2 * Panels::StatisticsRowInset;
         for (std::size_t r = 0; r < 5; ++r) {
             Engine::Object& row = Engine::Object::Create("Row " + std::to_string(r + 1), &card);
             PanelParts::PlaceFromTop(row.Add<Engine::RectTransform>(), top, {width, Panels::StatisticsRowHeight});
             if (r % 2 == 0) Plate(row, "Plate", Palette::SecondaryButton);
             Engine::Text& label = RowText(row, "Label", GameLayout::PanelFont, Panels::StatisticsLabelSize,
                                           Palette::PanelText, Engine::Align::Left);
-            label.Owner().Get<Engine::RectTransform>()->Place({0, 0.5f}, {Panels::CardPadding / 4 + labelWidth / 2, 0},
+            label.Owner().Get<Engine::RectTransform>()->Place({0, 0.5f}, {Panels::StatisticsRowInset + labelWidth / 2, 0},
                                                               {labelWidth, Panels::StatisticsRowHeight});
             Engine::Text& value = RowText(row, "Value", GameLayout::PanelBoldFont, Panels::StatisticsValueSize,
                                           Palette::PrimaryButton, Engine::Align::Right);
             value.Owner().Get<Engine::RectTransform>()->Place(
-                {1, 0.5f}, {-Panels::CardPadding / 4 - Panels::StatisticsValueWidth / 2, 0},
+                {1, 0.5f}, {-Panels::StatisticsRowInset - Panels::StatisticsValueWidth / 2, 0},
                 {Panels::StatisticsValueWidth, Panels::StatisticsRowHeight});
             panel.contentTexts[2 * r] = label;
             panel.contentTexts[2 * r + 1] = value;
