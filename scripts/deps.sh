@@ -10,6 +10,8 @@ ZEMRA_PACKAGES=(
   libsqlite3-dev fonts-dejavu-core nlohmann-json3-dev
   libssl-dev python3
   sox
+  desktop-file-utils appstream man-db
+  libcairo2-dev poppler-utils fonts-dejavu-extra
 )
 
 zemra_install_deps() {
