@@ -35,6 +35,17 @@ TEST_F(AdLoadThreadTest, LoadWaitsForTheConfiguredDelay) {
     EXPECT_TRUE(succeeded);
 }
 
+TEST_F(AdLoadThreadTest, ALoadWithoutDelayIsPostedBeforeLoadReturns) {
+    HouseAdLoader loader({0, 0.0, 1});
+    for (int round = 0; round < 20; ++round) {
+        bool succeeded = false;
+        loader.Load([&succeeded](bool ok, const std::string&) { succeeded = ok; });
+        ASSERT_EQ(MainThread::Pending(), 1u) << "round " << round;
+        EXPECT_EQ(MainThread::Drain(), 1u);
+        EXPECT_TRUE(succeeded);
+    }
+}
+
 TEST_F(AdLoadThreadTest, EndedWorkersAreJoinedByTheNextLoad) {
     HouseAdLoader loader({0, 0.0, 1});
     int completed = 0;

@@ -51,6 +51,7 @@ void HouseAdLoader::Load(Completion done) {
     }
     // Each of these has recorded its end and returns at once.
     for (std::thread& worker : ended) worker.join();
+    if (config.delayMs == 0) Wait();
 }
 
 void HouseAdLoader::Wait() {

@@ -32,6 +32,9 @@ public:
     HouseAdLoader(const HouseAdLoader&) = delete;
     HouseAdLoader& operator=(const HouseAdLoader&) = delete;
 
+    // A load without delay is waited for before Load returns: its completion
+    // is posted by then and runs at the next drain, however the worker is
+    // scheduled (headless runs play the same frames every time).
     void Load(Completion done);
     // Joins every worker (their completions are posted by then).
     void Wait();
