@@ -32,14 +32,17 @@ std::string CommandRegistry::Usage(std::string_view program) const {
     for (const Command* command : All())
         for (const auto& line : command->usage) text.append("  ").append(program).append(" ").append(line) += '\n';
     text.append("  ").append(program).append(" --help\n");
+    for (const Command* command : All())
+        for (const auto& line : command->notes) text.append(line) += '\n';
     text +=
         "SIZE is 4 to 9. SEED is a 32-bit integer, -2147483648 to 4294967295; seeds from\n"
         "2147483648 on wrap to the negative seeds (4294967295 is -1).\n";
     return text;
 }
 
-RegisterCommand::RegisterCommand(std::string name, std::vector<std::string> usage, CommandFunction run) {
-    CommandRegistry::Instance().Add(Command{std::move(name), std::move(usage), std::move(run)});
+RegisterCommand::RegisterCommand(std::string name, std::vector<std::string> usage, CommandFunction run,
+                                 std::vector<std::string> notes) {
+    CommandRegistry::Instance().Add(Command{std::move(name), std::move(usage), std::move(run), std::move(notes)});
 }
 
 }  // namespace ZemraTool

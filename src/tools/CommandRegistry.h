@@ -32,6 +32,9 @@ struct Command {
     // Synopsis lines without the program name, e.g. "show SIZE SEED [--solution]".
     std::vector<std::string> usage;
     CommandFunction run;
+    // Lines that explain the command's arguments, printed after all
+    // synopses ("solve CODE is ...").
+    std::vector<std::string> notes;
 };
 
 class CommandRegistry {
@@ -52,7 +55,8 @@ private:
 };
 
 struct RegisterCommand {
-    RegisterCommand(std::string name, std::vector<std::string> usage, CommandFunction run);
+    RegisterCommand(std::string name, std::vector<std::string> usage, CommandFunction run,
+                    std::vector<std::string> notes = {});
 };
 
 }  // namespace ZemraTool

@@ -1,6 +1,7 @@
 // zemra-puzzle solve: runs one of the generator's solvers on a puzzle and
 // prints what it found as one JSON line.
-#include <climits>
+#include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -12,16 +13,42 @@
 #include "core/solver/BruteForceSolver.h"
 #include "core/solver/DepthFirstSolver.h"
 #include "core/solver/HalvaneSolver.h"
+#include "core/solver/SearchTimedOut.h"
 
 namespace ZemraTool {
 
 namespace {
 
-// The depth-first solver serves every code but these two, as in the
-// generator's dispatch.
+// The three solvers by code. The generator's dispatch runs the depth-first
+// solver for any code but 0 and 1; the command takes its own code 2 only,
+// so that a mistyped code is an error rather than a silent depth-first run.
 constexpr int kBruteForce = 0;
 constexpr int kLineCombinations = 1;
-constexpr int kDefaultAlgorithm = 2;
+constexpr int kDepthFirst = 2;
+constexpr const char* kAlgorithmCodes =
+    "0 (brute force), 1 (line combinations, sizes 4 to 6) or 2 (depth-first, the default)";
+
+// Exit status of a search stopped by --timeout.
+constexpr int kTimedOut = 3;
+// The longest --timeout: a day.
+constexpr double kMaxTimeoutSeconds = 86400.0;
+
+int ParseAlgorithm(const std::string& text) {
+    if (text == "0") return kBruteForce;
+    if (text == "1") return kLineCombinations;
+    if (text == "2") return kDepthFirst;
+    throw UsageError(std::string("--algorithm must be ") + kAlgorithmCodes + ", not '" + text + "'");
+}
+
+// Seconds, a decimal number above 0 (fractions allowed: 0.5).
+double ParseTimeout(const std::string& text) {
+    double seconds = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seconds, std::chars_format::fixed);
+    if (text.empty() || error != std::errc() || stop != end || !(seconds > 0) || seconds > kMaxTimeoutSeconds)
+        throw UsageError("--timeout must be a number of seconds above 0 and at most 86400, not '" + text + "'");
+    return seconds;
+}
 
 // The counters and flags of the solver that ran, under their JSON names.
 void WriteCounters(JsonWriter& writer, const Zemra::ZemraGenerator& generator, int algorithm) {
@@ -51,19 +78,30 @@ void WriteCounters(JsonWriter& writer, const Zemra::ZemraGenerator& generator, i
 int Run(const Args& input) {
     Args args = input;
     const auto algorithmText = TakeValue(args, "--algorithm");
+    const auto timeoutText = TakeValue(args, "--timeout");
     RejectOptions(args);
     ExpectCount(args, 2, "solve");
     const int size = ParseSize(args[0]);
     const std::int32_t seed = ParseSeed(args[1]);
-    const int algorithm =
-        algorithmText ? static_cast<int>(ParseInteger(*algorithmText, "--algorithm", INT_MIN, INT_MAX))
-                      : kDefaultAlgorithm;
+    const int algorithm = algorithmText ? ParseAlgorithm(*algorithmText) : kDepthFirst;
+    const double timeout = timeoutText ? ParseTimeout(*timeoutText) : 0;
 
     Zemra::ZemraGenerator generator(size, seed);
+    if (timeoutText) {
+        // The deadline counts from here: generating the puzzle is not part
+        // of the search.
+        const auto span = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(timeout));
+        generator.SetSolveDeadline(std::chrono::steady_clock::now() + span);
+    }
     bool success = false;
     std::string elapsed;
     try {
         elapsed = generator.SolveProblem(algorithm, success);
+    } catch (const Zemra::SearchTimedOut&) {
+        std::fprintf(stderr, "zemra-puzzle: solve: stopped after %s seconds (--timeout) before the search ended\n",
+                     timeoutText->c_str());
+        return kTimedOut;
     } catch (const std::out_of_range&) {
         // Only the line-combination solver refuses a size.
         if (algorithm != kLineCombinations) throw;
@@ -98,7 +136,9 @@ int Run(const Args& input) {
     return 0;
 }
 
-const RegisterCommand registration("solve", {"solve SIZE SEED [--algorithm CODE]"}, Run);
+const RegisterCommand registration("solve", {"solve SIZE SEED [--algorithm CODE] [--timeout SECONDS]"}, Run,
+                                   {std::string("solve: CODE is ") + kAlgorithmCodes + ";",
+                                    "  --timeout stops the search after SECONDS (exit status 3)."});
 
 }  // namespace
 

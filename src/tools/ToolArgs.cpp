@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/util/SeedText.h"
+
 namespace ZemraTool {
 
 namespace {
-
-constexpr std::int64_t kSeedMin = -2147483648LL;
-constexpr std::int64_t kSeedMax = 4294967295LL;
 
 std::string Quote(std::string_view text) {
     return "'" + std::string(text) + "'";
@@ -41,14 +40,15 @@ int ParseSize(std::string_view text) {
 }
 
 std::int64_t ParseSeedNumber(std::string_view text) {
-    std::int64_t value = 0;
-    if (!ParseDecimal(text, value) || value < kSeedMin || value > kSeedMax)
-        throw UsageError("seed must be a 32-bit integer (-2147483648 to 4294967295), not " + Quote(text));
-    return value;
+    const std::optional<std::int64_t> value = SeedText::ParseNumber(text);
+    if (!value)
+        throw UsageError(std::string("seed must be a 32-bit integer (") + SeedText::RangeText + "), not " +
+                         Quote(text));
+    return *value;
 }
 
 std::int32_t ParseSeed(std::string_view text) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(ParseSeedNumber(text)));
+    return SeedText::Wrap(ParseSeedNumber(text));
 }
 
 SeedRange TakeSeeds(Args& args, std::string_view command) {

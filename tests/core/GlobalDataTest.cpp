@@ -35,6 +35,11 @@ TEST_F(GlobalDataTest, SeedsAreOrderedByDifficultyHighestFirst) {
         {"no final line feed", "111 1\n222 3", {222, 111}},
         {"signed seeds", "-123 2\n+456 4\n", {456, -123}},
         {"two blanks on a line", "11 1 2\n22 3\n", {22, 11}},
+        // Lengths count characters, not bytes: one character of two or three
+        // bytes is skipped like a one-digit seed; two characters are parsed.
+        {"one two-byte character skipped", "111 1\n\xC3\xA9 2\n222 3\n", {222, 111}},
+        {"one three-byte character skipped", "\xE2\x82\xAC 4\n111 1\n", {111}},
+        {"two characters parsed and failing", "111 1\n\xC3\xA9" "5 2\n222 3\n", {}},
     };
     for (const auto& c : cases) {
         GlobalData::ResetToDefaults();

@@ -195,6 +195,13 @@ TEST_F(PlayerDataTest, InitializeKeepsTheCountryWithALanguageOnlyCulture) {
     EXPECT_FALSE(PlayerData::ID.empty());
 }
 
+TEST_F(PlayerDataTest, AFirstStartInTheInvariantCultureGivesCountryCodeZero) {
+    SetCulture("", ".");
+    PlayerData::Initialize();
+    EXPECT_EQ(PlayerData::CountryCode, 0);
+    EXPECT_FALSE(PlayerData::ID.empty());
+}
+
 TEST_F(PlayerDataTest, SaveThenLoadRestoresEveryStoredField) {
     for (const char* separator : {".", ","}) {
         SetCulture(separator[0] == ',' ? "de-DE" : "en-US", separator);

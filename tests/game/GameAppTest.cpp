@@ -44,8 +44,16 @@ TEST_F(GameAppTest, SizeAndSeedOptions) {
         {{"--size", "3"}, false, 6, std::nullopt, "--size needs a board size from 4 to 9, not '3'"},
         {{"--size", "10"}, false, 6, std::nullopt, "--size needs a board size from 4 to 9, not '10'"},
         {{"--size", "6x"}, false, 6, std::nullopt, "--size needs a board size from 4 to 9, not '6x'"},
-        {{"--seed", "2147483648"}, false, 6, std::nullopt,
-         "--seed needs a whole number from -2147483648 to 2147483647, not '2147483648'"},
+        // The tool's seed range: from 2^31 on the number wraps to the seed with its bits.
+        {{"--seed", "2147483648"}, true, 6, -2147483647 - 1, ""},
+        {{"--seed", "4294967295"}, true, 6, -1, ""},
+        {{"--seed", "+7"}, true, 6, 7, ""},
+        {{"--seed", "4294967296"}, false, 6, std::nullopt,
+         "--seed needs a whole number from -2147483648 to 4294967295, not '4294967296'"},
+        {{"--seed", "-2147483649"}, false, 6, std::nullopt,
+         "--seed needs a whole number from -2147483648 to 4294967295, not '-2147483649'"},
+        {{"--seed", "7 "}, false, 6, std::nullopt,
+         "--seed needs a whole number from -2147483648 to 4294967295, not '7 '"},
         {{"--seed"}, false, 6, std::nullopt, "--seed needs a value"},
         {{"--level", "1"}, false, 6, std::nullopt, "unknown option '--level'"},
     };

@@ -20,8 +20,18 @@ BAD_ARGUMENTS = [
     (["solve", "3", "1"], "size must be 4 to 9, not '3'"),
     (["solve", "4", "x"], "seed must be a 32-bit integer"),
     (["solve", "4", "1", "--algorithm"], "--algorithm needs a value"),
-    (["solve", "4", "1", "--algorithm", "one"], "--algorithm must be an integer"),
-    (["solve", "4", "1", "--algorithm", "2147483648"], "--algorithm must be an integer"),
+    (["solve", "4", "1", "--algorithm", "one"], "--algorithm must be 0 (brute force), 1 (line combinations"),
+    (["solve", "4", "1", "--algorithm", "2147483648"], "or 2 (depth-first, the default), not '2147483648'"),
+    (["solve", "4", "1", "--algorithm", "3"], "--algorithm must be 0 (brute force)"),
+    (["solve", "4", "1", "--algorithm", "-7"], "--algorithm must be 0 (brute force)"),
+    (["solve", "4", "1", "--algorithm", "02"], "--algorithm must be 0 (brute force)"),
+    (["solve", "4", "1", "--timeout"], "--timeout needs a value"),
+    (["solve", "4", "1", "--timeout", "0"], "--timeout must be a number of seconds above 0"),
+    (["solve", "4", "1", "--timeout", "-1"], "--timeout must be a number of seconds above 0"),
+    (["solve", "4", "1", "--timeout", "1e3"], "--timeout must be a number of seconds above 0"),
+    (["solve", "4", "1", "--timeout", "nan"], "--timeout must be a number of seconds above 0"),
+    (["solve", "4", "1", "--timeout", "86401"], "and at most 86400, not '86401'"),
+    (["solve", "4", "1", "--timeout", "1", "--timeout", "2"], "--timeout given twice"),
     (["solve", "4", "1", "--algorithm", "0", "--algorithm", "1"], "--algorithm given twice"),
     (["solve", "4", "1", "--limit", "2"], "unknown option '--limit'"),
     (["count", "4"], "missing arguments"),
@@ -49,9 +59,26 @@ def main(argv):
     check_usage_errors(tool, BAD_ARGUMENTS, check)
 
     r = run(tool, ["--help"])
-    for synopsis in ("solve SIZE SEED [--algorithm CODE]", "count SIZE SEED [--limit K]",
+    for synopsis in ("solve SIZE SEED [--algorithm CODE] [--timeout SECONDS]", "count SIZE SEED [--limit K]",
                      "count SIZE --seeds FROM TO [--limit K]"):
         check(f"zemra-puzzle {synopsis}" in r.stdout, f"--help lacks {synopsis!r}")
+    check("CODE is 0 (brute force), 1 (line combinations, sizes 4 to 6) or 2 (depth-first, the default)" in r.stdout
+          and "--timeout stops the search after SECONDS (exit status 3)" in r.stdout,
+          "--help does not name the algorithm codes and the timeout")
+
+    # A long search stopped by --timeout: exit status 3, one line, no JSON.
+    # The 9x9 depth-first search of seed 1 takes seconds, the brute force
+    # over 9x9 squares far longer; the line search runs three workers.
+    for args in (["solve", "9", "1", "--timeout", "0.2"], ["solve", "9", "5", "--algorithm", "0", "--timeout", "0.05"],
+                 ["solve", "6", "1", "--algorithm", "1", "--timeout", "0.000001"]):
+        r = run(tool, args)
+        check(r.returncode == 3 and r.stdout == "" and r.stderr ==
+              f"zemra-puzzle: solve: stopped after {args[-1]} seconds (--timeout) before the search ended\n",
+              f"{' '.join(args)}: {r.returncode} {r.stdout!r} {r.stderr!r}")
+    # A search that ends in time gives the line it gives without a timeout.
+    plain, timed = run(tool, ["solve", "5", "3"]), run(tool, ["solve", "5", "3", "--timeout", "600"])
+    check(timed.returncode == 0 and timed.stdout.split('"elapsed"')[0] == plain.stdout.split('"elapsed"')[0],
+          f"solve 5 3 --timeout 600 gave {timed.stdout!r}")
 
     # The line-combination solver takes sizes 4 to 6 only.
     for size in ("7", "9"):
@@ -61,8 +88,8 @@ def main(argv):
 
     r = run(tool, ["solve", "4", "1"])
     check(r.returncode == 0 and SOLVE_4_1.match(r.stdout), f"solve 4 1 gave {r.stdout!r}")
-    check(run(tool, ["solve", "4", "1", "--algorithm", "-7"]).stdout.replace('"algorithm":-7', '"algorithm":2')
-          .split('"elapsed"')[0] == r.stdout.split('"elapsed"')[0], "a negative code does not run the depth-first solver")
+    check(run(tool, ["solve", "4", "1", "--algorithm", "2"]).stdout.split('"elapsed"')[0] == r.stdout.split('"elapsed"')[0],
+          "code 2 is not the default depth-first run")
     brute = json.loads(run(tool, ["solve", "4", "1", "--algorithm", "0"]).stdout)
     check(list(brute) == ["size", "seed", "algorithm", "solver", "found_the_solution_n_times", "found_the_solution",
                           "states_checked", "success", "elapsed", "solution"], f"brute-force keys {list(brute)}")

@@ -7,6 +7,7 @@
 #include "core/data/PlayerData.h"
 #include "core/data/Settings.h"
 #include "core/data/StoredValue.h"
+#include "core/data/Utf8.h"
 #include "core/services/Services.h"
 
 GlobalData::ResizeFunction GlobalData::Resize;
@@ -114,7 +115,9 @@ std::vector<int> GlobalData::ConvertStringListToInt(const std::vector<std::strin
     std::vector<int> values;
     values.reserve(stringList.size());
     for (const auto& text : stringList) {
-        if (text.size() < 2) continue;
+        // The length in characters (UTF-16 units, as every stored text is
+        // measured), so one character of several bytes is skipped too.
+        if (Utf8::ToUtf16(text).size() < 2) continue;
         int value = 0;
         if (!StoredValue::ParseInt(text, value)) {
             Services::Logger().Info("Input string was not in a correct format: \"" + text + "\"");

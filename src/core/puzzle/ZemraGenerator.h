@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,11 @@ public:
     // `success` whether it found a solution; defined with the solvers
     // (src/core/solver), which also set `solution` and the solver objects.
     std::string SolveProblem(int alogrithm, bool& success);
+    // Makes the following SolveProblem runs give up at a point in time: the
+    // solver stops and SolveProblem throws SearchTimedOut, `success` and
+    // Solution() left as they were. A search that ends first is not
+    // affected.
+    void SetSolveDeadline(std::chrono::steady_clock::time_point at) { solveDeadline = at; }
 
     // The solver objects of the last SolveProblem run; empty before.
     std::shared_ptr<Zemra::DepthFirstSolver> DfsSolver;
@@ -67,6 +74,7 @@ private:
     // object even if SetProblem installs another problem.
     std::shared_ptr<const std::vector<int>> cageIDs;
     CandidateMap solution;
+    std::optional<std::chrono::steady_clock::time_point> solveDeadline;
 };
 
 }  // namespace Zemra

@@ -77,6 +77,7 @@ bool BruteForceSolver::Solve() {
         }
         if (waitUntilTimeout && statesChecked > StatesBeforeTimeout()) break;
         if (Stop()) break;
+        if (statesChecked % DeadlinePollStates == 0 && DeadlinePassed()) break;
         if (!NextPermutation(columnOrder)) {
             std::iota(columnOrder.begin(), columnOrder.end(), 1);
             if (!NextPermutation(rowOrder)) break;

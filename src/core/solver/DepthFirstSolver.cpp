@@ -153,8 +153,9 @@ void DepthFirstSolver::DFS(int cellID, int depth) {
     for (std::uint16_t open = state[cellID]; open != 0;) {
         const int v = HighestValue(open);
         open = static_cast<std::uint16_t>(open & ~Bit(v));
-        if (StatesBeforeTimeout() < statesChecked || FoundNSolutions() > 1) return;
+        if (StatesBeforeTimeout() < statesChecked || FoundNSolutions() > 1 || TimedOut()) return;
         ++statesChecked;
+        if (statesChecked % DeadlinePollStates == 0 && DeadlinePassed()) return;
         next = state;
         next[cellID] = Bit(v);
         CellBits changed{};

@@ -65,7 +65,12 @@ public:
     int rowsKnown = 0;  // rows of the square the walk stopped at
 
 private:
-    bool StopRequested() const { return stopAtTwo && s.foundASolution.load(std::memory_order_acquire) > 1; }
+    // Two passing squares known (order 6), or the deadline passed; the
+    // clock is read every DeadlinePollStates calls of this walk.
+    bool StopRequested() {
+        if (++polls % Solver::DeadlinePollStates == 0 && s.DeadlinePassed()) return true;
+        return (stopAtTwo && s.foundASolution.load(std::memory_order_acquire) > 1) || s.TimedOut();
+    }
 
     bool CagesHold(const std::vector<int>& list) const {
         int values[81];
@@ -120,6 +125,7 @@ private:
     HalvaneSolver& s;
     const int n;
     const bool stopAtTwo;
+    std::int64_t polls = 0;
     int rows[6][6] = {};
     std::uint16_t used[6] = {};
 };

@@ -7,6 +7,7 @@
 #include "core/solver/BruteForceSolver.h"
 #include "core/solver/DepthFirstSolver.h"
 #include "core/solver/HalvaneSolver.h"
+#include "core/solver/SearchTimedOut.h"
 
 namespace Zemra {
 
@@ -34,8 +35,11 @@ void ZemraGenerator::Part3() { RunPart(*HalvaneSolver, 3); }
 std::string ZemraGenerator::SolveProblem(int alogrithm, bool& success) {
     if (alogrithm == 0) {
         BruteForceSolver = std::make_shared<Zemra::BruteForceSolver>(problem);
+        if (solveDeadline) BruteForceSolver->SetDeadline(*solveDeadline);
         BruteForceSolver->StartTimer();
-        success = BruteForceSolver->Solve();
+        const bool solved = BruteForceSolver->Solve();
+        if (BruteForceSolver->TimedOut()) throw SearchTimedOut();
+        success = solved;
         solution = BruteForceSolver->GetSolution();
         BruteForceSolver->StopTimer();
         return BruteForceSolver->GetElapsedTimeAsString();
@@ -45,6 +49,7 @@ std::string ZemraGenerator::SolveProblem(int alogrithm, bool& success) {
         // 4 to 6); the timer starts after it.
         HalvaneSolver = std::make_shared<Zemra::HalvaneSolver>(problem);
         Zemra::HalvaneSolver& solver = *HalvaneSolver;
+        if (solveDeadline) solver.SetDeadline(*solveDeadline);
         solver.StartTimer();
         if (size == 6) {
             {
@@ -58,14 +63,18 @@ std::string ZemraGenerator::SolveProblem(int alogrithm, bool& success) {
         } else {
             solver.CheckAllCombinations4();
         }
+        if (solver.TimedOut()) throw SearchTimedOut();
         solution = solver.GetSolution();
         solver.StopTimer();
         success = solver.FoundASolution() > 0;
         return solver.GetElapsedTimeAsString();
     }
     DfsSolver = std::make_shared<Zemra::DepthFirstSolver>(problem);
+    if (solveDeadline) DfsSolver->SetDeadline(*solveDeadline);
     DfsSolver->StartTimer();
-    success = DfsSolver->Solve();
+    const bool solved = DfsSolver->Solve();
+    if (DfsSolver->TimedOut()) throw SearchTimedOut();
+    success = solved;
     solution = DfsSolver->GetSolution();
     DfsSolver->StopTimer();
     return DfsSolver->GetElapsedTimeAsString();

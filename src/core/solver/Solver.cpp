@@ -11,6 +11,14 @@ Solver::Solver(std::shared_ptr<Zemra::Problem> solvedProblem) : problem(std::mov
     if (!problem) throw std::invalid_argument("Solver: no problem");
 }
 
+bool Solver::DeadlinePassed() {
+    if (!hasDeadline) return false;
+    if (TimedOut()) return true;
+    if (Clock::now() < deadline) return false;
+    timedOut.store(true, std::memory_order_relaxed);
+    return true;
+}
+
 void Solver::StartTimer() { startTime = Services::Time().NowTicks(); }
 
 void Solver::StopTimer() {

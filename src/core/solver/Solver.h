@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,8 +13,9 @@
 namespace Zemra {
 
 // Base of the puzzle solvers: the problem being solved, a budget of search
-// states, a wall-clock timer on the local clock (Services::Time()), the
-// result flags, and the two conversions every solver shares.
+// states, an optional deadline, a wall-clock timer on the local clock
+// (Services::Time()), the result flags, and the two conversions every solver
+// shares.
 class Solver {
 public:
     explicit Solver(std::shared_ptr<Zemra::Problem> problem);
@@ -33,6 +36,19 @@ public:
     std::int32_t FountTHESolutionNTimes() const { return fountTheSolutionNTimes; }
     void SetFountTHESolutionNTimes(std::int32_t count) { fountTheSolutionNTimes = count; }
 
+    // A point in time after which the search gives up, its result then
+    // undefined (none by default). The search looks at the clock every
+    // DeadlinePollStates states, so a search that ends sooner is not
+    // stopped. Set it before the search starts.
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::int64_t DeadlinePollStates = 4096;
+    void SetDeadline(Clock::time_point at) {
+        deadline = at;
+        hasDeadline = true;
+    }
+    // Whether a search of this solver stopped at the deadline.
+    bool TimedOut() const { return timedOut.load(std::memory_order_relaxed); }
+
     void StartTimer();
     void StopTimer();
     // endTime - startTime in 100-ns ticks.
@@ -52,6 +68,10 @@ protected:
     // Whether a filling by cell id equals the problem's generated solution.
     bool IsTheSolution(const int* valueByCell) const;
 
+    // Whether the deadline has passed (reading the clock); once it has,
+    // TimedOut() holds. May be called from several workers at once.
+    bool DeadlinePassed();
+
     std::shared_ptr<Zemra::Problem> problem;
     std::int64_t startTime = 0;
     std::int64_t endTime = 0;
@@ -63,6 +83,9 @@ private:
     bool outputString = true;
     std::int32_t foundNSolutions = 0;
     std::int32_t fountTheSolutionNTimes = 0;
+    Clock::time_point deadline{};
+    bool hasDeadline = false;
+    std::atomic<bool> timedOut{false};
 };
 
 }  // namespace Zemra

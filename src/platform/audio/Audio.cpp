@@ -7,6 +7,7 @@
 
 #include "core/services/Services.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/QuietStderr.h"
 
 namespace {
 struct State {
@@ -27,19 +28,32 @@ float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 bool Audio::Open() {
     State& s = state();
     if (s.open) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Services::Logger().Info(std::string("No audio device, the game runs silent: ") + SDL_GetError());
-        return false;
+    // The libraries tried while a device is looked for may print to
+    // standard error; the outcome is logged here, one line.
+    std::string failure;
+    std::string noOgg;
+    {
+        QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            failure = SDL_GetError();
+        } else {
+            s.initedSubsystem = true;
+            if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+                noOgg = Mix_GetError();
+            }
+            if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+                failure = Mix_GetError();
+                Mix_Quit();
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+                s.initedSubsystem = false;
+            }
+        }
     }
-    s.initedSubsystem = true;
-    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
-        Services::Logger().Error(std::string("Ogg Vorbis decoding unavailable: ") + Mix_GetError());
+    if (!noOgg.empty()) {
+        Services::Logger().Error("Ogg Vorbis decoding unavailable: " + noOgg);
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Services::Logger().Info(std::string("No audio device, the game runs silent: ") + Mix_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        s.initedSubsystem = false;
+    if (!s.initedSubsystem) {
+        Services::Logger().Info("No audio device, the game runs silent: " + failure);
         return false;
     }
     Mix_AllocateChannels(Channels);

@@ -1,5 +1,7 @@
 #include "platform/engine/AppOptions.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace Engine {
@@ -12,13 +14,33 @@ bool ParseInt(const std::string& text, int& value) {
 }
 } // namespace
 
+AppOptions::ImageFormat AppOptions::ScreenshotFormatOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+        return ImageFormat::None;
+    }
+    std::string extension = path.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == "png") {
+        return ImageFormat::Png;
+    }
+    if (extension == "jpg" || extension == "jpeg") {
+        return ImageFormat::Jpeg;
+    }
+    return ImageFormat::None;
+}
+
 std::string AppOptions::Usage() {
-    return "usage: zemra [--headless] [--frames N] [--screenshot out.png] [--window WxH] [--data-dir DIR] [--script FILE]";
+    return "usage: zemra [--headless] [--frames N] [--screenshot out.png|out.jpg] [--window WxH] [--data-dir DIR] "
+           "[--script FILE]";
 }
 
 bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::string& error,
                        const ExtraParser& extra) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
+    bool framesGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& into) {
@@ -36,16 +58,21 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::
             if (!value(v)) {
                 return false;
             }
-            if (!ParseInt(v, out.frames) || out.frames < 0) {
-                error = "--frames needs a whole number of frames, not '" + v + "'";
+            if (!ParseInt(v, out.frames) || out.frames < 1) {
+                error = "--frames needs a whole number of frames from 1, not '" + v + "'";
                 return false;
             }
+            framesGiven = true;
         } else if (arg == "--screenshot") {
             if (!value(out.screenshot)) {
                 return false;
             }
             if (out.screenshot.empty()) {
                 error = "--screenshot needs a file name";
+                return false;
+            }
+            if (ScreenshotFormatOf(out.screenshot) == ImageFormat::None) {
+                error = "--screenshot writes .png or .jpg (.jpeg) files, not '" + out.screenshot + "'";
                 return false;
             }
         } else if (arg == "--window") {
@@ -89,6 +116,11 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::
             }
             i += static_cast<std::size_t>(taken) - 1;
         }
+    }
+    // A headless picture without a frame count is the first frame (a script
+    // ends the run by itself).
+    if (out.headless && !out.screenshot.empty() && !framesGiven && out.script.empty()) {
+        out.frames = 1;
     }
     return true;
 }

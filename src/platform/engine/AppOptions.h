@@ -9,8 +9,11 @@ namespace Engine {
 // The command line of the application:
 //   --headless              no window: dummy video and audio drivers, a
 //                           software renderer, a fixed frame time
-//   --frames N              run N frames, then stop
-//   --screenshot FILE.png   after the last frame, write it as a PNG
+//   --frames N              run N frames (N >= 1), then stop
+//   --screenshot FILE       after the last frame, write it as a PNG
+//                           (FILE.png) or a JPEG (FILE.jpg, FILE.jpeg); a
+//                           headless run without --frames or --script then
+//                           stops after one frame
 //   --window WxH            the window (or headless screen) size in pixels
 //   --data-dir DIR          where the player's data lives
 //   --script FILE           input lines played one a frame (see Script);
@@ -19,7 +22,7 @@ namespace Engine {
 // Options of the game itself are taken by an extra parser.
 struct AppOptions {
     bool headless = false;
-    int frames = -1;  // -1: until quit
+    int frames = -1;  // -1: until quit (or the end of a headless script)
     std::string screenshot;
     int width = 720;
     int height = 1280;
@@ -35,6 +38,10 @@ struct AppOptions {
     // returns how many arguments it took (0: not an option of the game
     // either), or sets error.
     using ExtraParser = std::function<int(const std::vector<std::string>& args, std::size_t index, std::string& error)>;
+
+    // The picture formats of --screenshot, by file extension (either case).
+    enum class ImageFormat { None, Png, Jpeg };
+    static ImageFormat ScreenshotFormatOf(const std::string& path);
 
     // False with a message for unknown options and bad values.
     static bool Parse(int argc, const char* const* argv, AppOptions& out, std::string& error,

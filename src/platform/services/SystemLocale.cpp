@@ -2,11 +2,71 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <iterator>
+#include <cctype>
+#include <string_view>
+
 namespace {
-bool IsGerman(const std::string& cultureName) {
-    std::string lang = cultureName.substr(0, cultureName.find_first_of("-_"));
-    return lang == "de" || lang == "DE";
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
 }
+
+// The language subtag of a culture name, lower case: "de" of "de-AT", "de_CH"
+// and "DE".
+std::string LanguageSubtag(const std::string& cultureName) {
+    return Lower(cultureName.substr(0, cultureName.find_first_of("-_")));
+}
+
+// The region subtag, lower case: the first later subtag of two letters or
+// three digits ("at" of "de-AT", "rs" of "sr-Latn-RS", "419" of "es-419");
+// empty when there is none.
+std::string RegionSubtag(const std::string& cultureName) {
+    std::size_t start = cultureName.find_first_of("-_");
+    while (start != std::string::npos) {
+        const std::size_t end = cultureName.find_first_of("-_", start + 1);
+        const std::string part = cultureName.substr(start + 1, end == std::string::npos ? end : end - start - 1);
+        const bool letters = part.size() == 2 && std::isalpha(static_cast<unsigned char>(part[0])) &&
+                             std::isalpha(static_cast<unsigned char>(part[1]));
+        const bool digits = part.size() == 3 && std::all_of(part.begin(), part.end(), [](unsigned char c) {
+                                return std::isdigit(c) != 0;
+                            });
+        if (letters || digits) return Lower(part);
+        start = end;
+    }
+    return "";
+}
+
+// Languages whose number format writes a decimal comma in all their regions
+// but those listed below (the common locale data of the desktop and phone
+// platforms).
+constexpr std::string_view kCommaLanguages[] = {
+    "af", "az", "be", "bg", "bs", "ca", "cs", "da", "de", "el", "es", "et", "eu", "fi", "fo", "fr", "fy",
+    "gl", "hr", "hu", "hy", "id", "is", "it", "ka", "kk", "ky", "lb", "lt", "lv", "mk", "nb", "nl", "nn",
+    "no", "pl", "pt", "rm", "ro", "ru", "se", "sk", "sl", "sq", "sr", "sv", "tr", "uk", "uz", "vi",
+};
+
+// Regions whose separator differs from their language's.
+struct RegionRule {
+    std::string_view language;
+    std::string_view region;
+    const char* separator;
+};
+constexpr RegionRule kRegionRules[] = {
+    {"de", "ch", "."}, {"de", "li", "."}, {"it", "ch", "."},  {"es", "mx", "."}, {"es", "us", "."},
+    {"es", "419", "."}, {"es", "pr", "."}, {"es", "do", "."}, {"es", "gt", "."}, {"es", "hn", "."},
+    {"es", "ni", "."}, {"es", "pa", "."}, {"es", "sv", "."}, {"es", "ph", "."}, {"en", "za", ","},
+    {"en", "be", ","}, {"en", "de", ","}, {"en", "at", ","}, {"en", "dk", ","}, {"en", "fi", ","},
+    {"en", "nl", ","}, {"en", "se", ","}, {"en", "si", ","},
+};
+
+bool IsInvariant(const std::string& name) {
+    return name.empty() || name == "C" || name == "POSIX";
+}
+
 }  // namespace
 
 std::string SystemLocale::CultureName() {
@@ -21,16 +81,21 @@ std::string SystemLocale::CultureName() {
         }
         SDL_free(locales);
     }
-    if (name.empty() || name == "C" || name == "POSIX") return "en-US";
+    if (IsInvariant(name)) return "";
     return name;
 }
 
 std::string SystemLocale::LanguageOf(const std::string& cultureName) {
-    return IsGerman(cultureName) ? "German" : "English";
+    return LanguageSubtag(cultureName) == "de" ? "German" : "English";
 }
 
 std::string SystemLocale::SystemLanguage() { return LanguageOf(CultureName()); }
 
 std::string SystemLocale::DecimalSeparatorOf(const std::string& cultureName) {
-    return IsGerman(cultureName) ? "," : ".";
+    const std::string language = LanguageSubtag(cultureName);
+    const std::string region = RegionSubtag(cultureName);
+    for (const RegionRule& rule : kRegionRules)
+        if (rule.language == language && rule.region == region) return rule.separator;
+    const bool comma = std::find(std::begin(kCommaLanguages), std::end(kCommaLanguages), language) != std::end(kCommaLanguages);
+    return comma ? "," : ".";
 }
