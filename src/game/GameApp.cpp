@@ -10,6 +10,8 @@
 #include "core/data/PlayerData.h"
 #include "core/services/MemoryPreferenceStore.h"
 #include "core/services/Services.h"
+#include "core/util/SeedText.h"
+#include "game/WindowMemory.h"
 #include "game/ZemraGame.h"
 #include "game/panels/AdTemplates.h"
 #include "game/scenes/Game/GameScene.h"
@@ -119,12 +121,12 @@ Engine::AppOptions::ExtraParser GameApp::OptionParser(Options& into) {
             into.size = size;
             into.startInMenu = false;
         } else {
-            std::int32_t seed = 0;
-            if (!ParseWhole(value, seed)) {
-                error = "--seed needs a whole number from -2147483648 to 2147483647, not '" + value + "'";
+            const std::optional<std::int32_t> seed = SeedText::Parse(value);
+            if (!seed) {
+                error = std::string("--seed needs a whole number from ") + SeedText::RangeText + ", not '" + value + "'";
                 return 0;
             }
-            into.seed = seed;
+            into.seed = *seed;
         }
         return 2;
     };
@@ -137,6 +139,7 @@ bool GameApp::Setup(Engine::Application& app, const Options& options, std::strin
     }
     PlatformServices::Install(PlatformServices::Options{"", app.Headless()});
     InstallStore(options, app.Headless());
+    WindowMemory::Install(app);
     if (!app.Headless() || options.ads) AdTemplates::InstallAdvertising(app.Headless());
     Audio::Open();
     StartupScene::Register();

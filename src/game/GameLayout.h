@@ -7,7 +7,8 @@
 // the screen-space placements (canvas units of the 1080 x 1920 reference).
 //
 // Sections: palette; fonts; board (world units); camera; screen canvas;
-// pads and HUD layout; panels (one block per panel, menu and screen).
+// pads and HUD layout; panels (one block per panel, menu and screen);
+// desktop window.
 namespace GameLayout {
 
 using Engine::Color;
@@ -373,5 +374,19 @@ inline constexpr float SizeProgressSize = 32.0f;
 // Loading screen: the text across the middle.
 inline constexpr float LoadingTextSize = 52.0f;
 }  // namespace Panels
+
+// ---- Desktop window ----------------------------------------------------------
+// The first window: this share of the screen's height, landscape (16:9) on a
+// screen wider than tall, else portrait (9:16), and at most this share of
+// its width. A remembered window may stand out of a display's usable area
+// by the slack (window frames, panels) and must be at least the minimum.
+namespace Window {
+inline constexpr double HeightShare = 0.8;
+inline constexpr double MaxWidthShare = 0.95;
+inline constexpr double LongSide = 16.0;
+inline constexpr double ShortSide = 9.0;
+inline constexpr int FitSlackPixels = 32;
+inline constexpr int MinSidePixels = 160;
+}  // namespace Window
 
 }  // namespace GameLayout

@@ -1,7 +1,9 @@
 // The application: SDL start and teardown (constructor, ReleaseSdl), the
 // whole program (Main), pacing and quitting, the render target and resizing,
-// events (PollEvents), the frame (Frame), the main loop with the script and
-// the end-of-run call (Run), and screenshots.
+// the window's place (UsableDisplayAreas, PlaceWindow, ReportWindowArea),
+// events (PollEvents), the frame (Frame, FinishWindowFrame: an unchanged
+// frame presents nothing and the loop sleeps), the main loop with the script
+// and the end-of-run call (Run), and screenshots.
 #include "platform/engine/Application.h"
 
 #include <SDL.h>
@@ -63,6 +65,11 @@ Application::Application(const AppOptions& opts, const std::string& title) : opt
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // When frames are drawn by SDL's software renderer, its pixels go to the
+    // window as they are (shared memory on X11) rather than through an
+    // OpenGL texture, which without a graphics card is drawn in software a
+    // second time. The environment may still say otherwise.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // On phones the back key reaches the game (as Escape) instead of
     // closing it.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -87,8 +94,10 @@ Application::Application(const AppOptions& opts, const std::string& title) : opt
                 w = std::max(160, static_cast<int>(w * fit));
                 h = std::max(160, static_cast<int>(h * fit));
             }
+            // Hidden until the first frame, so that a place chosen during
+            // the set-up is where it first shows.
             window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
             if (!window) {
                 throw SdlFailure("SDL_CreateWindow failed");
             }
@@ -235,6 +244,65 @@ void Application::Resize(int width, int height) {
     RefreshScreenSize();
 }
 
+std::vector<Application::Area> Application::UsableDisplayAreas() {
+    std::vector<Area> areas;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) {
+            areas.push_back({r.x, r.y, r.w, r.h});
+        }
+    }
+    return areas;
+}
+
+std::optional<Application::Area> Application::WindowArea() const {
+    if (!window) {
+        return std::nullopt;
+    }
+    Area area;
+    SDL_GetWindowPosition(window, &area.x, &area.y);
+    SDL_GetWindowSize(window, &area.width, &area.height);
+    return area;
+}
+
+void Application::PlaceWindow(const Area& area) {
+    if (!window) {
+        return;
+    }
+    SDL_SetWindowSize(window, std::clamp(area.width, 16, 16384), std::clamp(area.height, 16, 16384));
+    SDL_SetWindowPosition(window, area.x, area.y);
+    RefreshScreenSize();
+}
+
+void Application::SetWindowAreaListener(std::function<void(const Area&)> listener) {
+    windowListener = std::move(listener);
+}
+
+void Application::ReportWindowArea(bool force) {
+    if (!window || !windowListener) {
+        return;
+    }
+    if (!force) {
+        if (!windowChangePending) {
+            return;
+        }
+        const double still = static_cast<double>(SDL_GetPerformanceCounter() - windowChangedAt) /
+                             static_cast<double>(SDL_GetPerformanceFrequency());
+        if (still < WindowSettleSeconds) {
+            return;
+        }
+    }
+    windowChangePending = false;
+    // A maximised, full-screen or minimised window's area is not the one
+    // to come back to.
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    if (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED)) {
+        return;
+    }
+    windowListener(*WindowArea());
+}
+
 void Application::PollEvents() {
     int windowW = 1, windowH = 1;
     if (window) {
@@ -294,8 +362,27 @@ void Application::PollEvents() {
             world.SendApplicationPause(false);
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
                 RefreshScreenSize();
+                renderer->Invalidate();
+                windowChangePending = true;
+                windowChangedAt = SDL_GetPerformanceCounter();
+                break;
+            case SDL_WINDOWEVENT_MOVED:
+                windowChangePending = true;
+                windowChangedAt = SDL_GetPerformanceCounter();
+                break;
+            // The window's pixels may be gone: the next frame draws and
+            // presents in full.
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                renderer->Invalidate();
+                break;
+            default:
+                break;
             }
             break;
         default:
@@ -317,6 +404,10 @@ void Application::Frame() {
 
 void Application::Frame(double seconds) {
     unsigned long long begin = SDL_GetPerformanceCounter();
+    if (window && !windowShown) {
+        windowShown = true;
+        SDL_ShowWindow(window);
+    }
     // Script input goes first, so a scripted close is read by this frame's
     // events like the user's.
     if (scriptRunner) {
@@ -324,26 +415,53 @@ void Application::Frame(double seconds) {
     }
     PollEvents();
     world.Step(seconds);
-    renderer->Draw(world);
+    const bool drawn = renderer->Draw(world);
     if (scriptRunner) {
         scriptRunner->AfterFrame(*this);
     }
     if (window) {
-        if (appliedVSync != vsyncCount) {
-            appliedVSync = vsyncCount;
-            SDL_RenderSetVSync(sdlRenderer, vsyncCount);
-        }
+        FinishWindowFrame(drawn, begin);
+    }
+}
+
+void Application::FinishWindowFrame(bool drawn, unsigned long long begin) {
+    if (appliedVSync != vsyncCount) {
+        appliedVSync = vsyncCount;
+        SDL_RenderSetVSync(sdlRenderer, vsyncCount);
+    }
+    // The window still shows an unchanged frame: nothing to present.
+    if (drawn) {
         SDL_RenderPresent(sdlRenderer);
-        // Vertical sync may be off or ignored; never run faster than the
-        // target rate.
-        if (targetFrameRate > 0) {
-            double spent = static_cast<double>(SDL_GetPerformanceCounter() - begin) /
-                           static_cast<double>(SDL_GetPerformanceFrequency());
-            double left = 1.0 / targetFrameRate - spent;
-            if (left > 0.002) {
-                SDL_Delay(static_cast<Uint32>(left * 1000));
-            }
-        }
+        ++framesPresented;
+    }
+    ReportWindowArea(false);
+    // Vertical sync may be off or ignored; never run faster than the
+    // target rate. Without a present to wait on, vertical sync's pace is
+    // kept by waiting.
+    double interval = 0;
+    if (targetFrameRate > 0) {
+        interval = 1.0 / targetFrameRate;
+    } else if (!drawn && vsyncCount > 0) {
+        interval = 1.0 / FrameRate;
+    }
+    const double spent =
+        static_cast<double>(SDL_GetPerformanceCounter() - begin) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double left = interval - spent;
+    if (left <= 0.001) {
+        return;
+    }
+    const auto milliseconds = static_cast<Uint32>(left * 1000);
+    if (drawn) {
+        SDL_Delay(milliseconds);
+    } else {
+        // A still window sleeps until the next frame is due, or wakes for
+        // the input that arrives first (left in the queue for the next
+        // frame).
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
+        // The wait leaves SDL's marker of the events it gathered in the
+        // queue; the next frame's polling would stop there and miss what
+        // was queued after it.
+        SDL_FlushEvent(SDL_POLLSENTINEL);
     }
 }
 
@@ -368,6 +486,7 @@ int Application::Run() {
             ++frames;
         }
     }
+    ReportWindowArea(true);
     world.SendApplicationQuit();
     if (failed) {
         return 1;
@@ -386,6 +505,10 @@ bool Application::SaveScreenshot(const std::string& path, std::string& error) {
     SDL_Surface* shot = surface;
     SDL_Surface* read = nullptr;
     if (!shot) {
+        // What the back buffer holds after presents is the driver's
+        // business: the frame is drawn again before it is read.
+        renderer->Invalidate();
+        renderer->Draw(world);
         read = SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 32, SDL_PIXELFORMAT_ARGB8888);
         if (!read || SDL_RenderReadPixels(sdlRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, read->pixels, read->pitch) != 0) {
             error = std::string("Cannot read the frame: ") + SDL_GetError();
@@ -396,7 +519,11 @@ bool Application::SaveScreenshot(const std::string& path, std::string& error) {
         }
         shot = read;
     }
-    bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    // A .jpg or .jpeg name writes a JPEG; any other (a script's too) a PNG.
+    constexpr int jpegQuality = 92;
+    bool ok = AppOptions::ScreenshotFormatOf(path) == AppOptions::ImageFormat::Jpeg
+                  ? IMG_SaveJPG(shot, path.c_str(), jpegQuality) == 0
+                  : IMG_SavePNG(shot, path.c_str()) == 0;
     if (!ok) {
         error = "Cannot write the screenshot " + path + ": " + IMG_GetError();
     }

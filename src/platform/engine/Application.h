@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/AppOptions.h"
 #include "platform/engine/Renderer.h"
@@ -20,12 +22,27 @@ class ScriptRunner;
 // SDL, a window (or, headless, an off-screen surface with the software
 // renderer and SDL's dummy video and audio drivers), the world and the
 // renderer, and the main loop: events, one world frame, drawing, presenting.
-// Windowed frames follow real time at 60 per second with vertical sync;
-// headless frames last FixedFrameSeconds each.
+// Windowed frames follow real time at 60 per second with vertical sync; a
+// frame that would show the same as the last one presented is neither drawn
+// nor presented, and the loop then sleeps until the next frame is due or an
+// event arrives. Headless frames last FixedFrameSeconds each.
 class Application {
 public:
     static constexpr double FixedFrameSeconds = 1.0 / 60.0;
     static constexpr int FrameRate = 60;
+    // How long a moved or resized window keeps still before its new place
+    // is reported.
+    static constexpr double WindowSettleSeconds = 0.5;
+
+    // A rectangle on the desktop in screen coordinates (y down): a window's
+    // client area or a display's usable area.
+    struct Area {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        bool operator==(const Area&) const = default;
+    };
 
     // Throws std::runtime_error when SDL or the window cannot start.
     explicit Application(const AppOptions& options, const std::string& title = "Zemra");
@@ -69,11 +86,27 @@ public:
     // Headless: a new screen size; windowed: resizes the window.
     void Resize(int width, int height);
 
+    // The usable areas of the connected displays (without panels and
+    // docks), the first display first; empty without a video driver that
+    // knows them.
+    static std::vector<Area> UsableDisplayAreas();
+    // The window's place and size; none headless.
+    std::optional<Area> WindowArea() const;
+    // Moves and resizes the window (headless: nothing). The window is
+    // shown at the first frame, so a place set before it opens there.
+    void PlaceWindow(const Area& area);
+    // Called with the window's place and size once it has kept a new one
+    // for WindowSettleSeconds, and as the run ends; not while the window is
+    // maximised, full screen or minimised, and never headless.
+    void SetWindowAreaListener(std::function<void(const Area&)> listener);
+
     bool Headless() const { return options.headless; }
     // Headless: the ARGB8888 surface frames are drawn into; else nullptr.
     SDL_Surface* Offscreen() const { return surface; }
     const AppOptions& Options() const { return options; }
     World& GetWorld() { return world; }
+    // Windowed frames that were presented (the others showed no change).
+    long FramesPresented() const { return framesPresented; }
     Renderer& GetRenderer() { return *renderer; }
 
     // Windowed pacing, class-wide: at most this many frames per second
@@ -96,6 +129,12 @@ public:
 
 private:
     void PollEvents();
+    // Windowed, the end of a frame: presents what was drawn, reports a
+    // settled window place and waits for the next frame.
+    void FinishWindowFrame(bool drawn, unsigned long long begin);
+    // Calls the window listener when the window's area changed and settled
+    // (or at once with force), unless the window is not in its normal state.
+    void ReportWindowArea(bool force);
     // Drops the renderer and the off-screen surface, if any.
     void ReleaseRenderTarget();
     void ReleaseSdl();
@@ -111,6 +150,12 @@ private:
     std::unique_ptr<ScriptRunner> scriptRunner;
     unsigned long long lastCounter = 0;
     int appliedVSync = -1;
+    bool windowShown = false;
+    long framesPresented = 0;
+    std::function<void(const Area&)> windowListener;
+    // When the window last moved or changed size, with a report pending.
+    unsigned long long windowChangedAt = 0;
+    bool windowChangePending = false;
     Application* previous = nullptr;
 };
 

@@ -539,31 +539,28 @@ void Renderer::SetClip(const Rect* rect) {
     SDL_RenderSetClipRect(target, &clipRect);
 }
 
-void Renderer::Draw(const World& world) {
-    if (!direct) {
-        // A window shows a new back buffer every frame: always drawn.
-        DrawScene(world);
-        ++framesDrawn;
-        return;
-    }
+bool Renderer::Draw(const World& world) {
     commands.clear();
     recording = true;
     DrawScene(world);
     recording = false;
     if (lastValid && commands == lastCommands) {
         ++framesUnchanged;
-        return;
+        return false;
     }
     Replay();
     std::swap(commands, lastCommands);
     lastValid = true;
     ++framesDrawn;
+    return true;
 }
 
 void Renderer::FindCovers() {
     covers.clear();
     nextCover = 0;
-    if (!skipsHidden) {
+    // A window's renderer draws through SDL, clipped and blended its own
+    // way: everything is drawn.
+    if (!skipsHidden || !direct) {
         return;
     }
     const SDL_Rect bounds{0, 0, direct->w, direct->h};

@@ -36,13 +36,15 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Headless, a frame whose drawing would be the same as the last one's
-    // is not drawn again: the surface already holds it.
-    void Draw(const World& world);
-    // The next Draw draws in full (after something else wrote the surface).
+    // A frame whose drawing would be the same as the last one drawn is not
+    // drawn again: the surface (or the window, once presented) already
+    // holds it. True when the frame was drawn, false when it was left.
+    bool Draw(const World& world);
+    // The next Draw draws in full (after something else wrote the target,
+    // or a window lost its pixels).
     void Invalidate() { lastValid = false; }
-    // Frames actually drawn, and headless frames that were the same as the
-    // one before and so left as they were.
+    // Frames actually drawn, and frames that were the same as the one
+    // drawn before and so left as they were.
     long FramesDrawn() const { return framesDrawn; }
     long FramesUnchanged() const { return framesUnchanged; }
     // Headless, what a later opaque shape paints over is not drawn first
