@@ -1,8 +1,33 @@
 #include "JsonWriter.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <charconv>
 
 namespace ZemraTool {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Appends the compact JSON of a value. nlohmann-json writes \b and \f as
+// short escapes; this writer has always written them as \u0008 and \u000c.
+// In its output a backslash always starts an escape, so the two are
+// rewritten in one pass.
+void AppendDump(std::string& out, const Json& value) {
+    const std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::size_t from = 0;
+    for (std::size_t at = text.find('\\'); at != std::string::npos; at = text.find('\\', at + 2)) {
+        const char escaped = at + 1 < text.size() ? text[at + 1] : '\\';
+        if (escaped != 'b' && escaped != 'f') continue;
+        out.append(text, from, at - from).append(escaped == 'b' ? "\\u0008" : "\\u000c");
+        from = at + 2;
+    }
+    out.append(text, from, std::string::npos);
+}
+
+}  // namespace
 
 void JsonWriter::BeforeValue() {
     if (afterKey) {
@@ -12,6 +37,22 @@ void JsonWriter::BeforeValue() {
     if (!hasElement.empty()) {
         if (hasElement.back()) out += ',';
         hasElement.back() = true;
+    }
+}
+
+void JsonWriter::AppendString(std::string_view text) {
+    // Printable ASCII without quotes or backslashes (every key and nearly
+    // every value) is its own JSON form; building a document for it would
+    // cost more than the rest of the writing.
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+    });
+    if (plain) {
+        out += '"';
+        out += text;
+        out += '"';
+    } else {
+        AppendDump(out, Json(text));
     }
 }
 
@@ -43,7 +84,7 @@ JsonWriter& JsonWriter::EndArray() {
 
 JsonWriter& JsonWriter::Key(std::string_view key) {
     BeforeValue();
-    AppendEscaped(out, key);
+    AppendString(key);
     out += ':';
     afterKey = true;
     return *this;
@@ -59,7 +100,7 @@ JsonWriter& JsonWriter::Value(std::int64_t value) {
 
 JsonWriter& JsonWriter::Value(std::string_view value) {
     BeforeValue();
-    AppendEscaped(out, value);
+    AppendString(value);
     return *this;
 }
 
@@ -73,30 +114,6 @@ JsonWriter& JsonWriter::Null() {
     BeforeValue();
     out += "null";
     return *this;
-}
-
-void JsonWriter::AppendEscaped(std::string& out, std::string_view text) {
-    static const char* const kHex = "0123456789abcdef";
-    out += '"';
-    for (const char ch : text) {
-        const auto u = static_cast<unsigned char>(ch);
-        switch (ch) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (u < 0x20) {
-                    out += "\\u00";
-                    out += kHex[u >> 4];
-                    out += kHex[u & 15];
-                } else {
-                    out += ch;
-                }
-        }
-    }
-    out += '"';
 }
 
 }  // namespace ZemraTool

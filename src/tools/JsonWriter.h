@@ -6,8 +6,10 @@
 #include <vector>
 
 // A small streaming JSON writer: appends compact JSON (no white space) to a
-// string, putting the commas itself. Keys and strings are escaped; UTF-8
-// passes through unchanged.
+// string, putting the commas itself, in the order the calls come (a repeated
+// key is written again). nlohmann-json writes the values: numbers, and strings
+// escaped with UTF-8 passing through unchanged, control characters other than
+// \n, \r and \t as \u00xx, and ill-formed UTF-8 as U+FFFD.
 //
 //     JsonWriter w(out);
 //     w.BeginObject().Key("size").Value(4).Key("cells").BeginArray().Value(0).EndArray().EndObject();
@@ -36,10 +38,9 @@ public:
         return EndArray();
     }
 
-    static void AppendEscaped(std::string& out, std::string_view text);
-
 private:
     void BeforeValue();
+    void AppendString(std::string_view text);
 
     std::string& out;
     // One entry per open object or array: whether it has an element yet.

@@ -173,4 +173,39 @@ TEST_F(SettingsTest, LoadFromDisk) {
     std::remove(path.c_str());
 }
 
+TEST_F(SettingsTest, IniEdgeLines) {
+    // Long lines, long names and the characters a looser reader would take as
+    // comments, continuations or separators.
+    const std::string longValue(5000, 'v');
+    const std::string longSection(80, 's');
+    const IniFile ini = IniFile::Parse("[" + longSection + "]\nk = " + longValue + "\n[a]\nurl = x ; y # z\n" +
+                                           "indented =   v = w\n\f spaced\v=\r v \f\n",
+                                       "x.ini");
+    EXPECT_EQ(ini.Get(longSection, "k"), longValue);
+    EXPECT_EQ(ini.Get("a", "url"), "x ; y # z");
+    EXPECT_EQ(ini.Get("a", "indented"), "v = w");
+    EXPECT_EQ(ini.Get("a", "spaced"), "v");  // all white space is trimmed
+
+    const struct {
+        std::string text;
+        std::string message;
+    } broken[] = {
+        {"[a] b\nk = 1", "x.ini:1: section header without closing ]"},
+        {"[a]\nk: 1", "x.ini:2: expected key = value"},
+        {"[a]\nk:1 = 2", "x.ini:2: key k:1 holds ':'"},
+        {"[a]\nk = 1\n  more", "x.ini:3: expected key = value"},
+        {std::string("[a]\nk = 1\0 2", 12), "x.ini:2: NUL byte in line"},
+        {"[a]\n" + std::string(3000, 'k') + "\n", "x.ini:2: expected key = value"},
+        {"[a]\nk = 1\n[b]\n[a]\nk = 2", "x.ini:5: key k repeated in [a]"},
+    };
+    for (const auto& b : broken) {
+        try {
+            IniFile::Parse(b.text, "x.ini");
+            ADD_FAILURE() << b.text;
+        } catch (const SettingsError& e) {
+            EXPECT_EQ(e.what(), b.message);
+        }
+    }
+}
+
 }  // namespace

@@ -4,12 +4,20 @@ round trips, the checks of every field on restore (nothing written on bad
 input), and dumps of damaged stored values (a reason, status 1, no change).
 
     save_cli_test.py TOOL
+
+Sections: the documents and the table of bad input; helpers for the stored
+rows; main: round trips, loose forms, no saved game, bad input and the
+input caps, dumps that change nothing (read-only folder), damaged values,
+files that are not a store, usage errors.
 """
 import base64
 import copy
 import json
 import os
+import resource
+import shutil
 import sqlite3
+import subprocess
 import sys
 import tempfile
 
@@ -17,6 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cli_support import Checks, check_usage_errors, run  # noqa: E402
 
 ZERO6 = ["0"] * 6
+MIB = 1024 * 1024
 GOOD = {
     "PlayerData": {
         "Name": "Jürgen 0f8f",
@@ -100,6 +109,14 @@ BAD_INPUT = [
      "SaveGame.BoardNotes[3]"),
     ("too few notes", spoiled(lambda d: d["SaveGame"]["BoardNotes"].pop()), "SaveGame.BoardNotes: 16 texts needed"),
     ("seed past 32 bits", spoiled(lambda d: d["SaveGame"].update(Seed="4294967296")), "SaveGame.Seed"),
+    # Caps checked while reading, before anything is built.
+    ("1 MiB and a byte", json.dumps(GOOD).ljust(MIB + 1), "larger than 1048576 bytes (1 MiB)"),
+    ("a list one longer than its field", spoiled(lambda d: d["PlayerData"]["LevelPointer"].append("0")),
+     "the list \"LevelPointer\" holds more than 6 entries"),
+    ("82 notes", spoiled(lambda d: d["SaveGame"].update(BoardNotes=["0000"] * 82)),
+     "the list \"BoardNotes\" holds more than 81 entries"),
+    ("deeper than a dump", spoiled(lambda d: d["PlayerData"].update(Name=[["x"]])), "nested too deeply"),
+    ("byte-order mark", "\ufeff" + json.dumps(GOOD), "starts with a UTF-8 byte-order mark"),
 ]
 
 
@@ -175,6 +192,15 @@ def main(argv):
         nine_rows = rows(data)
         check(len(split_array(nine_rows["SaveGame"])) == 97, "a 9x9 game is not 97 entries")
 
+        # The dump's escapes, byte for byte: quotes, backslashes and control
+        # characters escaped (\b and \f as \u00xx), DEL, '/' and UTF-8 as is.
+        escapes = copy.deepcopy(GOOD)
+        escapes["PlayerData"]["Name"] = "J\u00fc\"r\\g\b\f\t\n\r\x01\x7f/\u00e9"
+        r = run(tool, ["save", "restore", write(tmp, escapes), "--data-dir", data])
+        r = run(tool, ["save", "dump", "--data-dir", data])
+        check('"Name":"J\u00fc\\"r\\\\g\\u0008\\u000c\\t\\n\\r\\u0001\x7f/\u00e9",' in r.stdout,
+              f"dump escapes the name otherwise: {r.stdout[:80]!r}")
+
         # Loose forms are read and written back in their stored form.
         loose = spoiled(lambda d: (d["PlayerData"].update(SoundEnabled=" true ", CountryCode="+55"),
                                    d["SaveGame"].update(TimeSinceStart="0:0:42")))
@@ -210,6 +236,45 @@ def main(argv):
             check(os.listdir(empty) == [], f"{what}: something was written into an empty folder")
         r = run(tool, ["save", "restore", os.path.join(tmp, "absent.json"), "--data-dir", data])
         check(r.returncode == 1 and "cannot read" in r.stderr, f"absent file: {r.stderr!r}")
+        r = run(tool, ["save", "restore", empty, "--data-dir", data])
+        check(r.returncode == 1 and "is a folder, not a file" in r.stderr, f"a folder as the file: {r.stderr!r}")
+        r = run(tool, ["save", "restore", write(tmp, json.dumps(GOOD).ljust(MIB)), "--data-dir", data])
+        check(r.returncode == 0, f"a file of exactly 1 MiB: {r.stderr!r}")
+        # 50 MB of one long list on standard input: refused without being
+        # held. Written in pieces, since a child's peak memory counts the
+        # parent's at its start.
+        huge = os.path.join(tmp, "huge.json")
+        with open(huge, "wb") as f:
+            f.write(b'{"PlayerData": {"LevelPointer": [')
+            for _ in range(50):
+                f.write(b'"0",' * (MIB // 4))
+            f.write(b'"0"]}, "SaveGame": null}')
+        with open(huge, "rb") as f:
+            r = subprocess.run([tool, "save", "restore", "-", "--data-dir", data], capture_output=True, stdin=f)
+        peak_kib = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+        check(r.returncode == 1 and b"standard input: larger than" in r.stderr, f"50 MB on stdin: {r.stderr!r}")
+        check(peak_kib < 50 * 1024, f"a tool run took {peak_kib} KiB")
+        check(rows(data) == before, "refused input changed the store")
+
+        # Reading changes nothing: a dump leaves no file behind, and a folder
+        # that cannot be written is dumped as it is. Root writes anywhere, so
+        # there the dump runs as an ordinary user instead.
+        for name in os.listdir(data):
+            if name != "prefs.sqlite":
+                os.remove(os.path.join(data, name))
+        r = run(tool, ["save", "dump", "--data-dir", data])
+        check(r.returncode == 0 and os.listdir(data) == ["prefs.sqlite"], f"dump left {os.listdir(data)} behind")
+        locked = os.path.join(tmp, "locked")
+        os.mkdir(locked)
+        shutil.copy(os.path.join(data, "prefs.sqlite"), locked)
+        as_root = os.geteuid() == 0
+        os.chmod(tmp, 0o755)
+        os.chmod(locked, 0o755 if as_root else 0o555)
+        r = run(tool, ["save", "dump", "--data-dir", locked], **({"user": 65534, "group": 65534} if as_root else {}))
+        os.chmod(locked, 0o755)
+        check(r.returncode == 0 and json.loads(r.stdout or "null") == GOOD,
+              f"dump of a folder that cannot be written: {r.returncode} {r.stderr!r}")
+        check(os.listdir(locked) == ["prefs.sqlite"], f"dump of a locked folder left {os.listdir(locked)}")
 
         # Damaged stored values: the reason, status 1, and dump changes nothing.
         profile, game = split_array(before["PlayerData"]), split_array(before["SaveGame"])

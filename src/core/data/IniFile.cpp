@@ -1,15 +1,24 @@
 #include "core/data/IniFile.h"
 
-#include <algorithm>
+#include <ini.h>
+
+#include <climits>
+#include <cstring>
 #include <fstream>
+#include <mutex>
+#include <optional>
 #include <sstream>
 
 namespace {
 
+// White space as inih trims it (isspace in the C locale), so that the checks
+// below see each line as inih does.
+constexpr std::string_view Space = " \t\n\v\f\r";
+
 std::string_view Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
+    const auto first = s.find_first_not_of(Space);
     if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t");
+    const auto last = s.find_last_not_of(Space);
     return s.substr(first, last - first + 1);
 }
 
@@ -20,45 +29,133 @@ int HexValue(char c) {
     return -1;
 }
 
+// inih, as Debian builds it, keeps its options in process-wide variables;
+// one parse at a time sets and uses them.
+std::mutex& ParserLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+// The state of one parse, shared by the line reader and the value handler.
+//
+// inih splits lines into sections, keys and values, drops comments and the
+// byte-order mark, and trims. It reports a broken line by its number only,
+// accepts a few lines this format refuses ("[]", "[a] b", "a: b"), and cuts
+// section names at 49 bytes and lines at a NUL byte. So the reader, which
+// hands inih one line at a time, counts the lines, keeps the section and
+// checks what inih lets pass; the handler checks the keys.
+struct ParseState {
+    IniFile::Sections* sections = nullptr;
+    const std::string* source = nullptr;
+    std::string_view text;
+    std::size_t pos = 0;
+    int lineNumber = 0;
+    std::string_view line;  // the current line, trimmed
+    std::string section;
+    bool inSection = false;
+    std::optional<std::string> error;
+
+    void Fail(const std::string& what) {
+        if (!error) error = *source + ":" + std::to_string(lineNumber) + ": " + what;
+    }
+
+    // Checks the line inih is about to read; false stops the parse.
+    bool CheckLine() {
+        if (line.empty() || line[0] == ';' || line[0] == '#') return true;
+        if (line.find('\0') != std::string_view::npos) {
+            Fail("NUL byte in line");
+        } else if (line[0] == '[') {
+            if (line.back() != ']') {
+                Fail("section header without closing ]");
+            } else {
+                section = std::string(Trim(line.substr(1, line.size() - 2)));
+                if (section.empty()) Fail("empty section name");
+                inSection = true;
+                (*sections)[section];
+            }
+        } else {
+            const auto eq = line.find('=');
+            if (eq == std::string_view::npos) {
+                Fail("expected key = value");
+            } else if (line.substr(0, eq).find(':') != std::string_view::npos) {
+                Fail("key " + std::string(Trim(line.substr(0, eq))) + " holds ':'");
+            }
+        }
+        return !error;
+    }
+};
+
+// An fgets-like reader over the text: copies one line, its line end
+// included, into `buffer` (which the parse sizes to hold any line).
+char* ReadLine(char* buffer, int size, void* stream) {
+    auto& state = *static_cast<ParseState*>(stream);
+    if (state.error || state.pos >= state.text.size()) return nullptr;
+    const std::size_t newline = state.text.find('\n', state.pos);
+    const std::size_t end = newline == std::string_view::npos ? state.text.size() : newline + 1;
+    std::string_view line = state.text.substr(state.pos, end - state.pos);
+    state.pos = end;
+    ++state.lineNumber;
+    if (size < 1 || line.size() > static_cast<std::size_t>(size - 1)) {
+        state.Fail("line too long");
+        return nullptr;
+    }
+    std::memcpy(buffer, line.data(), line.size());
+    buffer[line.size()] = '\0';
+
+    if (state.lineNumber == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+    state.line = Trim(line);
+    return state.CheckLine() ? buffer : nullptr;
+}
+
+int OnValue(void* user, const char* /*section*/, const char* name, const char* value) {
+    auto& state = *static_cast<ParseState*>(user);
+    const std::string key(name);
+    if (key.empty()) {
+        state.Fail("empty key");
+    } else if (!state.inSection) {
+        state.Fail("key " + key + " before any [section]");
+    } else {
+        auto& values = (*state.sections)[state.section];
+        if (values.contains(key)) {
+            state.Fail("key " + key + " repeated in [" + state.section + "]");
+        } else {
+            values.emplace(key, value);
+        }
+    }
+    return state.error ? 0 : 1;
+}
+
 }  // namespace
 
 IniFile IniFile::Parse(std::string_view text, std::string sourceName) {
     IniFile ini;
     ini.source = std::move(sourceName);
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    // Room for the longest line, its line end and inih's terminating NUL.
+    if (text.size() > INT_MAX - 4) throw SettingsError(ini.source + ": settings file too large");
 
-    std::string section;
-    bool inSection = false;
-    int lineNumber = 0;
-    for (std::size_t pos = 0; pos <= text.size();) {
-        const std::size_t end = std::min(text.find('\n', pos), text.size());
-        std::string_view line = text.substr(pos, end - pos);
-        pos = end + 1;
-        ++lineNumber;
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        line = Trim(line);
-        const auto fail = [&](const std::string& what) {
-            throw SettingsError(ini.source + ":" + std::to_string(lineNumber) + ": " + what);
-        };
-
-        if (line.empty() || line[0] == ';' || line[0] == '#') continue;
-        if (line[0] == '[') {
-            if (line.back() != ']') fail("section header without closing ]");
-            section = std::string(Trim(line.substr(1, line.size() - 2)));
-            if (section.empty()) fail("empty section name");
-            inSection = true;
-            ini.sections[section];
-            continue;
-        }
-        const auto eq = line.find('=');
-        if (eq == std::string_view::npos) fail("expected key = value");
-        const std::string key(Trim(line.substr(0, eq)));
-        if (key.empty()) fail("empty key");
-        if (!inSection) fail("key " + key + " before any [section]");
-        auto& values = ini.sections[section];
-        if (values.contains(key)) fail("key " + key + " repeated in [" + section + "]");
-        values.emplace(key, std::string(Trim(line.substr(eq + 1))));
+    ParseState state;
+    state.sections = &ini.sections;
+    state.source = &ini.source;
+    state.text = text;
+    int result = 0;
+    {
+        const std::lock_guard<std::mutex> guard(ParserLock());
+        ini_allow_bom = true;
+        ini_allow_multiline = false;
+        ini_allow_inline_comments = false;  // values may hold ';' and '#'
+        ini_allow_no_value = false;
+        ini_stop_on_first_error = true;
+        ini_use_stack = false;
+        ini_allow_realloc = false;
+        ini_initial_alloc = static_cast<int>(text.size()) + 4;
+        ini_max_line = ini_initial_alloc;
+        result = ini_parse_stream(ReadLine, &state, OnValue, &state);
     }
+    if (state.error) throw SettingsError(*state.error);
+    if (result == -2) throw SettingsError(ini.source + ": out of memory");
+    // inih refuses no line that the reader lets through; a number here would
+    // mean the two disagree.
+    if (result != 0) throw SettingsError(ini.source + ":" + std::to_string(result) + ": malformed line");
     return ini;
 }
 

@@ -15,13 +15,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A small INI reader. Lines are "[section]", "key = value", blank, or comments
-// starting with ";" or "#" (whole lines only, so values may hold either
-// character). Keys and values are trimmed of blanks and tabs; CRLF line ends
-// and a UTF-8 byte-order mark are accepted. Every key belongs to a section,
-// and a key may appear once per section.
+// A small INI reader on inih. Lines are "[section]", "key = value", blank, or
+// comments starting with ";" or "#" (whole lines only, so values may hold
+// either character). Keys and values are trimmed of white space; CRLF line
+// ends and a UTF-8 byte-order mark are accepted; lines may be of any length.
+// Every key belongs to a section, and a key may appear once per section.
+// Keys hold no ':' and lines no NUL byte.
 class IniFile {
 public:
+    using Sections = std::map<std::string, std::map<std::string, std::string>>;
+
     // Throws SettingsError naming `sourceName` and the line.
     static IniFile Parse(std::string_view text, std::string sourceName);
     // Reads and parses the file; throws SettingsError when it is missing or
@@ -40,5 +43,5 @@ private:
     std::string Where(const std::string& section, const std::string& key) const;
 
     std::string source;
-    std::map<std::string, std::map<std::string, std::string>> sections;
+    Sections sections;
 };

@@ -1,5 +1,9 @@
 #include "core/data/Utf8.h"
 
+#include <utf8.h>
+
+#include <iterator>
+
 char32_t Utf8::Next(std::string_view text, std::size_t& pos) {
     const auto b0 = static_cast<std::uint8_t>(text[pos++]);
     if (b0 < 0x80) return b0;
@@ -39,26 +43,19 @@ char32_t Utf8::Next(std::string_view text, std::size_t& pos) {
 
 void Utf8::Append(std::string& out, char32_t cp) {
     if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = Replacement;
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
+    utf8::unchecked::append(cp, std::back_inserter(out));
 }
 
 std::u16string Utf8::ToUtf16(std::string_view text) {
     std::u16string units;
     units.reserve(text.size());
+    if (utf8::is_valid(text.begin(), text.end())) {
+        utf8::unchecked::utf8to16(text.begin(), text.end(), std::back_inserter(units));
+        return units;
+    }
+    // utfcpp replaces an ill-formed stretch by one U+FFFD, or drops the rest
+    // of a text that ends inside a sequence; Next replaces each maximal
+    // ill-formed subsequence, as the stored formats need.
     std::size_t pos = 0;
     while (pos < text.size()) {
         const char32_t cp = Next(text, pos);
@@ -83,14 +80,7 @@ std::string Utf8::LowBytes(std::string_view text) {
 std::string Utf8::FromLatin1(std::span<const std::uint8_t> bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (const std::uint8_t b : bytes) {
-        if (b < 0x80) {
-            out.push_back(static_cast<char>(b));
-        } else {
-            out.push_back(static_cast<char>(0xC0 | (b >> 6)));
-            out.push_back(static_cast<char>(0x80 | (b & 0x3F)));
-        }
-    }
+    for (const std::uint8_t b : bytes) utf8::unchecked::append(b, std::back_inserter(out));
     return out;
 }
 

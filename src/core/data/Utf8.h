@@ -12,6 +12,8 @@
 // Ill-formed UTF-8 never stops a conversion: each maximal ill-formed
 // subsequence (the longest prefix of a valid sequence, or one stray byte)
 // decodes to U+FFFD, the replacement character, as Unicode recommends.
+// utfcpp converts and writes well-formed text; the replacement of ill-formed
+// input is ours, since utfcpp's replaces a whole ill-formed stretch at once.
 class Utf8 {
 public:
     static constexpr char32_t Replacement = 0xFFFD;
