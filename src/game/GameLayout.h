@@ -327,10 +327,10 @@ inline constexpr float InfoLinkHeight = 72.0f;
 inline constexpr float InfoLinkTextSize = 34.0f;
 // Credits: the headline over five wrapped blocks in fixed slots, small
 // enough for the 1080 units of a landscape screen.
-inline constexpr Engine::Vec2 CreditsCardSize{1000, 980};
+inline constexpr Engine::Vec2 CreditsCardSize{1000, 1000};
 inline constexpr float CreditsTextSize = 26.0f;
 inline constexpr float CreditsGap = 14.0f;
-inline constexpr float CreditsSlotHeights[] = {70, 100, 100, 200, 100};  // the libraries in the fourth
+inline constexpr float CreditsSlotHeights[] = {70, 100, 100, 240, 80};  // the libraries in the fourth
 
 // Advertising: the banner strip along the bottom edge of the screen (menus
 // keep their controls above it) and the full-screen interstitial card.
