@@ -3,7 +3,7 @@
 #include "core/services/Services.h"
 #include "platform/audio/Audio.h"
 #include "platform/engine/World.h"
-#include "platform/services/AssetPaths.h"
+#include "core/services/AssetPaths.h"
 
 namespace {
 Engine::Ref<AudioManager>& instance() {

@@ -6,6 +6,7 @@
 
 #include "core/data/Crypt.h"
 #include "core/data/Helper.h"
+#include "core/services/AssetPaths.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ auto Read(Member member) {
 
 }  // namespace
 
-std::string Settings::DefaultPath() { return std::string(ZEMRA_ASSET_DIR) + "/settings.ini"; }
+std::string Settings::DefaultPath() { return AssetPaths::Path("settings.ini"); }
 
 void Settings::Load(const std::string& path) { Apply(IniFile::Load(path)); }
 

@@ -20,7 +20,7 @@
 // Helper. Error messages never carry a key.
 class Settings {
 public:
-    // settings.ini in the asset folder of the build.
+    // settings.ini in the asset folder (AssetPaths::Directory()).
     static std::string DefaultPath();
     // Throws SettingsError (file, syntax, missing or malformed value, a key
     // that is not a valid Triple-DES key, repeated list keys).

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/services/AssetPaths.h"
 #include "core/services/FolderResourceLoader.h"
 #include "core/services/Services.h"
-#include "platform/services/AssetPaths.h"
 #include "platform/services/SdlLog.h"
 #include "platform/services/SystemLocale.h"
 #include "platform/services/TsvLocalization.h"
