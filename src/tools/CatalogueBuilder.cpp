@@ -21,6 +21,11 @@ std::string PuzzleKey(const Zemra::Problem& problem) {
     return key;
 }
 
+// The tier's index, 0 for tier 1.
+std::size_t TierIndex(const CatalogueBuilder::Entry& entry) {
+    return static_cast<std::size_t>(std::clamp(entry.grade.tier, 1, CatalogueBuilder::TierCount) - 1);
+}
+
 }  // namespace
 
 CatalogueBuilder::CatalogueBuilder(int size, std::int64_t from) : size(size), next(from) {
@@ -41,19 +46,102 @@ std::vector<CatalogueBuilder::Entry> CatalogueBuilder::Take(int count, const Pro
         const Zemra::ZemraGenerator generator(size, seed);
         const Zemra::Problem& problem = *generator.Problem();
         const auto counted = Zemra::SolutionCounter(problem).Count(2);
-        if (counted.solutions == 1 && counted.complete && taken.insert(PuzzleKey(problem)).second)
-            list.push_back(Entry{seed, Zemra::DifficultyGrader(problem).Run(), 0});
+        if (counted.solutions == 1 && counted.complete) {
+            const auto grade = Zemra::TechniqueGrader(problem).Run();
+            if (grade.tier >= 1 && taken.insert(PuzzleKey(problem)).second)
+                list.push_back(Entry{seed, grade, 0});
+        }
         if (progress) progress(static_cast<int>(list.size()), count, tried);
     }
     return list;
 }
 
-void CatalogueBuilder::Grade(std::vector<Entry>& list) {
-    std::stable_sort(list.begin(), list.end(),
-                     [](const Entry& a, const Entry& b) { return a.grade.EasierThan(b.grade); });
-    const std::size_t count = list.size();
+CatalogueBuilder::Shares CatalogueBuilder::TargetShares(int size) {
+    switch (size) {
+        case 4: return {55, 30, 10, 5, 0};
+        case 5: return {40, 30, 15, 15, 0};
+        case 6: return {30, 30, 20, 15, 5};
+        case 7: return {25, 25, 25, 15, 10};
+        case 8: return {20, 25, 25, 18, 12};
+        case 9: return {15, 20, 25, 25, 15};
+        default: throw std::invalid_argument("catalogue size must be 4 to 9");
+    }
+}
+
+std::array<int, CatalogueBuilder::TierCount> CatalogueBuilder::TierCounts(
+    const std::array<int, TierCount>& available, int levels, const Shares& shares) {
+    int total = 0;
+    for (int a : available) total += a;
+    if (total < levels)
+        throw std::runtime_error("the pool holds " + std::to_string(total) + " puzzles for " +
+                                 std::to_string(levels) + " levels: draw a larger pool");
+    std::array<int, TierCount> counts{};
+    if (levels <= 0) return counts;
+    if (available[0] == 0) throw std::runtime_error("the pool holds no tier-1 puzzle: draw a larger pool");
+    constexpr std::size_t none = TierCount;
+    counts[0] = 1;
+    int placed = 1;
+    for (std::size_t t = TierCount - 1; t > 0 && placed < levels; --t)
+        if (shares[t] > 0 && available[t] > 0) {
+            counts[t] = 1;
+            ++placed;
+            break;
+        }
+    // Whether tier a is further below its share than tier b:
+    // shares[a] / (2 counts[a] + 1) > shares[b] / (2 counts[b] + 1).
+    const auto furtherBelow = [&](std::size_t a, std::size_t b) {
+        return static_cast<long long>(shares[a]) * (2 * counts[b] + 1) >
+               static_cast<long long>(shares[b]) * (2 * counts[a] + 1);
+    };
+    for (; placed < levels; ++placed) {
+        std::size_t best = none;
+        for (std::size_t t = 0; t < counts.size(); ++t)
+            if (counts[t] < available[t] && shares[t] > 0 && (best == none || furtherBelow(t, best)))
+                best = t;
+        for (std::size_t t = 0; t < counts.size() && best == none; ++t)
+            if (counts[t] < available[t]) best = t;
+        ++counts[best];
+    }
+    return counts;
+}
+
+bool CatalogueBuilder::StepsBefore(const Entry& a, const Entry& b) {
+    const std::size_t tier = std::max(TierIndex(a), TierIndex(b));
+    if (a.grade.steps[tier] != b.grade.steps[tier]) return a.grade.steps[tier] < b.grade.steps[tier];
+    return a.grade.TotalSteps() < b.grade.TotalSteps();
+}
+
+std::vector<CatalogueBuilder::Entry> CatalogueBuilder::Ladder(const std::vector<Entry>& pool, int levels,
+                                                               const Shares& shares) {
+    std::array<std::vector<Entry>, TierCount> byTier;
+    std::array<int, TierCount> available{};
+    for (const Entry& entry : pool) byTier[TierIndex(entry)].push_back(entry);
+    for (std::size_t t = 0; t < byTier.size(); ++t) {
+        std::stable_sort(byTier[t].begin(), byTier[t].end(), StepsBefore);
+        available[t] = static_cast<int>(byTier[t].size());
+    }
+    const auto counts = TierCounts(available, levels, shares);
+    std::vector<Entry> ladder;
+    for (std::size_t t = 0; t < byTier.size(); ++t) {
+        const auto& group = byTier[t];
+        const auto want = static_cast<std::size_t>(counts[t]);
+        if (want == 1) {
+            // One level: the gentlest start in tier 1, the tier's hardest puzzle above it.
+            ladder.push_back(t == 0 ? group.front() : group.back());
+            continue;
+        }
+        // Evenly spaced from the tier's first puzzle to its last; the picks
+        // differ since want <= group size.
+        for (std::size_t j = 0; j < want; ++j) ladder.push_back(group[j * (group.size() - 1) / (want - 1)]);
+    }
+    SetDigits(ladder);
+    return ladder;
+}
+
+void CatalogueBuilder::SetDigits(std::vector<Entry>& ladder) {
+    const std::size_t count = ladder.size();
     for (std::size_t rank = 0; rank < count; ++rank)
-        list[rank].digit = 9 - static_cast<int>(rank * 9 / count);
+        ladder[rank].digit = 9 - static_cast<int>(rank * 9 / count);
 }
 
 std::string CatalogueBuilder::ResourceText(const std::vector<Entry>& list) {

@@ -1,5 +1,8 @@
 // zemra-puzzle catalogue: writes the two seed resources of one size, the
-// main list and the bonus list, each graded easiest first.
+// main list and the bonus list, which together form one difficulty ladder
+// (levels 1 to main + bonus) picked from a pool of graded puzzles; prints
+// where it wrote and each tier's levels, and with --ladder every level.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +13,7 @@
 
 #include "CatalogueBuilder.h"
 #include "CommandRegistry.h"
+#include "JsonWriter.h"
 #include "ProgressBar.h"
 #include "ToolArgs.h"
 
@@ -19,12 +23,14 @@ namespace {
 
 constexpr std::int64_t kDefaultMain = 92;
 constexpr std::int64_t kDefaultBonus = 28;
+constexpr std::int64_t kDefaultPool = 5000;
 constexpr std::int64_t kMaxCount = 100000;
+constexpr std::int64_t kMaxPool = 1000000;
 
-std::vector<CatalogueBuilder::Entry> TakeList(CatalogueBuilder& builder, int count,
+std::vector<CatalogueBuilder::Entry> DrawPool(CatalogueBuilder& builder, int count,
                                               const std::string& label) {
     // Redrawn when a puzzle is found and every 64 seeds tried.
-    ProgressBar bar(label, ProgressBar::Ending::KeepWhenDone);
+    ProgressBar bar(label, ProgressBar::Ending::EraseWhenDone);
     int lastFound = -1;
     const auto update = [&](int found, int wanted, std::int64_t tried) {
         if (found == lastFound && tried % 64 != 0) return;
@@ -34,9 +40,49 @@ std::vector<CatalogueBuilder::Entry> TakeList(CatalogueBuilder& builder, int cou
                      " seeds tried");
     };
     update(0, count, builder.Tried());
-    auto list = builder.Take(count, update);
-    CatalogueBuilder::Grade(list);
-    return list;
+    return builder.Take(count, update);
+}
+
+// One JSON line per level: its number, seed, digit, tier and steps per tier.
+void PrintLadder(const std::vector<CatalogueBuilder::Entry>& ladder) {
+    for (std::size_t i = 0; i < ladder.size(); ++i) {
+        std::string line;
+        JsonWriter w(line);
+        w.BeginObject()
+            .Key("level")
+            .Value(static_cast<std::int64_t>(i + 1))
+            .Key("seed")
+            .Value(static_cast<std::int64_t>(ladder[i].seed))
+            .Key("digit")
+            .Value(ladder[i].digit)
+            .Key("tier")
+            .Value(ladder[i].grade.tier)
+            .Key("steps")
+            .IntArray(ladder[i].grade.steps)
+            .EndObject();
+        std::printf("%s\n", line.c_str());
+    }
+}
+
+// "no levels", "level A" or "levels A-B" for count levels from first on.
+std::string LevelRange(std::int64_t first, std::int64_t count) {
+    if (count <= 0) return "no levels";
+    if (count == 1) return "level " + std::to_string(first);
+    return "levels " + std::to_string(first) + "-" + std::to_string(first + count - 1);
+}
+
+// "tier T: levels A-B, C of D in the pool" per tier.
+void PrintTiers(const std::vector<CatalogueBuilder::Entry>& pool,
+                const std::vector<CatalogueBuilder::Entry>& ladder) {
+    for (int tier = 1; tier <= CatalogueBuilder::TierCount; ++tier) {
+        const auto inTier = [tier](const CatalogueBuilder::Entry& e) { return e.grade.tier == tier; };
+        const auto offered = std::count_if(pool.begin(), pool.end(), inTier);
+        const auto first = std::find_if(ladder.begin(), ladder.end(), inTier);
+        const auto count = std::count_if(ladder.begin(), ladder.end(), inTier);
+        const std::string levels = LevelRange((first - ladder.begin()) + 1, count);
+        std::printf("tier %d: %s, %lld of %lld in the pool\n", tier, levels.c_str(),
+                    static_cast<long long>(count), static_cast<long long>(offered));
+    }
 }
 
 void WriteFile(const std::string& path, const std::string& text) {
@@ -73,7 +119,9 @@ int Run(const Args& input) {
     const auto mainText = TakeValue(args, "--main");
     const auto bonusText = TakeValue(args, "--bonus");
     const auto fromText = TakeValue(args, "--from");
+    const auto poolText = TakeValue(args, "--pool");
     const auto outText = TakeValue(args, "--out");
+    const bool showLadder = TakeFlag(args, "--ladder");
     RejectOptions(args);
     ExpectCount(args, 1, "catalogue");
     const int size = ParseSize(args[0]);
@@ -81,6 +129,9 @@ int Run(const Args& input) {
         static_cast<int>(mainText ? ParseInteger(*mainText, "--main", 1, kMaxCount) : kDefaultMain);
     const auto bonusCount =
         static_cast<int>(bonusText ? ParseInteger(*bonusText, "--bonus", 0, kMaxCount) : kDefaultBonus);
+    const int levels = mainCount + bonusCount;
+    const auto poolCount = static_cast<int>(poolText ? ParseInteger(*poolText, "--pool", levels, kMaxPool)
+                                                     : std::max<std::int64_t>(kDefaultPool, levels));
     const std::int64_t from =
         fromText ? ParseInteger(*fromText, "--from", CatalogueBuilder::FirstSeed, CatalogueBuilder::LastSeed)
                  : CatalogueBuilder::FirstSeed;
@@ -89,21 +140,28 @@ int Run(const Args& input) {
 
     const std::string name = std::to_string(size) + "x" + std::to_string(size) + "seeds";
     CatalogueBuilder builder(size, from);
-    const auto mainList = TakeList(builder, mainCount, name);
-    const auto bonusList = TakeList(builder, bonusCount, name + "_bonus_2019");
+    const auto pool = DrawPool(builder, poolCount, name);
+    const auto ladder = CatalogueBuilder::Ladder(pool, levels, CatalogueBuilder::TargetShares(size));
+    const std::vector<CatalogueBuilder::Entry> mainList(ladder.begin(), ladder.begin() + mainCount);
+    const std::vector<CatalogueBuilder::Entry> bonusList(ladder.begin() + mainCount, ladder.end());
 
     const std::string mainPath = folder + "/" + name + ".txt";
     const std::string bonusPath = folder + "/" + name + "_bonus_2019.txt";
     WriteBoth(mainPath, CatalogueBuilder::ResourceText(mainList), bonusPath,
               CatalogueBuilder::ResourceText(bonusList));
-    std::printf("%s: %d seeds, %s: %d seeds; seeds %lld to %lld, %lld tried\n", mainPath.c_str(), mainCount,
-                bonusPath.c_str(), bonusCount, static_cast<long long>(from),
+    if (showLadder) PrintLadder(ladder);
+    std::printf("%s: %s, %s: %s; a pool of %d puzzles from seeds %lld to %lld, %lld tried\n",
+                mainPath.c_str(), LevelRange(1, mainCount).c_str(), bonusPath.c_str(),
+                LevelRange(mainCount + 1, bonusCount).c_str(), poolCount, static_cast<long long>(from),
                 static_cast<long long>(builder.LastTried()), static_cast<long long>(builder.Tried()));
+    PrintTiers(pool, ladder);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 const RegisterCommand registration(
-    "catalogue", {"catalogue SIZE [--main COUNT] [--bonus COUNT] [--from SEED] [--out DIR]"}, Run);
+    "catalogue",
+    {"catalogue SIZE [--main COUNT] [--bonus COUNT] [--pool COUNT] [--from SEED] [--out DIR] [--ladder]"},
+    Run);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -8,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/catalogue/DifficultyGrader.h"
+#include "core/catalogue/TechniqueGrader.h"
 #include "core/data/GlobalData.h"
 #include "core/puzzle/ZemraGenerator.h"
 #include "core/services/FolderResourceLoader.h"
@@ -53,7 +54,7 @@ std::vector<Line> ReadLines(int size, bool bonus) {
     return lines;
 }
 
-class SeedResourcesTest : public ::testing::TestWithParam<std::pair<int, bool>> {
+class SeedResourcesTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         Services::Reset();
@@ -70,8 +71,8 @@ protected:
     std::shared_ptr<MemoryLog> log;
 };
 
-std::string ListName(const ::testing::TestParamInfo<std::pair<int, bool>>& info) {
-    return ResourceName(info.param.first, info.param.second);
+std::string SizeName(const ::testing::TestParamInfo<int>& info) {
+    return std::to_string(info.param) + "x" + std::to_string(info.param);
 }
 
 }  // namespace
@@ -110,32 +111,60 @@ TEST_F(SeedResourcesTest, NoTwoSeedsOfASizeNameTheSamePuzzle) {
     }
 }
 
-TEST_P(SeedResourcesTest, EveryPuzzleHasOneSolutionAndLevelsGetHarder) {
-    const auto [size, bonus] = GetParam();
-    const auto lines = ReadLines(size, bonus);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.front().digit, 9);
-    EXPECT_EQ(lines.back().digit, 1);
-    Zemra::DifficultyGrader::Grade previous;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int seed = std::stoi(lines[i].seedText);
+// The 120 levels of a size, in the catalogue's order, form one ladder: every
+// puzzle has one solution, level 1 needs tier 1 only, the tier never falls,
+// within a tier the steps of that tier (then all steps) never fall, and the
+// digits run from 9 down to 1 without rising, the bonus list going on where
+// the main list ends.
+TEST_P(SeedResourcesTest, TheLevelsFormOneRisingLadder) {
+    const int size = GetParam();
+    const auto& seeds = GlobalData::Seeds()[static_cast<std::size_t>(size - 4)];
+    ASSERT_EQ(seeds.size(), 120u);
+    std::vector<int> digits;
+    for (bool bonus : {false, true})
+        for (const Line& line : ReadLines(size, bonus)) digits.push_back(line.digit);
+    ASSERT_EQ(digits.size(), seeds.size());
+    EXPECT_EQ(digits.front(), 9);
+    EXPECT_EQ(digits.back(), 1);
+
+    Zemra::TechniqueGrader::Grade previous;
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+        const int seed = seeds[i];
+        const std::string where = "level " + std::to_string(i + 1) + ", seed " + std::to_string(seed);
         const Zemra::ZemraGenerator generator(size, seed);
         const auto counted = Zemra::SolutionCounter(*generator.Problem()).Count(2);
-        EXPECT_TRUE(counted.complete && counted.solutions == 1) << "seed " << seed;
-        const auto grade = Zemra::DifficultyGrader(*generator.Problem()).Run();
-        if (i > 0) {
-            // The catalogue keeps the file order: digits never rise, and no
-            // level is easier than the one before.
-            EXPECT_LE(lines[i].digit, lines[i - 1].digit) << "seed " << seed;
-            EXPECT_FALSE(grade.EasierThan(previous)) << "seed " << seed << " after " << lines[i - 1].seedText;
+        EXPECT_TRUE(counted.complete && counted.solutions == 1) << where;
+        const auto grade = Zemra::TechniqueGrader(*generator.Problem()).Run();
+        ASSERT_GE(grade.tier, 1) << where;
+        ASSERT_LE(grade.tier, Zemra::TechniqueGrader::TierCount) << where;
+        if (i == 0) {
+            EXPECT_EQ(grade.tier, 1) << where;
+        } else {
+            EXPECT_LE(digits[i], digits[i - 1]) << where;
+            EXPECT_GE(grade.tier, previous.tier) << where;
+            if (grade.tier == previous.tier) {
+                const auto t = static_cast<std::size_t>(grade.tier - 1);
+                const auto measure = std::pair{grade.steps[t], grade.TotalSteps()};
+                const auto before = std::pair{previous.steps[t], previous.TotalSteps()};
+                EXPECT_GE(measure, before) << where;
+            }
         }
         previous = grade;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryList, SeedResourcesTest,
-                         ::testing::Values(std::pair{4, false}, std::pair{4, true}, std::pair{5, false},
-                                           std::pair{5, true}, std::pair{6, false}, std::pair{6, true},
-                                           std::pair{7, false}, std::pair{7, true}, std::pair{8, false},
-                                           std::pair{8, true}, std::pair{9, false}, std::pair{9, true}),
-                         ListName);
+// The ladders climb with the size, and the last level of 9x9 asks for the
+// hardest tier any shipped level asks for.
+TEST_F(SeedResourcesTest, TheLastLevelOfNineByNineIsOfTheHardestTier) {
+    const auto& seeds = GlobalData::Seeds();
+    int hardest = 0;
+    for (int size = 4; size <= 9; ++size)
+        for (int seed : seeds[static_cast<std::size_t>(size - 4)])
+            hardest = std::max(
+                hardest, Zemra::TechniqueGrader(*Zemra::ZemraGenerator(size, seed).Problem()).Run().tier);
+    ASSERT_FALSE(seeds[5].empty());
+    EXPECT_EQ(Zemra::TechniqueGrader(*Zemra::ZemraGenerator(9, seeds[5].back()).Problem()).Run().tier,
+              hardest);
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySize, SeedResourcesTest, ::testing::Range(4, 10), SizeName);

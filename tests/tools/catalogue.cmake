@@ -7,13 +7,11 @@ if(Python3_Interpreter_FOUND AND TARGET zemra-puzzle)
             $<TARGET_FILE:zemra-puzzle> ${CMAKE_SOURCE_DIR}/assets/resources)
   set_tests_properties(zemra_puzzle_catalogue PROPERTIES LABELS tools TIMEOUT 60)
   # The documented commands write the shipped files byte for byte.
-  foreach(_sizes "4 5 6 7" "8" "9")
-    separate_arguments(_list UNIX_COMMAND "${_sizes}")
-    string(REPLACE " " "_" _label "${_sizes}")
-    add_test(NAME zemra_puzzle_catalogue_rebuilds_shipped_${_label}
+  foreach(_size 4 5 6 7 8 9)
+    add_test(NAME zemra_puzzle_catalogue_rebuilds_shipped_${_size}
       COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/catalogue_cli_test.py
-              $<TARGET_FILE:zemra-puzzle> ${CMAKE_SOURCE_DIR}/assets/resources --rebuild ${_list})
-    set_tests_properties(zemra_puzzle_catalogue_rebuilds_shipped_${_label} PROPERTIES LABELS tools TIMEOUT 60)
+              $<TARGET_FILE:zemra-puzzle> ${CMAKE_SOURCE_DIR}/assets/resources --rebuild ${_size})
+    set_tests_properties(zemra_puzzle_catalogue_rebuilds_shipped_${_size} PROPERTIES LABELS tools TIMEOUT 180)
   endforeach()
 endif()
 if(Python3_Interpreter_FOUND)
