@@ -166,7 +166,7 @@ int GameApp::Main(int argc, const char* const* argv) {
             options.dataDir = app.Options().dataDir;
             return Setup(app, options, error);
         },
-        UsageTail, Shutdown);
+        UsageTail, Shutdown, HelpTail);
 }
 
 std::unique_ptr<GameApp> GameApp::StartHeadless(const Options& options) {

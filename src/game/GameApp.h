@@ -46,6 +46,11 @@ public:
     static Engine::AppOptions::ExtraParser OptionParser(Options& into);
     // The game's options after the engine's in the usage line.
     static constexpr const char* UsageTail = " [--size N] [--seed S] [--ads]";
+    // The game's options in --help, after the engine's.
+    static constexpr const char* HelpTail =
+        "  --size N             start straight on a puzzle of size N (4 to 9)\n"
+        "  --seed S             with --size: the puzzle of seed S (-2147483648 to 4294967295)\n"
+        "  --ads                show house ads in a headless run too\n";
 
     // Everything before the first frame, ending with the start-up scene
     // (startInMenu) or the scene "Game" loaded; its objects start in the first

@@ -31,7 +31,7 @@ std::string CommandRegistry::Usage(std::string_view program) const {
     std::string text = "usage:\n";
     for (const Command* command : All())
         for (const auto& line : command->usage) text.append("  ").append(program).append(" ").append(line) += '\n';
-    text.append("  ").append(program).append(" --help\n");
+    text.append("  ").append(program).append(" --help | --version\n");
     for (const Command* command : All())
         for (const auto& line : command->notes) text.append(line) += '\n';
     text +=

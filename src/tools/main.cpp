@@ -28,6 +28,10 @@ int main(int argc, char** argv) {
             std::fputs(registry.Usage(kProgram).c_str(), stdout);
             return 0;
         }
+        if (arg == "--version") {
+            std::printf("%s %s\n", kProgram, ZEMRA_VERSION);
+            return 0;
+        }
     }
     if (args.empty()) return UsageFailure("no command given");
     const ZemraTool::Command* command = registry.Find(args[0]);

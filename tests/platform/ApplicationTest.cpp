@@ -52,6 +52,28 @@ TEST_F(ApplicationTest, MainRunsTheFramesAskedForWithAFixedFrameTime) {
     EXPECT_NEAR(seconds, 5 * Application::FixedFrameSeconds, 1e-9);
 }
 
+TEST_F(ApplicationTest, HelpAndVersionPrintAndEndBeforeAnythingStarts) {
+    struct Case {
+        const char* arg;
+        const char* expected;
+    };
+    for (const Case c : {Case{"--help", "--screenshot FILE"}, Case{"-h", "--version"},
+                         Case{"--version", "zemra " ZEMRA_VERSION "\n"}}) {
+        SCOPED_TRACE(c.arg);
+        const char* argv[] = {"zemra", "--headless", c.arg};
+        bool started = false;
+        testing::internal::CaptureStdout();
+        const int code = Application::Main(3, argv, "test", nullptr, [&](Application&, std::string&) {
+            started = true;
+            return true;
+        });
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(code, 0);
+        EXPECT_FALSE(started);
+        EXPECT_NE(out.find(c.expected), std::string::npos) << out;
+    }
+}
+
 TEST_F(ApplicationTest, MainReportsBadArgumentsFailedSetupAndStopsOnQuit) {
     const char* bad[] = {"zemra", "--frames", "x"};
     EXPECT_EQ(Application::Main(3, bad, "test", nullptr, nullptr), 2);

@@ -4,6 +4,7 @@ errors with the usage, and the exact JSON of the seed-1 4x4 puzzle.
 
     tool_cli_test.py TOOL
 """
+import re
 import sys
 
 from cli_support import Checks, check_usage_errors, run
@@ -56,6 +57,9 @@ def main(argv):
     for synopsis in ("show SIZE SEED [--solution]", "json SIZE SEED [--mod]", "json SIZE --seeds FROM TO [--mod]"):
         check(f"zemra-puzzle {synopsis}" in r.stdout, f"--help lacks {synopsis!r}")
     check(run(tool, ["json", "--help"]).returncode == 0, "json --help: not status 0")
+    r = run(tool, ["--version"])
+    check(r.returncode == 0 and re.fullmatch(r"zemra-puzzle \d+\.\d+\.\d+\n", r.stdout) is not None,
+          f"--version: status {r.returncode}, output {r.stdout!r}")
 
     r = run(tool, ["json", "4", "1"])
     check(r.returncode == 0 and r.stdout == FIXTURE + "\n", f"json 4 1 gave {r.stdout!r}")

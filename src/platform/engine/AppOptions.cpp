@@ -34,7 +34,19 @@ AppOptions::ImageFormat AppOptions::ScreenshotFormatOf(const std::string& path) 
 
 std::string AppOptions::Usage() {
     return "usage: zemra [--headless] [--frames N] [--screenshot out.png|out.jpg] [--window WxH] [--data-dir DIR] "
-           "[--script FILE]";
+           "[--script FILE] [--help] [--version]";
+}
+
+std::string AppOptions::Help() {
+    return "  --headless           no window: off-screen drawing, no sound\n"
+           "  --frames N           run N frames of 1/60 s, then end (N from 1; a headless\n"
+           "                       screenshot without it runs one frame)\n"
+           "  --screenshot FILE    at the end, save the screen as FILE (.png or .jpg/.jpeg)\n"
+           "  --window WxH         window size in pixels (default: from the screen)\n"
+           "  --data-dir DIR       keep the player's data in DIR\n"
+           "  --script FILE        play the input lines of FILE, one a frame\n"
+           "  --help, -h           print this help and exit\n"
+           "  --version            print the version and exit\n";
 }
 
 bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::string& error,
@@ -54,6 +66,10 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::
         std::string v;
         if (arg == "--headless") {
             out.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            out.help = true;
+        } else if (arg == "--version") {
+            out.version = true;
         } else if (arg == "--frames") {
             if (!value(v)) {
                 return false;

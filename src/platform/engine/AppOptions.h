@@ -33,6 +33,9 @@ struct AppOptions {
     // off-screen surface either way, so every driver gives the same pixels;
     // tests compare "dummy" with "offscreen".
     std::string headlessVideoDriver = "dummy";
+    // --help / -h and --version: print and exit, nothing starts.
+    bool help = false;
+    bool version = false;
 
     // Given all arguments and the index of one the engine does not know,
     // returns how many arguments it took (0: not an option of the game
@@ -47,6 +50,8 @@ struct AppOptions {
     static bool Parse(int argc, const char* const* argv, AppOptions& out, std::string& error,
                       const ExtraParser& extra = nullptr);
     static std::string Usage();
+    // One line per option of the engine, for --help.
+    static std::string Help();
 };
 
 } // namespace Engine

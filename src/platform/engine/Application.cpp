@@ -154,12 +154,21 @@ Application* Application::Current() { return currentApp; }
 
 int Application::Main(int argc, const char* const* argv, const std::string& title,
                       const AppOptions::ExtraParser& extra, const SetupStep& setup, const std::string& usageTail,
-                      const std::function<void()>& teardown) {
+                      const std::function<void()>& teardown, const std::string& helpTail) {
     AppOptions options;
     std::string error;
     if (!AppOptions::Parse(argc, argv, options, error, extra)) {
         std::fprintf(stderr, "%s\n%s%s\n", error.c_str(), AppOptions::Usage().c_str(), usageTail.c_str());
         return 2;
+    }
+    if (options.help) {
+        std::printf("%s%s\n\n%s%s", AppOptions::Usage().c_str(), usageTail.c_str(), AppOptions::Help().c_str(),
+                    helpTail.c_str());
+        return 0;
+    }
+    if (options.version) {
+        std::printf("zemra %s\n", ZEMRA_VERSION);
+        return 0;
     }
     // A bad script fails before anything starts.
     Script script;

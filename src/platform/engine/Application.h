@@ -65,7 +65,8 @@ public:
     // to standard error.
     static int Main(int argc, const char* const* argv, const std::string& title,
                     const AppOptions::ExtraParser& extra, const SetupStep& setup,
-                    const std::string& usageTail = "", const std::function<void()>& teardown = nullptr);
+                    const std::string& usageTail = "", const std::function<void()>& teardown = nullptr,
+                    const std::string& helpTail = "");
 
     // Runs frames until quit or the --frames count (with a script: the
     // frames after it; headless without --frames, none), tells the
