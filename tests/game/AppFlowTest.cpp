@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "PlayHarness.h"
 #include "core/data/GlobalData.h"
 #include "core/data/Helper.h"
 #include "core/data/PlayerData.h"
@@ -41,25 +42,6 @@ using Json = nlohmann::json;
 const char* const MenuToLevelOne =
     "wait 3\ntap-text Play\nwait 30\ntap-text New puzzle\nwait 40\ntap-text 4x4\nwait 30\n"
     "tap-text 1\nwait 40\n";
-
-// Level 1 of 4x4 from the catalogue, and its solution by [row][column].
-struct Puzzle {
-    std::int32_t seed = 0;
-    std::vector<std::vector<int>> rows;
-};
-
-Puzzle LevelOne() {
-    GameApp::Options options;
-    options.size = 4;
-    Puzzle puzzle;
-    {
-        auto app = GameApp::StartHeadless(options);
-        puzzle.seed = GlobalData::Seeds()[0].at(0);
-    }
-    Zemra::ZemraGenerator generator(4, puzzle.seed);
-    puzzle.rows = generator.Problem()->TheSolution();
-    return puzzle;
-}
 
 // What a tree shows of one cell of the level list.
 struct LevelCell {
@@ -172,7 +154,7 @@ class AppFlowTest : public ::testing::Test {
         return lines.str();
     }
 
-    Puzzle puzzle = LevelOne();
+    LevelOnePuzzle puzzle = LevelOne();
     TempFolder folder;
     int runs = 0;
 };

@@ -7,8 +7,28 @@
 #include "core/data/GlobalData.h"
 #include "core/data/PlayerData.h"
 #include "core/puzzle/ZemraGenerator.h"
+#include "game/GameApp.h"
 #include "game/ZemraGame.h"
 #include "platform/engine/Input.h"
+
+// Level 1 of 4x4 in the shipped catalogue, and its solution by [row][column].
+struct LevelOnePuzzle {
+    std::int32_t seed = 0;
+    std::vector<std::vector<int>> rows;
+};
+
+inline LevelOnePuzzle LevelOne() {
+    GameApp::Options options;
+    options.size = 4;
+    LevelOnePuzzle puzzle;
+    {
+        auto app = GameApp::StartHeadless(options);
+        puzzle.seed = GlobalData::Seeds()[0].at(0);
+    }
+    Zemra::ZemraGenerator generator(4, puzzle.seed);
+    puzzle.rows = generator.Problem()->TheSolution();
+    return puzzle;
+}
 
 // The game started headless as the executable starts it, with helpers to
 // restore a board before the first frame and to work the board by pointer

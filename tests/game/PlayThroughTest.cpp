@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "PlayHarness.h"
 #include "core/data/GlobalData.h"
 #include "core/data/PlayerData.h"
 #include "core/puzzle/ZemraGenerator.h"
@@ -41,25 +42,6 @@ std::string Screenshot(const std::string& name) {
     return (folder / name).string();
 }
 
-// The first level of 4x4 in a fresh profile, and its solution by [row][column].
-struct Puzzle {
-    std::int32_t seed = 0;
-    std::vector<std::vector<int>> rows;
-};
-
-Puzzle FirstLevel() {
-    GameApp::Options options;
-    options.size = 4;
-    Puzzle puzzle;
-    {
-        auto app = GameApp::StartHeadless(options);
-        puzzle.seed = PlayerData::CurrentGame.Seed;
-    }
-    Zemra::ZemraGenerator generator(4, puzzle.seed);
-    puzzle.rows = generator.Problem()->TheSolution();
-    return puzzle;
-}
-
 // Seconds of a clock text "HH:MM:SS".
 int Seconds(const std::string& clock) {
     int h = 0, m = 0, s = 0;
@@ -74,7 +56,7 @@ protected:
     void SetUp() override {
         Engine::Time::Reset();
         Engine::Input::Reset();
-        puzzle = FirstLevel();
+        puzzle = LevelOne();
     }
     void TearDown() override { Engine::Screen::Reset(); }
 
@@ -144,7 +126,7 @@ protected:
         EXPECT_FALSE(GameData::DoesSaveGameExist());
     }
 
-    Puzzle puzzle;
+    LevelOnePuzzle puzzle;
     TempFolder folder;
 };
 
