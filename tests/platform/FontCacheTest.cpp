@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/TempFolder.h"
 #include "platform/engine/FontCache.h"
@@ -21,6 +23,21 @@ TEST(FontCacheTest, RunTimeFolderComesFirstThenTheInstalledFonts) {
     EXPECT_FALSE(Engine::FontCache::PathFor("DejaVuSans-Bold").empty());
     unsetenv("ZEMRA_FONT_DIR");
     EXPECT_EQ(Engine::FontCache::PathFor("DejaVuSans"), installed);
+}
+
+TEST(FontCacheTest, AMissingCondensedFaceFallsBackToThePlainFace) {
+    const std::string bold = Engine::FontCache::PathFor("DejaVuSans-Bold");
+    ASSERT_FALSE(bold.empty()) << "fonts-dejavu-core is not installed";
+    TempFolder folder;
+    std::filesystem::copy_file(bold, folder.File("DejaVuSans-Bold.ttf"));
+    const std::vector<std::string> only = {folder.Path()};
+    EXPECT_EQ(Engine::FontCache::PathFor("DejaVuSansCondensed-Bold", only), folder.File("DejaVuSans-Bold.ttf"));
+    EXPECT_TRUE(Engine::FontCache::PathFor("DejaVuSerifCondensed-Bold", only).empty());
+
+    // The condensed face itself wins where it is.
+    std::filesystem::copy_file(bold, folder.File("DejaVuSansCondensed-Bold.ttf"));
+    EXPECT_EQ(Engine::FontCache::PathFor("DejaVuSansCondensed-Bold", only),
+              folder.File("DejaVuSansCondensed-Bold.ttf"));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <SDL_ttf.h>
 
+#include <string_view>
+#include <vector>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -23,25 +26,37 @@ FontCache::~FontCache() {
     }
 }
 
-std::string FontCache::PathFor(const std::string& name) {
-    std::error_code ec;
+std::vector<std::string> FontCache::Folders() {
+    std::vector<std::string> folders;
     if (const char* chosen = std::getenv("ZEMRA_FONT_DIR"); chosen && *chosen) {
-        std::filesystem::path candidate = std::filesystem::path(chosen) / (name + ".ttf");
-        if (std::filesystem::is_regular_file(candidate, ec)) {
-            return candidate.string();
-        }
+        folders.emplace_back(chosen);
     }
-    static const char* const folders[] = {
 #ifdef ZEMRA_FONT_DIR
-        ZEMRA_FONT_DIR,
+    folders.emplace_back(ZEMRA_FONT_DIR);
 #endif
-        "/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu", "/usr/share/fonts/TTF",
-        "/usr/local/share/fonts", "/usr/share/fonts/truetype",
-    };
-    for (const char* folder : folders) {
-        std::filesystem::path candidate = std::filesystem::path(folder) / (name + ".ttf");
-        if (std::filesystem::is_regular_file(candidate, ec)) {
-            return candidate.string();
+    for (const char* folder : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu", "/usr/share/fonts/TTF",
+                               "/usr/local/share/fonts", "/usr/share/fonts/truetype"}) {
+        folders.emplace_back(folder);
+    }
+    return folders;
+}
+
+std::string FontCache::PathFor(const std::string& name) { return PathFor(name, Folders()); }
+
+std::string FontCache::PathFor(const std::string& name, const std::vector<std::string>& folders) {
+    // A condensed face lives in a package of its own (fonts-dejavu-extra);
+    // without it the plain face of the family stands in.
+    std::vector<std::string> names = {name};
+    if (const std::size_t at = name.find("Condensed"); at != std::string::npos) {
+        names.push_back(std::string(name).erase(at, std::string_view("Condensed").size()));
+    }
+    std::error_code ec;
+    for (const std::string& candidateName : names) {
+        for (const std::string& folder : folders) {
+            std::filesystem::path candidate = std::filesystem::path(folder) / (candidateName + ".ttf");
+            if (std::filesystem::is_regular_file(candidate, ec)) {
+                return candidate.string();
+            }
         }
     }
     return {};

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 #include <utility>
 
 typedef struct _TTF_Font TTF_Font;
@@ -22,10 +23,16 @@ public:
     // nullptr when the font cannot be opened (logged once per name).
     TTF_Font* Get(const std::string& name, int pixels);
 
-    // The file of a font name, or empty when none is found.
+    // The file of a font name, or empty when none is found: in
+    // $ZEMRA_FONT_DIR, the build's font folder, then the system folders. A
+    // missing condensed face ("DejaVuSansCondensed-Bold") falls back to the
+    // family's plain face ("DejaVuSans-Bold").
     static std::string PathFor(const std::string& name);
+    static std::string PathFor(const std::string& name, const std::vector<std::string>& folders);
 
 private:
+    static std::vector<std::string> Folders();
+
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
     std::map<std::string, bool> reported;
 };
