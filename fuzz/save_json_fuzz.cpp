@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "JsonReader.h"
@@ -32,6 +33,14 @@ std::vector<SaveField> Fields(const JsonValue& object) {
     return fields;
 }
 
+// Aborts unless value keeps limits; name is the member it belongs to.
+void Within(const JsonValue& value, const JsonValue::Limits& limits, int depth, const std::string* name) {
+    if (depth > limits.maxDepth || value.members.size() > limits.maxMembers) std::abort();
+    if (value.items.size() > (name ? limits.itemsOf(*name) : limits.maxItems)) std::abort();
+    for (const auto& item : value.items) Within(item, limits, depth + 1, nullptr);
+    for (const auto& member : value.members) Within(member.value, limits, depth + 1, &member.name);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -47,6 +56,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         root = JsonValue::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
     } catch (const ZemraTool::JsonError&) {
         return 0;
+    }
+    // Read again with the caps of a restore: whatever comes back keeps them.
+    JsonValue::Limits limits;
+    limits.maxDepth = 3;
+    limits.maxMembers = 32;
+    limits.maxItems = 81;
+    limits.itemsOf = [](std::string_view name) -> std::size_t { return name.size() % 2 ? 6 : 81; };
+    try {
+        Within(JsonValue::Parse(std::string_view(reinterpret_cast<const char*>(data), size), limits), limits, 0,
+               nullptr);
+    } catch (const ZemraTool::JsonError&) {
     }
     SaveSnapshot snapshot;
     if (const JsonValue* profile = root.Find("PlayerData")) snapshot.profile = Fields(*profile);

@@ -12,11 +12,11 @@ namespace {
 
 class Parser {
 public:
-    explicit Parser(std::string_view json) : json(json) {}
+    Parser(std::string_view json, const JsonValue::Limits& limits) : json(json), limits(limits) {}
 
     JsonValue Document() {
         SkipBlanks();
-        JsonValue value = Value(0);
+        JsonValue value = Value(0, nullptr);
         SkipBlanks();
         if (pos != json.size()) Fail("unexpected text after the value");
         return value;
@@ -47,8 +47,9 @@ private:
         return true;
     }
 
-    JsonValue Value(int depth) {
-        if (depth > JsonValue::MaxDepth) Fail("nested too deeply");
+    // A value; name is the member it belongs to, or nullptr.
+    JsonValue Value(int depth, const std::string* name) {
+        if (depth > limits.maxDepth) Fail("nested too deeply");
         if (pos >= json.size()) Fail("a value is missing");
         JsonValue v;
         char ch = json[pos];
@@ -57,7 +58,7 @@ private:
             Object(v, depth);
         } else if (ch == '[') {
             v.type = JsonValue::Type::Array;
-            Array(v, depth);
+            Array(v, depth, name);
         } else if (ch == '"') {
             v.type = JsonValue::Type::String;
             v.text = String();
@@ -90,11 +91,14 @@ private:
             if (pos >= json.size() || json[pos] != '"') Fail("a member name in quotes is expected");
             std::string name = String();
             if (!names.insert(name).second) Fail("the name \"" + name + "\" appears twice");
+            if (v.members.size() == limits.maxMembers)
+                Fail("an object of more than " + std::to_string(limits.maxMembers) + " members");
             SkipBlanks();
             if (pos >= json.size() || json[pos] != ':') Fail("':' is expected");
             ++pos;
             SkipBlanks();
-            v.members.push_back({std::move(name), Value(depth + 1)});
+            JsonValue member = Value(depth + 1, &name);
+            v.members.push_back({std::move(name), std::move(member)});
             SkipBlanks();
             if (pos < json.size() && json[pos] == ',') {
                 ++pos;
@@ -108,7 +112,8 @@ private:
         }
     }
 
-    void Array(JsonValue& v, int depth) {
+    void Array(JsonValue& v, int depth, const std::string* name) {
+        const std::size_t allowed = name && limits.itemsOf ? limits.itemsOf(*name) : limits.maxItems;
         ++pos;
         SkipBlanks();
         if (pos < json.size() && json[pos] == ']') {
@@ -117,7 +122,10 @@ private:
         }
         while (true) {
             SkipBlanks();
-            v.items.push_back(Value(depth + 1));
+            if (v.items.size() == allowed)
+                Fail((name ? "the list \"" + *name + "\"" : std::string("a list")) + " holds more than " +
+                     std::to_string(allowed) + (allowed == 1 ? " entry" : " entries"));
+            v.items.push_back(Value(depth + 1, nullptr));
             SkipBlanks();
             if (pos < json.size() && json[pos] == ',') {
                 ++pos;
@@ -216,12 +224,15 @@ private:
     }
 
     std::string_view json;
+    const JsonValue::Limits& limits;
     std::size_t pos = 0;
 };
 
 }  // namespace
 
-JsonValue JsonValue::Parse(std::string_view json) { return Parser(json).Document(); }
+JsonValue JsonValue::Parse(std::string_view json) { return Parse(json, Limits()); }
+
+JsonValue JsonValue::Parse(std::string_view json, const Limits& limits) { return Parser(json, limits).Document(); }
 
 const JsonValue* JsonValue::Find(std::string_view name) const {
     for (const auto& m : members)

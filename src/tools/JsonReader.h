@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -8,7 +11,9 @@
 // A small JSON reader (RFC 8259): one value, white space around it, nothing
 // after it. Objects keep their member order and refuse a repeated name;
 // strings come back as UTF-8 (\u escapes and surrogate pairs decoded).
-// Nesting deeper than MaxDepth is refused rather than followed.
+// Nesting deeper than MaxDepth is refused rather than followed; Limits
+// tighten that and bound the lengths of lists and objects, checked while
+// reading, so that no input can build more than they allow.
 namespace ZemraTool {
 
 class JsonValue {
@@ -24,8 +29,19 @@ public:
     std::vector<JsonValue> items;
     std::vector<Member> members;
 
+    struct Limits {
+        int maxDepth = MaxDepth;
+        // Members of one object.
+        std::size_t maxMembers = std::numeric_limits<std::size_t>::max();
+        // Entries of one list; itemsOf, when given, tells it for the list
+        // that is the value of the member called name.
+        std::size_t maxItems = std::numeric_limits<std::size_t>::max();
+        std::function<std::size_t(std::string_view name)> itemsOf;
+    };
+
     // Throws JsonError with "line L, column C: what went wrong".
     static JsonValue Parse(std::string_view json);
+    static JsonValue Parse(std::string_view json, const Limits& limits);
 
     bool IsNull() const { return type == Type::Null; }
     // The member called name, or nullptr.

@@ -4,9 +4,13 @@
 //   save restore FILE [--data-dir DIR]   writes such a file back (FILE "-" reads standard input)
 //
 // Field names are those of the stored lists, values the deciphered texts as
-// stored; per-size and board fields are arrays of texts. dump only reads;
-// restore checks every field before it writes anything.
+// stored; per-size and board fields are arrays of texts. dump only reads,
+// from one snapshot of a store opened read-only; restore reads at most
+// MaxInputBytes, refuses a list longer than its field while reading it,
+// checks every field before it writes anything and writes both lists in
+// one group of the store.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -35,6 +39,26 @@ namespace ZemraTool {
 namespace {
 
 #ifdef ZEMRA_HAVE_PLATFORM
+
+// A real dump is a few KiB; anything past this is not one.
+constexpr std::size_t MaxInputBytes = 1 << 20;
+// The shape of a dump: the document, a list's object, a list, its texts.
+constexpr int MaxInputDepth = 3;
+// More members than any of the objects has fields.
+constexpr std::size_t MaxInputMembers = 32;
+// The longest board field: one text per cell of the largest board.
+constexpr std::size_t MaxBoardSize = 9;
+
+// How many texts the field called name may hold at most.
+std::size_t ItemsAllowed(std::string_view name) {
+    if (name == "BoardInput") return MaxBoardSize;
+    if (name == "BoardNotes") return MaxBoardSize * MaxBoardSize;
+    for (const auto& f : PlayerData::StoredFields())
+        if (name == f.name) return static_cast<std::size_t>(f.count);
+    for (const auto& f : PlayerData::GameData::StoredHeaderFields())
+        if (name == f.name) return static_cast<std::size_t>(f.count);
+    return MaxBoardSize * MaxBoardSize;
+}
 
 void WriteFields(JsonWriter& w, const std::vector<SaveField>& fields) {
     w.BeginObject();
@@ -75,8 +99,13 @@ std::vector<SaveField> ReadFields(const JsonValue& object, const std::string& ke
 
 SaveSnapshot SnapshotFromJson(const std::string& json, const std::string& source) {
     JsonValue root;
+    JsonValue::Limits limits;
+    limits.maxDepth = MaxInputDepth;
+    limits.maxMembers = MaxInputMembers;
+    limits.maxItems = MaxBoardSize * MaxBoardSize;
+    limits.itemsOf = ItemsAllowed;
     try {
-        root = JsonValue::Parse(json);
+        root = JsonValue::Parse(json, limits);
     } catch (const JsonError& e) {
         throw std::runtime_error(source + ": " + e.what());
     }
@@ -94,13 +123,36 @@ SaveSnapshot SnapshotFromJson(const std::string& json, const std::string& source
     return snapshot;
 }
 
+// Reads at most one byte past MaxInputBytes, so a huge file or an endless
+// stream is refused without being held.
+std::string ReadCapped(std::istream& in, const std::string& source) {
+    std::string text(MaxInputBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) throw std::runtime_error("cannot read " + source);
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > MaxInputBytes)
+        throw std::runtime_error(source + ": larger than " + std::to_string(MaxInputBytes) +
+                                 " bytes (1 MiB); a dump is a few KiB");
+    return text;
+}
+
 std::string ReadInput(const std::string& file) {
-    if (file == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    if (file == "-") {
+        text = ReadCapped(std::cin, "standard input");
+    } else {
+        std::error_code ec;
+        if (std::filesystem::is_directory(file, ec)) throw std::runtime_error(file + ": is a folder, not a file");
+        std::ifstream in(file, std::ios::binary);
+        if (!in) throw std::runtime_error("cannot read " + file);
+        text = ReadCapped(in, file);
+    }
+    const std::string source = file == "-" ? "standard input" : file;
+    if (text.starts_with("\xEF\xBB\xBF"))
+        throw std::runtime_error(source + ": starts with a UTF-8 byte-order mark (EF BB BF); save it without one");
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"))
+        throw std::runtime_error(source + ": starts with a UTF-16 byte-order mark; the file must be UTF-8");
+    return text;
 }
 
 // The cipher keys of the build, and the device culture: stored numbers use
@@ -120,8 +172,11 @@ int Dump(const std::string& dataDir) {
     Services::SetStore(std::shared_ptr<PreferenceStore>(std::move(store)));
     PrepareServices();
 
+    // Both lists come from one snapshot, even while the game writes.
     SaveSnapshot snapshot;
-    if (!SaveSnapshot::Read(snapshot, error)) throw std::runtime_error(error);
+    bool read = false;
+    Services::Store().Batch([&] { return read = SaveSnapshot::Read(snapshot, error); });
+    if (!read) throw std::runtime_error(error.empty() ? "cannot read " + folder : error);
     std::string out;
     JsonWriter w(out);
     w.BeginObject().Key(PlayerData::StoreKey);

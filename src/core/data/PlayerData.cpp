@@ -92,14 +92,22 @@ bool Parse(const std::string& text, const Target& target) {
 }
 
 // Keeps a stored value that could not be read under its ".unreadable" key,
-// unless an earlier copy is there already.
+// or, when earlier copies hold that name, under the next free one
+// (".unreadable.2", ".3", ...): no copy is ever overwritten. A value equal
+// to a kept copy is that copy already.
 void KeepUnreadableCopy(const char* key, const char* copyKey, const std::string& raw) {
     auto& store = Services::Store();
-    if (store.HasKey(copyKey)) return;
-    if (store.SetString(copyKey, raw))
-        Services::Logger().Info(std::string("The unreadable ") + key + " was kept as " + copyKey);
+    std::string name = copyKey;
+    for (int n = 2;; ++n) {
+        auto kept = store.GetString(name);
+        if (!kept && !store.HasKey(name)) break;
+        if (kept == raw) return;
+        name = std::string(copyKey) + "." + std::to_string(n);
+    }
+    if (store.SetString(name, raw))
+        Services::Logger().Info(std::string("The unreadable ") + key + " was kept as " + name);
     else
-        Services::Logger().Error(std::string("Could not keep the unreadable ") + key + " as " + copyKey);
+        Services::Logger().Error(std::string("Could not keep the unreadable ") + key + " as " + name);
 }
 
 // The entries of a stored list, deciphered (an empty list stays empty);
@@ -173,8 +181,9 @@ void PlayerData::ResetPlayerData(bool deleteAll) {
     AverageErrorViewsUsedForType.fill(0.0f);
     BestTimeForType.fill(Duration::Zero());
     if (deleteAll) {
-        SavePlayerData();
-        GameData::DeleteSaveGame();
+        // The cleared profile and the removed game land together.
+        auto& store = Services::Store();
+        store.Batch([&] { return SavePlayerData() && store.DeleteKey(GameData::StoreKey); });
     }
 }
 

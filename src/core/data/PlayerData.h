@@ -15,8 +15,9 @@
 //
 // Stored under the preference key "PlayerData" as 49 enciphered texts, and
 // the interrupted game under "SaveGame" (see GameData). A stored value that
-// cannot be read is first copied to "<key>.unreadable" (an existing copy is
-// kept), so no later save or delete can destroy the only copy.
+// cannot be read is first copied to "<key>.unreadable", or to the next free
+// "<key>.unreadable.2", ".3", ... when that is taken (no copy is replaced),
+// so no later save or delete can destroy the only copy.
 class PlayerData {
 public:
     class GameData;
@@ -63,7 +64,7 @@ public:
 
     // Clears progress and statistics (CurrentGame, TurnStack and the six
     // per-size lists); identity and settings stay. With deleteAll the profile
-    // is saved and the saved game deleted.
+    // is saved and the saved game deleted, in one group of the store.
     static void ResetPlayerData(bool deleteAll);
     // Start-up bookkeeping after LoadPlayerData: device, identity on the
     // first start, DefaultName in the current language, the start count;

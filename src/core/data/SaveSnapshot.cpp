@@ -272,19 +272,22 @@ bool SaveSnapshot::Restore(std::string& error) const {
     std::vector<std::string> profileEntries;
     std::optional<PlayerData::GameData> savedGame;
     if (!Prepare(profileEntries, savedGame, error)) return false;
-    // Everything is checked; only now does anything change.
+    // Everything is checked; only now does anything change, in one group:
+    // the profile and the saved game are replaced together or not at all.
     PlayerData::ApplyStoredEntries(profileEntries);
-    if (!PlayerData::SavePlayerData()) {
-        error = profileKey + " could not be written";
-        return false;
-    }
-    if (savedGame) {
-        if (!savedGame->Save()) {
-            error = gameKey + " could not be written (" + profileKey + " was restored)";
+    auto& store = Services::Store();
+    bool written = store.Batch([&] {
+        if (!PlayerData::SavePlayerData()) {
+            error = profileKey + " could not be written";
             return false;
         }
-    } else {
-        PlayerData::GameData::DeleteSaveGame();
-    }
-    return true;
+        if (savedGame ? !savedGame->Save() : !store.DeleteKey(gameKey)) {
+            error = gameKey + " could not be written";
+            return false;
+        }
+        return true;
+    });
+    if (!written && error.empty()) error = profileKey + " and " + gameKey + " could not be written";
+    if (!written) error += "; the store was left as it was";
+    return written;
 }

@@ -35,7 +35,8 @@ public:
     // bad one is named in error. Touches nothing.
     bool Check(std::string& error) const;
     // Check, and when all is good, stores the fields through SavePlayerData
-    // and GameData::Save, or deletes the saved game when there is none here.
+    // and GameData::Save, or deletes the saved game when there is none here,
+    // all in one group of the store: both lists change or neither does.
     // Nothing is written on bad input.
     bool Restore(std::string& error) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,4 +17,12 @@ public:
     virtual bool HasKey(const std::string& key) const = 0;
     // Removes key; removing an absent key is not an error.
     virtual bool DeleteKey(const std::string& key) = 0;
+
+    // Runs change as one unit, all or nothing: the writes it makes are kept
+    // together when it returns true and every one of them succeeded, and none
+    // is kept otherwise (false, a failed write, an exception, which passes
+    // on). The reads inside see one state of the store. A group started
+    // inside a group joins the outer one, and its failure fails the outer.
+    // True when the group was kept.
+    virtual bool Batch(const std::function<bool()>& change) = 0;
 };

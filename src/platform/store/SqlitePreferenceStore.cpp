@@ -1,12 +1,22 @@
+// The SQLite preference store.
+//
+//   helpers          statements in use, moving a damaged file aside, URIs
+//   opening          Open, OpenReadOnly (immutable, as it is, private copy)
+//   connecting       Connect: checks of the file, journal, statements
+//   single changes   SetString, GetString, HasKey, DeleteKey
+//   groups           Batch: one transaction, nested groups join it
 #include "platform/store/SqlitePreferenceStore.h"
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
 
 #include "core/services/Services.h"
+#include "platform/store/StoreFaults.h"
 
 namespace {
 constexpr const char* SetSql =
@@ -69,6 +79,29 @@ std::string MoveAside(const std::string& path, std::string& error) {
     }
     return target;
 }
+
+// path as a file: URI, with every byte that is not plainly safe escaped.
+std::string FileUri(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char ch : path) {
+        bool plain = std::isalnum(ch) || ch == '/' || ch == '-' || ch == '_' || ch == '.' || ch == '~';
+        if (plain) {
+            uri += static_cast<char>(ch);
+        } else {
+            uri += '%';
+            uri += hex[ch >> 4];
+            uri += hex[ch & 15];
+        }
+    }
+    return uri;
+}
+
+// A fresh private folder under the system's temporary folder, or "".
+std::string PrivateFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zemra-read-XXXXXX").string();
+    return mkdtemp(pattern.data()) ? pattern : std::string();
+}
 }  // namespace
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::string& folder, std::string& error) {
@@ -92,12 +125,35 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenReadOnly(const std::string& folder,
                                                                            std::string& error) {
+    namespace fs = std::filesystem;
     std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore());
     store->path = folder + "/" + FileName;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(store->path, ec)) {
+    if (!fs::is_regular_file(store->path, ec)) {
         error = "there is no preference store " + store->path;
         return nullptr;
+    }
+    // A reader in write-ahead-log mode needs the shared index file next to
+    // the store, and makes it (and the log) when they are missing; both
+    // would stay behind, and a read-only folder refuses them. So: without a
+    // log nothing is pending (a store in use always has one) and the file is
+    // read as immutable; with the log and its index (the store is in use, or
+    // its user was stopped) it is read as it is; a log without its index is
+    // read from a private copy of the two.
+    bool hasIndex = fs::exists(store->path + "-shm", ec);
+    bool hasLog = fs::exists(store->path + "-wal", ec);
+    if (!hasLog) {
+        store->openName = FileUri(store->path) + "?immutable=1";
+    } else if (!hasIndex) {
+        store->privateCopy = PrivateFolder();
+        std::string copy = store->privateCopy + "/" + FileName;
+        bool copied = !store->privateCopy.empty() && fs::copy_file(store->path, copy, ec) &&
+                      fs::copy_file(store->path + "-wal", copy + "-wal", ec);
+        if (!copied) {
+            error = "cannot copy " + store->path + " and its log to read them" + (ec ? ": " + ec.message() : "");
+            return nullptr;
+        }
+        store->openName = FileUri(copy);
     }
     if (store->Connect(true, error) != Outcome::Ok) {
         error = store->path + ": " + error;
@@ -109,8 +165,12 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenReadOnly(const
 
 SqlitePreferenceStore::Outcome SqlitePreferenceStore::Connect(bool readOnly, std::string& error) {
     Close();
+    StoreFaults::ArmFromEnvironment();
+    this->readOnly = readOnly;
     int flags = readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    if (!openName.empty()) flags |= SQLITE_OPEN_URI;
+    const std::string& name = openName.empty() ? path : openName;
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, StoreFaults::Armed() ? StoreFaults::FileLayer() : nullptr);
     auto fail = [&](int code) {
         error = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
         Outcome outcome = MeansUnreadable(code) ? Outcome::Unreadable : Outcome::Failed;
@@ -180,7 +240,13 @@ void SqlitePreferenceStore::Close() {
     db = nullptr;
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() { Close(); }
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    Close();
+    if (!privateCopy.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(privateCopy, ec);
+    }
+}
 
 void SqlitePreferenceStore::LogFailure(const char* action, const std::string& key) const {
     Services::Logger().Error(std::string("Preference store: cannot ") + action + " " + key + ": " + sqlite3_errmsg(db));
@@ -189,8 +255,9 @@ void SqlitePreferenceStore::LogFailure(const char* action, const std::string& ke
 bool SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
     if (!db) return false;
     StatementUse use(setStatement);
-    if (!use.Bind(1, key) || !use.Bind(2, value) || use.Step() != SQLITE_DONE) {
+    if (StoreFaults::Hit() || !use.Bind(1, key) || !use.Bind(2, value) || use.Step() != SQLITE_DONE) {
         LogFailure("store", key);
+        batchFailed = true;
         return false;
     }
     return true;
@@ -225,9 +292,54 @@ bool SqlitePreferenceStore::HasKey(const std::string& key) const {
 bool SqlitePreferenceStore::DeleteKey(const std::string& key) {
     if (!db) return false;
     StatementUse use(deleteStatement);
-    if (!use.Bind(1, key) || use.Step() != SQLITE_DONE) {
+    if (StoreFaults::Hit() || !use.Bind(1, key) || use.Step() != SQLITE_DONE) {
         LogFailure("delete", key);
+        batchFailed = true;
         return false;
     }
     return true;
+}
+
+bool SqlitePreferenceStore::Batch(const std::function<bool()>& change) {
+    if (!db) return false;
+    if (batchDepth > 0) {
+        ++batchDepth;
+        bool ok = false;
+        try {
+            ok = change();
+        } catch (...) {
+            --batchDepth;
+            batchFailed = true;
+            throw;
+        }
+        --batchDepth;
+        if (!ok) batchFailed = true;
+        return ok;
+    }
+    // A writer takes the write lock at once, so that no other writer can
+    // slip in between its reads and its writes; a reader holds one snapshot.
+    if (sqlite3_exec(db, readOnly ? "BEGIN" : "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        LogFailure("begin a group of", "changes");
+        return false;
+    }
+    batchDepth = 1;
+    batchFailed = false;
+    auto rollBack = [this] {
+        batchDepth = 0;
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    };
+    bool ok = false;
+    try {
+        ok = change();
+    } catch (...) {
+        rollBack();
+        throw;
+    }
+    batchDepth = 0;
+    if (ok && !batchFailed) {
+        if (!StoreFaults::Hit() && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+        LogFailure("commit a group of", "changes");
+    }
+    rollBack();
+    return false;
 }

@@ -12,13 +12,15 @@ struct sqlite3_stmt;
 // The preference store in one SQLite file, <data folder>/prefs.sqlite, table
 // prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL). Every set and every
 // delete is its own committed transaction (write-ahead log, synced at each
-// commit); statements are prepared once with bound parameters.
+// commit), unless it runs in a Batch, whose changes are one transaction;
+// statements are prepared once with bound parameters.
 //
 // Opening for writing creates the file. A file there that is not a readable
 // preference database (not SQLite, damaged, or without the prefs table in
 // its shape) is renamed aside with a timestamp, never deleted, the move is
 // logged, and a fresh store is started. Opening read-only changes nothing
-// and reports such a file as an error instead.
+// and reports such a file as an error instead; it works in a folder that
+// cannot be written and leaves no file behind there.
 //
 // Only one thread may use a store. Failures of single operations are logged
 // (keys only, never values) and reported by the result.
@@ -38,6 +40,7 @@ public:
     std::optional<std::string> GetString(const std::string& key) const override;
     bool HasKey(const std::string& key) const override;
     bool DeleteKey(const std::string& key) override;
+    bool Batch(const std::function<bool()>& change) override;
 
     const std::string& Path() const { return path; }
     // Where an unreadable file found at opening was moved, or "".
@@ -51,7 +54,14 @@ private:
     void LogFailure(const char* action, const std::string& key) const;
 
     std::string path;
+    // What sqlite opens when it is not path: a URI, or a private copy.
+    std::string openName;
+    // The private folder holding the copy that was opened, removed at the end.
+    std::string privateCopy;
     std::string movedAside;
+    bool readOnly = false;
+    int batchDepth = 0;
+    bool batchFailed = false;
     sqlite3* db = nullptr;
     sqlite3_stmt* setStatement = nullptr;
     sqlite3_stmt* getStatement = nullptr;
