@@ -8,7 +8,7 @@ ZEMRA_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libsqlite3-dev fonts-dejavu-core nlohmann-json3-dev
-  libinih-dev libutfcpp-dev
+  libinih-dev libutfcpp-dev libcli11-dev
   libssl-dev python3
   sox
   desktop-file-utils appstream man-db

@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+
+#include <CLI/CLI.hpp>
 
 #include "CatalogueBuilder.h"
 #include "CommandRegistry.h"
@@ -114,15 +117,18 @@ void WriteBoth(const std::string& firstPath, const std::string& firstText, const
     }
 }
 
-int Run(const Args& input) {
-    Args args = input;
-    const auto mainText = TakeValue(args, "--main");
-    const auto bonusText = TakeValue(args, "--bonus");
-    const auto fromText = TakeValue(args, "--from");
-    const auto poolText = TakeValue(args, "--pool");
-    const auto outText = TakeValue(args, "--out");
-    const bool showLadder = TakeFlag(args, "--ladder");
-    RejectOptions(args);
+struct Options {
+    std::optional<std::string> main, bonus, from, pool, out;
+    bool ladder = false;
+};
+
+int Run(const Options& options, const Args& args) {
+    const auto& mainText = options.main;
+    const auto& bonusText = options.bonus;
+    const auto& fromText = options.from;
+    const auto& poolText = options.pool;
+    const auto& outText = options.out;
+    const bool showLadder = options.ladder;
     ExpectCount(args, 1, "catalogue");
     const int size = ParseSize(args[0]);
     const auto mainCount =
@@ -158,10 +164,24 @@ int Run(const Args& input) {
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+CommandFunction Setup(CLI::App& command) {
+    auto options = std::make_shared<Options>();
+    AddValue(command, "--main", "COUNT", "levels in the main list (1 to 100000, default 92)", options->main);
+    AddValue(command, "--bonus", "COUNT", "levels in the bonus list (0 to 100000, default 28)", options->bonus);
+    AddValue(command, "--pool", "COUNT",
+             "graded puzzles to pick the levels from (at least main + bonus, default 5000)", options->pool);
+    AddValue(command, "--from", "SEED", "the first seed tried (10 to 2147483647, default 10)", options->from);
+    AddValue(command, "--out", "DIR", "the folder the two lists are written to (default: the current one)",
+             options->out);
+    command.add_flag("--ladder", options->ladder, "print every level as a JSON line");
+    return [options](const Args& args) { return Run(*options, args); };
+}
+
 const RegisterCommand registration(
-    "catalogue",
-    {"catalogue SIZE [--main COUNT] [--bonus COUNT] [--pool COUNT] [--from SEED] [--out DIR] [--ladder]"},
-    Run);
+    {.name = "catalogue",
+     .summary = "writes the main and bonus level lists of one size",
+     .usage = {"catalogue SIZE [--main COUNT] [--bonus COUNT] [--pool COUNT] [--from SEED] [--out DIR] [--ladder]"},
+     .setup = Setup});
 
 }  // namespace
 

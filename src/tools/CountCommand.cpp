@@ -1,6 +1,10 @@
 // zemra-puzzle count: the exact number of solutions of a puzzle, counted up
 // to a limit, as one JSON line per seed.
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "CommandRegistry.h"
@@ -24,10 +28,14 @@ bool Flush(std::string& out) {
     return written;
 }
 
-int Run(const Args& input) {
-    Args args = input;
-    const auto limitText = TakeValue(args, "--limit");
-    const auto [from, to, range] = TakeSeeds(args, "count");
+struct Options {
+    std::optional<std::string> limit;
+    bool seeds = false;
+};
+
+int Run(const Options& options, const Args& args) {
+    const auto& limitText = options.limit;
+    const auto [from, to, range] = SeedsOf(args, options.seeds, "count");
     const int size = ParseSize(args[0]);
     const std::int64_t limit = limitText ? ParseInteger(*limitText, "--limit", 1, kMaxLimit) : kDefaultLimit;
 
@@ -57,9 +65,18 @@ int Run(const Args& input) {
     return Flush(out) ? 0 : 1;
 }
 
-const RegisterCommand registration("count",
-                                   {"count SIZE SEED [--limit K]", "count SIZE --seeds FROM TO [--limit K]"},
-                                   Run);
+CommandFunction Setup(CLI::App& command) {
+    auto options = std::make_shared<Options>();
+    command.add_flag("--seeds", options->seeds, "one line for each seed from FROM to TO");
+    AddValue(command, "--limit", "K", "stop counting at K solutions (1 to 1000000000, default 2)", options->limit);
+    return [options](const Args& args) { return Run(*options, args); };
+}
+
+const RegisterCommand registration(
+    {.name = "count",
+     .summary = "the number of solutions of a puzzle, up to a limit, as JSON lines",
+     .usage = {"count SIZE SEED [--limit K]", "count SIZE --seeds FROM TO [--limit K]"},
+     .setup = Setup});
 
 }  // namespace
 

@@ -1,6 +1,9 @@
 // zemra-puzzle grade: the techniques a person needs for a puzzle, as one
 // JSON line per seed: the highest tier used and the steps of each tier.
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "CommandRegistry.h"
@@ -21,9 +24,8 @@ bool Flush(std::string& out) {
     return written;
 }
 
-int Run(const Args& input) {
-    Args args = input;
-    const auto [from, to, range] = TakeSeeds(args, "grade");
+int Run(bool seeds, const Args& args) {
+    const auto [from, to, range] = SeedsOf(args, seeds, "grade");
     const int size = ParseSize(args[0]);
 
     const std::int64_t total = range ? to - from + 1 : 0;
@@ -52,7 +54,16 @@ int Run(const Args& input) {
     return Flush(out) ? 0 : 1;
 }
 
-const RegisterCommand registration("grade", {"grade SIZE SEED", "grade SIZE --seeds FROM TO"}, Run);
+CommandFunction Setup(CLI::App& command) {
+    auto seeds = std::make_shared<bool>(false);
+    command.add_flag("--seeds", *seeds, "one line for each seed from FROM to TO");
+    return [seeds](const Args& args) { return Run(*seeds, args); };
+}
+
+const RegisterCommand registration({.name = "grade",
+                                    .summary = "the solving techniques a puzzle needs, as JSON lines",
+                                    .usage = {"grade SIZE SEED", "grade SIZE --seeds FROM TO"},
+                                    .setup = Setup});
 
 }  // namespace
 

@@ -1,6 +1,9 @@
 // zemra-puzzle json: the puzzle of a (size, seed) as one JSON line, or one
 // line per seed of a range.
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "CommandRegistry.h"
@@ -11,10 +14,14 @@ namespace ZemraTool {
 
 namespace {
 
-int Run(const Args& input) {
-    Args args = input;
-    const bool mod = TakeFlag(args, "--mod");
-    const auto [from, to, range] = TakeSeeds(args, "json");
+struct Options {
+    bool mod = false;
+    bool seeds = false;
+};
+
+int Run(const Options& options, const Args& args) {
+    const bool mod = options.mod;
+    const auto [from, to, range] = SeedsOf(args, options.seeds, "json");
     const int size = ParseSize(args[0]);
 
     std::string out;
@@ -34,7 +41,17 @@ int Run(const Args& input) {
     return 0;
 }
 
-const RegisterCommand registration("json", {"json SIZE SEED [--mod]", "json SIZE --seeds FROM TO [--mod]"}, Run);
+CommandFunction Setup(CLI::App& command) {
+    auto options = std::make_shared<Options>();
+    command.add_flag("--seeds", options->seeds, "one line for each seed from FROM to TO");
+    command.add_flag("--mod", options->mod, "the puzzles of the modulo variant");
+    return [options](const Args& args) { return Run(*options, args); };
+}
+
+const RegisterCommand registration({.name = "json",
+                                    .summary = "the puzzle of a size and seed as one JSON line",
+                                    .usage = {"json SIZE SEED [--mod]", "json SIZE --seeds FROM TO [--mod]"},
+                                    .setup = Setup});
 
 }  // namespace
 

@@ -19,9 +19,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <CLI/CLI.hpp>
 
 #include "CommandRegistry.h"
 #include "PuzzleSheet.h"
@@ -107,14 +110,18 @@ void WriteAtomically(const PuzzleSheet& sheet, PuzzleSheet::Format format, const
     }
 }
 
-int Run(const Args& input) {
-    Args args = input;
-    const auto out = TakeValue(args, "--out");
-    const auto paper = TakeValue(args, "--paper");
-    const auto perPage = TakeValue(args, "--per-page");
-    const bool solutions = TakeFlag(args, "--solutions");
-    const bool levels = TakeFlag(args, "--level");
-    RejectOptions(args);
+struct Options {
+    std::optional<std::string> out, paper, perPage;
+    bool solutions = false;
+    bool levels = false;
+};
+
+int Run(const Options& options, const Args& args) {
+    const auto& out = options.out;
+    const auto& paper = options.paper;
+    const auto& perPage = options.perPage;
+    const bool solutions = options.solutions;
+    const bool levels = options.levels;
     if (levels) {
         ExpectCount(args, 3, "print --level");
     } else if (args.size() < 2) {
@@ -156,11 +163,22 @@ int Run(const Args& input) {
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+CommandFunction Setup(CLI::App& command) {
+    auto options = std::make_shared<Options>();
+    AddValue(command, "--out", "FILE", "the sheet to write; .pdf or .svg chooses the format", options->out);
+    AddValue(command, "--paper", "a4|letter", "the paper size (default a4)", options->paper);
+    AddValue(command, "--per-page", "1|2|4|6", "puzzles on each page (default 4)", options->perPage);
+    command.add_flag("--solutions", options->solutions, "add the solutions after the puzzles");
+    command.add_flag("--level", options->levels, "take levels FROM to TO of the game's catalogue");
+    return [options](const Args& args) { return Run(*options, args); };
+}
+
 const RegisterCommand registration(
-    "print",
-    {"print SIZE SEED [SEED ...] --out FILE [--paper a4|letter] [--per-page 1|2|4|6] [--solutions]",
-     "print --level SIZE FROM TO --out FILE [--paper a4|letter] [--per-page 1|2|4|6] [--solutions]"},
-    Run);
+    {.name = "print",
+     .summary = "printable puzzle sheets as PDF or SVG",
+     .usage = {"print SIZE SEED [SEED ...] --out FILE [--paper a4|letter] [--per-page 1|2|4|6] [--solutions]",
+               "print --level SIZE FROM TO --out FILE [--paper a4|letter] [--per-page 1|2|4|6] [--solutions]"},
+     .setup = Setup});
 
 }  // namespace
 

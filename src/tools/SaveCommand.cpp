@@ -15,9 +15,12 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+
+#include <CLI/CLI.hpp>
 
 #include "CommandRegistry.h"
 #include "JsonReader.h"
@@ -212,13 +215,14 @@ int Restore(const std::string& file, const std::string& dataDir) {
 
 #endif
 
-int Run(const Args& given) {
+struct Options {
+    std::optional<std::string> dataDir;
+};
+
+int Run(const Options& options, const Args& args) {
 #ifdef ZEMRA_HAVE_PLATFORM
-    Args args = given;
-    bool found = false;
-    std::string dataDir = DataFolder::TakeFromArguments(args, &found);
-    if (found && dataDir.empty()) throw UsageError("--data-dir needs a folder");
-    RejectOptions(args);
+    const std::string dataDir = options.dataDir.value_or("");
+    if (options.dataDir && dataDir.empty()) throw UsageError("--data-dir needs a folder");
     if (args.empty()) throw UsageError("save needs dump or restore");
     if (args[0] == "dump") {
         ExpectCount(args, 1, "save dump");
@@ -230,12 +234,24 @@ int Run(const Args& given) {
     }
     throw UsageError("save needs dump or restore, not '" + args[0] + "'");
 #else
-    (void)given;
+    (void)options;
+    (void)args;
     throw std::runtime_error("save needs the platform layer's preference store; this build has none");
 #endif
 }
 
-const RegisterCommand reg("save", {"save dump [--data-dir DIR]", "save restore FILE [--data-dir DIR]"}, Run);
+CommandFunction Setup(CLI::App& command) {
+    auto options = std::make_shared<Options>();
+    AddValue(command, "--data-dir", "DIR", "the player's data folder (default: ZEMRA_DATA_DIR, else the game's)",
+             options->dataDir)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    return [options](const Args& args) { return Run(*options, args); };
+}
+
+const RegisterCommand reg({.name = "save",
+                           .summary = "the player's data as JSON (dump), or written back from a file (restore)",
+                           .usage = {"save dump [--data-dir DIR]", "save restore FILE [--data-dir DIR]"},
+                           .setup = Setup});
 
 }  // namespace
 

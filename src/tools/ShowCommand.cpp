@@ -1,6 +1,9 @@
 // zemra-puzzle show: the puzzle as a text board with cage borders, each
 // cage's clue in its first cell and, on request, the solution values.
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -70,10 +73,7 @@ std::string RenderBoard(const Zemra::Problem& problem, bool withSolution) {
     return out;
 }
 
-int Run(const Args& input) {
-    Args args = input;
-    const bool withSolution = TakeFlag(args, "--solution");
-    RejectOptions(args);
+int Run(bool withSolution, const Args& args) {
     ExpectCount(args, 2, "show");
     const int size = ParseSize(args[0]);
     const std::int32_t seed = ParseSeed(args[1]);
@@ -86,7 +86,16 @@ int Run(const Args& input) {
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-const RegisterCommand registration("show", {"show SIZE SEED [--solution]"}, Run);
+CommandFunction Setup(CLI::App& command) {
+    auto withSolution = std::make_shared<bool>(false);
+    command.add_flag("--solution", *withSolution, "write the solution's values in the cells");
+    return [withSolution](const Args& args) { return Run(*withSolution, args); };
+}
+
+const RegisterCommand registration({.name = "show",
+                                    .summary = "the puzzle as a text board",
+                                    .usage = {"show SIZE SEED [--solution]"},
+                                    .setup = Setup});
 
 }  // namespace
 

@@ -1,8 +1,12 @@
 // zemra-puzzle solve: runs one of the generator's solvers on a puzzle and
 // prints what it found as one JSON line.
+#include <CLI/CLI.hpp>
+
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -75,11 +79,14 @@ void WriteCounters(JsonWriter& writer, const Zemra::ZemraGenerator& generator, i
     }
 }
 
-int Run(const Args& input) {
-    Args args = input;
-    const auto algorithmText = TakeValue(args, "--algorithm");
-    const auto timeoutText = TakeValue(args, "--timeout");
-    RejectOptions(args);
+struct Options {
+    std::optional<std::string> algorithm;
+    std::optional<std::string> timeout;
+};
+
+int Run(const Options& options, const Args& args) {
+    const auto& algorithmText = options.algorithm;
+    const auto& timeoutText = options.timeout;
     ExpectCount(args, 2, "solve");
     const int size = ParseSize(args[0]);
     const std::int32_t seed = ParseSeed(args[1]);
@@ -136,9 +143,20 @@ int Run(const Args& input) {
     return 0;
 }
 
-const RegisterCommand registration("solve", {"solve SIZE SEED [--algorithm CODE] [--timeout SECONDS]"}, Run,
-                                   {std::string("solve: CODE is ") + kAlgorithmCodes + ";",
-                                    "  --timeout stops the search after SECONDS (exit status 3)."});
+CommandFunction Setup(CLI::App& command) {
+    auto options = std::make_shared<Options>();
+    AddValue(command, "--algorithm", "CODE", std::string("the solver: ") + kAlgorithmCodes, options->algorithm);
+    AddValue(command, "--timeout", "SECONDS",
+             "stop the search after SECONDS (above 0, at most 86400; exit status 3)", options->timeout);
+    return [options](const Args& args) { return Run(*options, args); };
+}
+
+const RegisterCommand registration({.name = "solve",
+                                    .summary = "runs a solver on a puzzle and prints what it found as JSON",
+                                    .usage = {"solve SIZE SEED [--algorithm CODE] [--timeout SECONDS]"},
+                                    .setup = Setup,
+                                    .notes = {std::string("solve: CODE is ") + kAlgorithmCodes + ";",
+                                              "  --timeout stops the search after SECONDS (exit status 3)."}});
 
 }  // namespace
 

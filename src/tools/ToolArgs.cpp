@@ -1,7 +1,8 @@
 #include "ToolArgs.h"
 
-#include <algorithm>
 #include <charconv>
+
+#include <CLI/CLI.hpp>
 
 #include "core/util/SeedText.h"
 
@@ -51,10 +52,9 @@ std::int32_t ParseSeed(std::string_view text) {
     return SeedText::Wrap(ParseSeedNumber(text));
 }
 
-SeedRange TakeSeeds(Args& args, std::string_view command) {
+SeedRange SeedsOf(const Args& args, bool range, std::string_view command) {
     SeedRange seeds;
-    seeds.range = TakeFlag(args, "--seeds");
-    RejectOptions(args);
+    seeds.range = range;
     const std::string name(command);
     if (seeds.range) {
         ExpectCount(args, 3, name + " --seeds");
@@ -68,37 +68,15 @@ SeedRange TakeSeeds(Args& args, std::string_view command) {
     return seeds;
 }
 
+CLI::Option* AddValue(CLI::App& command, const std::string& name, const std::string& valueName,
+                      const std::string& description, std::optional<std::string>& into) {
+    const auto store = [&into](const std::string& value) { into = value; };
+    return command.add_option_function<std::string>(name, store, description)->type_name(valueName);
+}
+
 bool IsOption(std::string_view arg) {
     if (arg.size() < 2 || arg.front() != '-') return false;
     return !(arg[1] >= '0' && arg[1] <= '9');
-}
-
-bool TakeFlag(Args& args, std::string_view flag) {
-    const auto end = std::remove(args.begin(), args.end(), flag);
-    const bool found = end != args.end();
-    args.erase(end, args.end());
-    return found;
-}
-
-std::optional<std::string> TakeValue(Args& args, std::string_view option) {
-    std::optional<std::string> value;
-    for (std::size_t i = 0; i < args.size();) {
-        if (args[i] != option) {
-            ++i;
-            continue;
-        }
-        if (i + 1 >= args.size()) throw UsageError(std::string(option) + " needs a value");
-        if (value) throw UsageError(std::string(option) + " given twice");
-        value = args[i + 1];
-        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
-                   args.begin() + static_cast<std::ptrdiff_t>(i + 2));
-    }
-    return value;
-}
-
-void RejectOptions(const Args& args) {
-    for (const auto& arg : args)
-        if (IsOption(arg)) throw UsageError("unknown option " + Quote(arg));
 }
 
 void ExpectCount(const Args& args, std::size_t count, std::string_view command) {

@@ -7,8 +7,12 @@
 
 #include "CommandRegistry.h"
 
-// Argument helpers shared by the zemra-puzzle commands. All of them throw
-// UsageError with a one-line message.
+namespace CLI {
+class Option;
+}
+
+// Argument helpers shared by the zemra-puzzle commands. The parsing ones
+// throw UsageError with a one-line message.
 namespace ZemraTool {
 
 // A puzzle size, 4 to 9.
@@ -29,19 +33,20 @@ struct SeedRange {
     std::int64_t to = 0;
     bool range = false;  // --seeds was given
 };
-// Takes --seeds from args, rejects any other option left and checks the
-// count; args[0] is then the size. `command` names the command in messages.
-SeedRange TakeSeeds(Args& args, std::string_view command);
+// Reads the positional arguments of such a command ("SIZE SEED", or
+// "SIZE FROM TO" with --seeds) and checks their count; args[0] is the
+// size. `command` names the command in messages.
+SeedRange SeedsOf(const Args& args, bool range, std::string_view command);
+
+// Declares "--name VALUE" on a command: `into` holds the value as given
+// after the parse and stays nullopt when the option is absent. `into` must
+// outlive the parse. Returns the option (a second one throws "given twice"
+// unless its policy is changed).
+CLI::Option* AddValue(CLI::App& command, const std::string& name, const std::string& valueName,
+                      const std::string& description, std::optional<std::string>& into);
 
 // Whether an argument is an option (starts with "-" and is not a number).
 bool IsOption(std::string_view arg);
-// Removes every occurrence of the flag from args; true when there was one.
-bool TakeFlag(Args& args, std::string_view flag);
-// Removes "option VALUE" from args and returns VALUE; nullopt when the
-// option is absent. Throws when the value is missing or the option repeats.
-std::optional<std::string> TakeValue(Args& args, std::string_view option);
-// Throws for the first option left in args ("unknown option '--x'").
-void RejectOptions(const Args& args);
 // Throws unless args holds exactly `count` entries.
 void ExpectCount(const Args& args, std::size_t count, std::string_view command);
 

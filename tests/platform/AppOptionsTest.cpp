@@ -75,4 +75,60 @@ TEST(AppOptionsTest, GameOptionsGoToTheExtraParser) {
     EXPECT_FALSE(Parse({"--seed", "1"}, o, error, extra));
 }
 
+TEST(AppOptionsTest, TheGameGetsTheWordsTheEngineLeavesInTheirOrder) {
+    std::vector<std::string> seen;
+    std::vector<std::size_t> asked;
+    auto extra = [&](const std::vector<std::string>& args, std::size_t i, std::string&) {
+        seen = args;
+        asked.push_back(i);
+        return args[i] == "--ads" ? 1 : 2;
+    };
+    AppOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--size", "9", "--headless", "--seed", "-5", "--frames", "2", "--ads"}, o, error, extra))
+        << error;
+    EXPECT_EQ(seen, (std::vector<std::string>{"--size", "9", "--seed", "-5", "--ads"}));
+    EXPECT_EQ(asked, (std::vector<std::size_t>{0, 2, 4}));
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 2);
+}
+
+TEST(AppOptionsTest, ValuesMayFollowAnEqualsSignAndTheLastOneCounts) {
+    const struct {
+        std::vector<const char*> args;
+        int frames;
+        const char* dataDir;
+    } cases[] = {
+        {{"--frames=3"}, 3, ""},
+        {{"--frames", "2", "--frames", "4"}, 4, ""},
+        {{"--data-dir=/tmp/a", "--data-dir", "/tmp/b"}, -1, "/tmp/b"},
+    };
+    for (const auto& c : cases) {
+        AppOptions o;
+        std::string error;
+        ASSERT_TRUE(Parse(c.args, o, error)) << c.args[0] << ": " << error;
+        EXPECT_EQ(o.frames, c.frames) << c.args[0];
+        EXPECT_EQ(o.dataDir, c.dataDir) << c.args[0];
+    }
+    AppOptions o;
+    std::string error;
+    EXPECT_FALSE(Parse({"--frames=0"}, o, error));
+    EXPECT_EQ(error, "--frames needs a whole number of frames from 1, not '0'");
+}
+
+TEST(AppOptionsTest, HelpDescribesEveryOptionOfTheUsage) {
+    const std::string help = AppOptions::Help();
+    for (const char* option : {"--headless", "--frames N", "--screenshot FILE", "--window WxH", "--data-dir DIR",
+                               "--script FILE", "--help", "--version"}) {
+        const std::string name = option;
+        const std::string flag = name.substr(0, name.find(' '));
+        EXPECT_NE(AppOptions::Usage().find(flag), std::string::npos) << flag;
+        // The option, its value's name, then its description on the same line.
+        const std::size_t at = help.find(name + "  ");
+        ASSERT_NE(at, std::string::npos) << name << " in\n" << help;
+        const std::size_t end = help.find('\n', at);
+        EXPECT_NE(help.find_first_not_of(' ', at + name.size()), end) << name;
+    }
+}
+
 } // namespace

@@ -104,8 +104,12 @@ def main(argv):
     r = run(tool, ["count", "4", "1"])
     check(r.returncode == 0 and r.stdout == '{"size":4,"seed":1,"solutions":2,"complete":false}\n',
           f"count 4 1 gave {r.stdout!r}")
-    r = run(tool, ["count", "4", "1", "--limit", "10"])
-    check(r.stdout == '{"size":4,"seed":1,"solutions":3,"complete":true}\n', f"count 4 1 --limit 10 gave {r.stdout!r}")
+    # Options anywhere on the line, "--limit=10" the same as "--limit 10".
+    for args in (["count", "4", "1", "--limit", "10"], ["count", "--limit=10", "4", "1"],
+                 ["count", "4", "--limit", "10", "1"]):
+        r = run(tool, args)
+        check(r.returncode == 0 and r.stdout == '{"size":4,"seed":1,"solutions":3,"complete":true}\n',
+              f"{' '.join(args)} gave {r.returncode} {r.stdout!r}")
     r = run(tool, ["count", "4", "--seeds", "4294967294", "4294967295", "--limit", "1"])
     check(r.returncode == 0 and r.stderr == "" and [json.loads(line)["seed"] for line in r.stdout.splitlines()] == [-2, -1],
           f"count --seeds across the wrap gave {r.stdout!r}")

@@ -45,6 +45,30 @@ BAD_ARGUMENTS = [
 ]
 
 
+COMMANDS = ("catalogue", "count", "grade", "json", "print", "save", "show", "solve")
+
+
+def check_command_help(tool, top, check):
+    """Each command's own --help, asked for anywhere on its line: status 0,
+    its synopses as the whole --help has them, and every option they name on
+    a line of its own with a description."""
+    listed = set(re.findall(r"^  zemra-puzzle ([a-z]+)\b", top, re.M))
+    check(listed == set(COMMANDS), f"--help lists the commands {sorted(listed)}")
+    for command in COMMANDS:
+        synopses = re.findall(rf"^  zemra-puzzle ({command}\b.*)$", top, re.M)
+        for args in ([command, "--help"], [command, "4", "-1", "-h"]):
+            label = " ".join(args)
+            r = run(tool, args)
+            check(r.returncode == 0 and r.stderr == "" and r.stdout.startswith("usage:\n"),
+                  f"{label}: status {r.returncode}, {r.stdout[:40]!r} {r.stderr!r}")
+            for synopsis in synopses:
+                check(f"  zemra-puzzle {synopsis}\n" in r.stdout, f"{label} lacks {synopsis!r}")
+            others = [c for c in COMMANDS if c != command]
+            check(not any(f"zemra-puzzle {c} " in r.stdout for c in others), f"{label} shows other commands")
+            for option in sorted(set(re.findall(r"--[a-z][a-z-]*", " ".join(synopses)))):
+                check(re.search(rf"^  {option}(?: \S+)?  +\S", r.stdout, re.M) is not None,
+                      f"{label} does not describe {option}")
+
 
 def main(argv):
     tool = argv[0]
@@ -57,6 +81,7 @@ def main(argv):
     for synopsis in ("show SIZE SEED [--solution]", "json SIZE SEED [--mod]", "json SIZE --seeds FROM TO [--mod]"):
         check(f"zemra-puzzle {synopsis}" in r.stdout, f"--help lacks {synopsis!r}")
     check(run(tool, ["json", "--help"]).returncode == 0, "json --help: not status 0")
+    check_command_help(tool, r.stdout, check)
     r = run(tool, ["--version"])
     check(r.returncode == 0 and re.fullmatch(r"zemra-puzzle \d+\.\d+\.\d+\n", r.stdout) is not None,
           f"--version: status {r.returncode}, output {r.stdout!r}")

@@ -37,16 +37,17 @@ struct AppOptions {
     bool help = false;
     bool version = false;
 
-    // Given all arguments and the index of one the engine does not know,
-    // returns how many arguments it took (0: not an option of the game
-    // either), or sets error.
+    // Given the arguments the engine does not know, in their order, and the
+    // index of one, returns how many arguments it took from there (0: not an
+    // option of the game either), or sets error.
     using ExtraParser = std::function<int(const std::vector<std::string>& args, std::size_t index, std::string& error)>;
 
     // The picture formats of --screenshot, by file extension (either case).
     enum class ImageFormat { None, Png, Jpeg };
     static ImageFormat ScreenshotFormatOf(const std::string& path);
 
-    // False with a message for unknown options and bad values.
+    // Parsed with CLI11; the arguments it does not know go to extra. False
+    // with a message for unknown options and bad values.
     static bool Parse(int argc, const char* const* argv, AppOptions& out, std::string& error,
                       const ExtraParser& extra = nullptr);
     static std::string Usage();
