@@ -2,14 +2,13 @@
 // to a limit, as one JSON line per seed.
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "CommandRegistry.h"
+#include "SeedLines.h"
 #include "JsonWriter.h"
-#include "ProgressBar.h"
 #include "ToolArgs.h"
 #include "core/puzzle/ZemraGenerator.h"
 #include "core/solver/SolutionCounter.h"
@@ -21,13 +20,6 @@ namespace {
 constexpr std::int64_t kDefaultLimit = 2;
 constexpr std::int64_t kMaxLimit = 1000000000;
 
-bool Flush(std::string& out) {
-    const bool written =
-        std::fwrite(out.data(), 1, out.size(), stdout) == out.size() && std::fflush(stdout) == 0;
-    out.clear();
-    return written;
-}
-
 struct Options {
     std::optional<std::string> limit;
     bool seeds = false;
@@ -35,34 +27,14 @@ struct Options {
 
 int Run(const Options& options, const Args& args) {
     const auto& limitText = options.limit;
-    const auto [from, to, range] = SeedsOf(args, options.seeds, "count");
+    const SeedRange range = SeedsOf(args, options.seeds, "count");
     const int size = ParseSize(args[0]);
     const std::int64_t limit = limitText ? ParseInteger(*limitText, "--limit", 1, kMaxLimit) : kDefaultLimit;
-
-    const std::int64_t total = range ? to - from + 1 : 0;
-    ProgressBar progress("count", ProgressBar::Ending::EraseWhenDone);
-    const auto draw = [&](std::int64_t done) {
-        progress.Draw(done, total, std::to_string(done) + "/" + std::to_string(total) + " seeds");
-    };
-    if (range) draw(0);
-    std::string out;
-    for (std::int64_t number = from; number <= to; ++number) {
-        const auto seed = static_cast<std::int32_t>(static_cast<std::uint32_t>(number));
+    return WriteSeedLines("count", size, range, [size, limit](std::int32_t seed, JsonWriter& writer) {
         const Zemra::ZemraGenerator generator(size, seed);
         const auto result = Zemra::SolutionCounter(*generator.Problem()).Count(limit);
-        JsonWriter writer(out);
-        writer.BeginObject().Key("size").Value(size).Key("seed").Value(static_cast<std::int64_t>(seed));
-        writer.Key("solutions").Value(result.solutions).Key("complete").Value(result.complete).EndObject();
-        out += '\n';
-        // Line by line under the bar; in blocks otherwise.
-        if (progress.Shown() || out.size() > (1 << 16) - 256) {
-            progress.Clear();
-            if (!Flush(out)) return 1;
-        }
-        if (range) draw(number - from + 1);
-    }
-    progress.Clear();
-    return Flush(out) ? 0 : 1;
+        writer.Key("solutions").Value(result.solutions).Key("complete").Value(result.complete);
+    });
 }
 
 CommandFunction Setup(CLI::App& command) {
