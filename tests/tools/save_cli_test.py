@@ -253,7 +253,10 @@ def main(argv):
             r = subprocess.run([tool, "save", "restore", "-", "--data-dir", data], capture_output=True, stdin=f)
         peak_kib = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
         check(r.returncode == 1 and b"standard input: larger than" in r.stderr, f"50 MB on stdin: {r.stderr!r}")
-        check(peak_kib < 50 * 1024, f"a tool run took {peak_kib} KiB")
+        # A sanitizer's shadow memory and quarantine come on top; the cap
+        # still tells a refused read from one that built the list.
+        cap_mib = 200 if os.environ.get("ZEMRA_SANITIZED") else 50
+        check(peak_kib < cap_mib * 1024, f"a tool run took {peak_kib} KiB (cap {cap_mib} MiB)")
         check(rows(data) == before, "refused input changed the store")
 
         # Reading changes nothing: a dump leaves no file behind, and a folder
