@@ -5,13 +5,13 @@
 bool MemoryPreferenceStore::MayWrite() {
     bool allowed = writesBeforeFailure != 0;
     if (writesBeforeFailure > 0) --writesBeforeFailure;
-    if (!allowed) batchFailed = true;
+    if (!allowed) WriteFailed();
     return allowed;
 }
 
 bool MemoryPreferenceStore::SetString(const std::string& key, const std::string& value) {
     if (failWrites) {
-        batchFailed = true;
+        WriteFailed();
         return false;
     }
     if (!MayWrite()) return false;
@@ -33,34 +33,17 @@ bool MemoryPreferenceStore::DeleteKey(const std::string& key) {
     return true;
 }
 
-bool MemoryPreferenceStore::Batch(const std::function<bool()>& change) {
-    if (batchDepth > 0) {
-        ++batchDepth;
-        bool ok = false;
-        try {
-            ok = change();
-        } catch (...) {
-            --batchDepth;
-            batchFailed = true;
-            throw;
-        }
-        --batchDepth;
-        if (!ok) batchFailed = true;
-        return ok;
-    }
-    std::map<std::string, std::string> saved = values;
-    batchDepth = 1;
-    batchFailed = false;
-    bool ok = false;
-    try {
-        ok = change();
-    } catch (...) {
-        batchDepth = 0;
-        values = std::move(saved);
-        throw;
-    }
-    batchDepth = 0;
-    if (ok && !batchFailed) return true;
+bool MemoryPreferenceStore::BeginGroup() {
+    saved = values;
+    return true;
+}
+
+bool MemoryPreferenceStore::CommitGroup() {
+    saved.clear();
+    return true;
+}
+
+void MemoryPreferenceStore::RollBackGroup() {
     values = std::move(saved);
-    return false;
+    saved.clear();
 }

@@ -14,7 +14,6 @@ public:
     std::optional<std::string> GetString(const std::string& key) const override;
     bool HasKey(const std::string& key) const override;
     bool DeleteKey(const std::string& key) override;
-    bool Batch(const std::function<bool()>& change) override;
 
     std::map<std::string, std::string>& Values() { return values; }
     // When set, every SetString fails and changes nothing.
@@ -23,6 +22,11 @@ public:
     // changes nothing; a negative count lets all succeed.
     void SetFailWritesAfter(int count) { writesBeforeFailure = count; }
 
+protected:
+    bool BeginGroup() override;
+    bool CommitGroup() override;
+    void RollBackGroup() override;
+
 private:
     // Whether a set or delete may go ahead; counts it.
     bool MayWrite();
@@ -30,6 +34,6 @@ private:
     std::map<std::string, std::string> values;
     bool failWrites = false;
     int writesBeforeFailure = -1;
-    int batchDepth = 0;
-    bool batchFailed = false;
+    // The values at the start of the group running.
+    std::map<std::string, std::string> saved;
 };

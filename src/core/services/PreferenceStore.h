@@ -24,5 +24,20 @@ public:
     // on). The reads inside see one state of the store. A group started
     // inside a group joins the outer one, and its failure fails the outer.
     // True when the group was kept.
-    virtual bool Batch(const std::function<bool()>& change) = 0;
+    bool Batch(const std::function<bool()>& change);
+
+protected:
+    // The outermost group of Batch: begin (false: the group cannot start and
+    // change is not run), keep its writes, or drop them. A failed commit is
+    // followed by RollBackGroup.
+    virtual bool BeginGroup() = 0;
+    virtual bool CommitGroup() = 0;
+    virtual void RollBackGroup() = 0;
+    // A write of the store failed: the group it belongs to, if any, is not
+    // kept.
+    void WriteFailed() { groupFailed = true; }
+
+private:
+    int groupDepth = 0;
+    bool groupFailed = false;
 };

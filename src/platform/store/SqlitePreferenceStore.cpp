@@ -4,7 +4,7 @@
 //   opening          Open, OpenReadOnly (immutable, as it is, private copy)
 //   connecting       Connect: checks of the file, journal, statements
 //   single changes   SetString, GetString, HasKey, DeleteKey
-//   groups           Batch: one transaction, nested groups join it
+//   groups           BeginGroup, CommitGroup, RollBackGroup: one transaction per outermost Batch
 #include "platform/store/SqlitePreferenceStore.h"
 
 #include <sqlite3.h>
@@ -257,7 +257,7 @@ bool SqlitePreferenceStore::SetString(const std::string& key, const std::string&
     StatementUse use(setStatement);
     if (StoreFaults::Hit() || !use.Bind(1, key) || !use.Bind(2, value) || use.Step() != SQLITE_DONE) {
         LogFailure("store", key);
-        batchFailed = true;
+        WriteFailed();
         return false;
     }
     return true;
@@ -294,52 +294,29 @@ bool SqlitePreferenceStore::DeleteKey(const std::string& key) {
     StatementUse use(deleteStatement);
     if (StoreFaults::Hit() || !use.Bind(1, key) || use.Step() != SQLITE_DONE) {
         LogFailure("delete", key);
-        batchFailed = true;
+        WriteFailed();
         return false;
     }
     return true;
 }
 
-bool SqlitePreferenceStore::Batch(const std::function<bool()>& change) {
+bool SqlitePreferenceStore::BeginGroup() {
     if (!db) return false;
-    if (batchDepth > 0) {
-        ++batchDepth;
-        bool ok = false;
-        try {
-            ok = change();
-        } catch (...) {
-            --batchDepth;
-            batchFailed = true;
-            throw;
-        }
-        --batchDepth;
-        if (!ok) batchFailed = true;
-        return ok;
-    }
     // A writer takes the write lock at once, so that no other writer can
     // slip in between its reads and its writes; a reader holds one snapshot.
     if (sqlite3_exec(db, readOnly ? "BEGIN" : "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
         LogFailure("begin a group of", "changes");
         return false;
     }
-    batchDepth = 1;
-    batchFailed = false;
-    auto rollBack = [this] {
-        batchDepth = 0;
-        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    };
-    bool ok = false;
-    try {
-        ok = change();
-    } catch (...) {
-        rollBack();
-        throw;
-    }
-    batchDepth = 0;
-    if (ok && !batchFailed) {
-        if (!StoreFaults::Hit() && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-        LogFailure("commit a group of", "changes");
-    }
-    rollBack();
+    return true;
+}
+
+bool SqlitePreferenceStore::CommitGroup() {
+    if (!StoreFaults::Hit() && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    LogFailure("commit a group of", "changes");
     return false;
+}
+
+void SqlitePreferenceStore::RollBackGroup() {
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
 }

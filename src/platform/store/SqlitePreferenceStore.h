@@ -40,11 +40,15 @@ public:
     std::optional<std::string> GetString(const std::string& key) const override;
     bool HasKey(const std::string& key) const override;
     bool DeleteKey(const std::string& key) override;
-    bool Batch(const std::function<bool()>& change) override;
 
     const std::string& Path() const { return path; }
     // Where an unreadable file found at opening was moved, or "".
     const std::string& MovedAside() const { return movedAside; }
+
+protected:
+    bool BeginGroup() override;
+    bool CommitGroup() override;
+    void RollBackGroup() override;
 
 private:
     SqlitePreferenceStore() = default;
@@ -60,8 +64,6 @@ private:
     std::string privateCopy;
     std::string movedAside;
     bool readOnly = false;
-    int batchDepth = 0;
-    bool batchFailed = false;
     sqlite3* db = nullptr;
     sqlite3_stmt* setStatement = nullptr;
     sqlite3_stmt* getStatement = nullptr;
