@@ -161,6 +161,17 @@ TEST_F(StoreSafetyTest, ARestoreKilledAtAnyPointLeavesTheOldOrTheNewState) {
 // permission.
 TEST_F(StoreSafetyTest, AFolderThatCannotBeWrittenIsReadAsItIs) {
     const bool root = geteuid() == 0;
+    // "old" stored and closed, then "new" written by a writer that ends
+    // without closing the store, as a killed one would.
+    const auto writerKilled = [&] {
+        ASSERT_TRUE(Open()->SetString("k", "old"));
+        ASSERT_EQ(InChild([&] {
+                      auto store = Open();
+                      _exit(store && store->SetString("k", "new") ? ChildOk : ChildFailed);
+                      return ChildFailed;
+                  }),
+                  ChildOk);
+    };
     struct Case {
         const char* what;
         std::function<void()> make;
@@ -168,25 +179,13 @@ TEST_F(StoreSafetyTest, AFolderThatCannotBeWrittenIsReadAsItIs) {
         {"closed cleanly", [&] { ASSERT_TRUE(Open()->SetString("k", "new")); }},
         {"writer killed, log and index left",
          [&] {
-             ASSERT_TRUE(Open()->SetString("k", "old"));
-             ASSERT_EQ(InChild([&] {
-                           auto store = Open();
-                           _exit(store && store->SetString("k", "new") ? ChildOk : ChildFailed);
-                           return ChildFailed;
-                       }),
-                       ChildOk);
+             writerKilled();
              ASSERT_TRUE(fs::exists(folder.File("prefs.sqlite-wal")));
              ASSERT_TRUE(fs::exists(folder.File("prefs.sqlite-shm")));
          }},
         {"writer killed, index lost",
          [&] {
-             ASSERT_TRUE(Open()->SetString("k", "old"));
-             ASSERT_EQ(InChild([&] {
-                           auto store = Open();
-                           _exit(store && store->SetString("k", "new") ? ChildOk : ChildFailed);
-                           return ChildFailed;
-                       }),
-                       ChildOk);
+             writerKilled();
              fs::remove(folder.File("prefs.sqlite-shm"));
          }},
     };
