@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "core/data/StoredValue.h"
 #include "core/services/FixedCulture.h"
@@ -36,18 +37,90 @@ TEST(SystemLocaleTest, LanguageAndSeparatorFollowTheCultureName) {
     }
 }
 
-TEST(SystemLocaleTest, ReadsThePlatformsPreferredLocale) {
-    // SDL reads the desktop's locale from LANGUAGE, then LC_ALL, LC_MESSAGES
-    // and LANG.
-    const char* saved = std::getenv("LANGUAGE");
-    std::string keep = saved ? saved : "";
-    setenv("LANGUAGE", "de_AT", 1);
-    EXPECT_EQ(SystemLocale::CultureName(), "de-AT");
+// Sets or clears LANG and LANGUAGE for one scope, restoring them after.
+class ScopedLocaleEnv {
+public:
+    ScopedLocaleEnv() {
+        for (int i = 0; i < 2; ++i) {
+            const char* v = std::getenv(Names[i]);
+            had[i] = v != nullptr;
+            kept[i] = v ? v : "";
+        }
+    }
+    ~ScopedLocaleEnv() {
+        for (int i = 0; i < 2; ++i) Set(Names[i], had[i] ? kept[i].c_str() : nullptr);
+    }
+    static void Set(const char* name, const char* value) {
+        if (value) setenv(name, value, 1); else unsetenv(name);
+    }
+    static constexpr const char* Names[2] = {"LANG", "LANGUAGE"};
+
+private:
+    bool had[2];
+    std::string kept[2];
+};
+
+// The culture name SDL's first preferred locale gives, as the game named it
+// before it read the desktop's locale itself.
+std::string SdlCultureName() {
+    std::string name;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales[0].language) {
+            name = locales[0].language;
+            if (locales[0].country && *locales[0].country) name += std::string("-") + locales[0].country;
+        }
+        SDL_free(locales);
+    }
+    return name == "C" || name == "POSIX" ? "" : name;
+}
+
+// The game and the tool read the desktop's locale without SDL; they must
+// name the culture SDL names, odd settings included, so that stored numbers
+// keep their separator.
+TEST(SystemLocaleTest, ReadsTheDesktopLocaleAsSdlDoes) {
+    const struct {
+        const char* lang;
+        const char* language;
+        const char* expected;
+    } cases[] = {
+        {"de_AT.UTF-8", nullptr, "de-AT"},
+        {nullptr, "de_AT", "de-AT"},
+        {"en_GB.UTF-8", "de_DE:fr", "en-GB"},  // LANG comes first
+        {"C", "fr_FR:en", "fr-FR"},            // the plain C entry is passed over
+        {"C.UTF-8", nullptr, ""},
+        {"POSIX", nullptr, ""},
+        {"", "", ""},
+        {nullptr, nullptr, ""},
+        {"sr_RS@latin", nullptr, "sr-RS"},
+        {"de_AT@euro.x", nullptr, "de-AT"},
+        {":de_CH", nullptr, "de-CH"},
+        {"de-DE", nullptr, "de-DE"},
+        {"_DE", nullptr, "_DE"},
+        {"de_", nullptr, "de"},
+        {"de_DE_x", nullptr, "de-x"},
+        {"  de_DE", nullptr, "de-DE"},
+        {"de DE_CH x", nullptr, "de-CH"},
+        {"de,fr_FR", nullptr, "de"},
+        {",de", nullptr, ",de"},
+        {"@x:.y:fr_BE", nullptr, "fr-BE"},
+        {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa_DE",
+         nullptr, nullptr},
+    };
+    ScopedLocaleEnv restore;
+    for (const auto& c : cases) {
+        ScopedLocaleEnv::Set("LANG", c.lang);
+        ScopedLocaleEnv::Set("LANGUAGE", c.language);
+        const std::string where = std::string(c.lang ? c.lang : "(unset)") + " / " + (c.language ? c.language : "(unset)");
+        const std::string ours = SystemLocale::CultureName();
+        EXPECT_EQ(ours, SdlCultureName()) << where;
+        if (c.expected) {
+            EXPECT_EQ(ours, c.expected) << where;
+        }
+    }
+    ScopedLocaleEnv::Set("LANG", "de_AT.UTF-8");
     EXPECT_EQ(SystemLocale::SystemLanguage(), "German");
-    setenv("LANGUAGE", "en_GB", 1);
-    EXPECT_EQ(SystemLocale::CultureName(), "en-GB");
+    ScopedLocaleEnv::Set("LANG", "en_GB.UTF-8");
     EXPECT_EQ(SystemLocale::SystemLanguage(), "English");
-    if (saved) setenv("LANGUAGE", keep.c_str(), 1); else unsetenv("LANGUAGE");
 }
 
 // The plain "C" and "POSIX" locales are the invariant culture: no name, so

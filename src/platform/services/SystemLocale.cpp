@@ -1,11 +1,15 @@
 #include "platform/services/SystemLocale.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <iterator>
 #include <cctype>
+#include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <string_view>
+
+#if ZEMRA_SDL_LOCALE
+#include <SDL.h>
+#endif
 
 namespace {
 
@@ -67,10 +71,71 @@ bool IsInvariant(const std::string& name) {
     return name.empty() || name == "C" || name == "POSIX";
 }
 
+#if !ZEMRA_SDL_LOCALE
+// The desktop's preferred locales read the way the SDL library reads them,
+// so that the game and the command-line tool (which does not load SDL) name
+// the same culture: LANG, then the fallbacks in LANGUAGE, ':' between
+// entries; each entry loses its encoding (".UTF-8") and modifier ("@euro"),
+// and the plain "C" entry is passed over. Of the first remaining entry, the
+// language runs to the first '_' or blank (never empty), the country from
+// after the last '_' to the next blank or ','.
+struct PreferredLocale {
+    std::string language;
+    std::string country;
+};
+
+// The library keeps each of the two texts in 128 bytes.
+constexpr std::size_t LocaleTextLimit = 127;
+
+void AppendLimited(std::string& text, std::string_view more) {
+    text.append(more.substr(0, LocaleTextLimit - std::min(LocaleTextLimit, text.size())));
+}
+
+std::optional<PreferredLocale> FirstPreferredLocale() {
+    std::string raw;
+    if (const char* lang = std::getenv("LANG")) AppendLimited(raw, lang);
+    if (const char* language = std::getenv("LANGUAGE")) {
+        if (!raw.empty()) AppendLimited(raw, ":");
+        AppendLimited(raw, language);
+    }
+    std::string list;
+    std::size_t start = 0;
+    while (start <= raw.size()) {
+        std::size_t end = raw.find(':', start);
+        if (end == std::string::npos) end = raw.size();
+        std::string entry = raw.substr(start, end - start);
+        entry = entry.substr(0, entry.find('.'));
+        entry = entry.substr(0, entry.find('@'));
+        if (!entry.empty() && entry != "C") {
+            if (!list.empty()) AppendLimited(list, ",");
+            AppendLimited(list, entry);
+        }
+        start = end + 1;
+    }
+    std::size_t at = list.find_first_not_of(' ');
+    if (at == std::string::npos) return std::nullopt;
+    PreferredLocale locale;
+    std::size_t languageEnd = std::string::npos, countryStart = std::string::npos, countryEnd = std::string::npos;
+    for (std::size_t i = at + 1; i < list.size() && list[i] != ','; ++i) {
+        if (list[i] == '_' || list[i] == ' ') {
+            if (languageEnd == std::string::npos) languageEnd = i;
+            if (countryStart != std::string::npos && countryEnd == std::string::npos) countryEnd = i;
+            if (list[i] == '_') countryStart = i + 1, countryEnd = std::string::npos;
+        }
+    }
+    const std::size_t entryEnd = std::min(list.find(',', at + 1), list.size());
+    locale.language = list.substr(at, std::min(languageEnd, entryEnd) - at);
+    if (countryStart != std::string::npos)
+        locale.country = list.substr(countryStart, std::min(countryEnd, entryEnd) - countryStart);
+    return locale;
+}
+#endif
+
 }  // namespace
 
 std::string SystemLocale::CultureName() {
     std::string name;
+#if ZEMRA_SDL_LOCALE
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         if (locales[0].language != nullptr) {
             name = locales[0].language;
@@ -81,6 +146,12 @@ std::string SystemLocale::CultureName() {
         }
         SDL_free(locales);
     }
+#else
+    if (const auto locale = FirstPreferredLocale()) {
+        name = locale->language;
+        if (!locale->country.empty()) name += "-" + locale->country;
+    }
+#endif
     if (IsInvariant(name)) return "";
     return name;
 }

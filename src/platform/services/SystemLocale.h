@@ -4,9 +4,9 @@
 
 #include "core/services/Culture.h"
 
-// The device's language and culture, from the first of SDL's preferred
-// locales (SDL_GetPreferredLocales: the desktop's LANGUAGE/LC_ALL/LANG, the
-// phone's settings).
+// The device's language and culture, from the first of the system's
+// preferred locales (the desktop's LANG and LANGUAGE, read as the SDL
+// library reads them; the phone's settings through SDL).
 class SystemLocale {
 public:
     // The culture name of the first preferred locale: language and country

@@ -5,8 +5,9 @@
 
 // Where the game keeps what it remembers (prefs.sqlite). The game and the
 // zemra-puzzle tool resolve it the same way: the --data-dir argument, else
-// the environment variable ZEMRA_DATA_DIR, else SDL's per-user preference
-// folder for "Zemra" (~/.local/share/Zemra/ on Linux).
+// the environment variable ZEMRA_DATA_DIR, else the per-user data folder
+// "Zemra" ($XDG_DATA_HOME/Zemra or ~/.local/share/Zemra on the desktop, the
+// system's preference folder for the program elsewhere).
 class DataFolder {
 public:
     static constexpr const char* Argument = "--data-dir";
