@@ -1,3 +1,6 @@
+// The cipher: published DES and triple-DES blocks and agreement with OpenSSL;
+// padding and the stored text form; hex and Base64; damaged cipher text;
+// key checks and key generation; the scramblers and bit addresses.
 #include "core/data/Crypt.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// Helper: the clock text, countries, dates and puzzle numbers; hex texts and
+// line splitting; reading seed resources; the string-list cipher and its
+// keys; the shipped settings; and callers on several threads.
 #include "core/data/Helper.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// Player data: first-use values; a solved puzzle's statistics; reset and
+// start-up; cultures and country codes; saving and loading every field; the
+// stored list's form; and damaged, missing and refused stores.
 #include <gtest/gtest.h>
 
 #include <limits>

@@ -1,3 +1,6 @@
+// Hints and the error view: counting, filling from the solution, the last
+// free cell; the error view's colours and limits; and when a board counts as
+// completed (repeats, other valid fills, empty cells, finishing once).
 #include <functional>
 #include <optional>
 #include <string>

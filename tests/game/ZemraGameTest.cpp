@@ -1,3 +1,6 @@
+// The game screen: the board's cells, cage borders, frame and clues; saved
+// games continued, restored and left alone; the counters, puzzle number and
+// texts; the clock; the sound setting and its button; and the layout.
 #include <gtest/gtest.h>
 
 #include <cmath>

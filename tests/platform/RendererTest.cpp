@@ -1,3 +1,6 @@
+// The renderer: pixels of rectangles, text and rounded corners; identical
+// frames and kept unchanged frames; best-fit text; window and headless paths
+// and video drivers; hidden parts left out; row blending; and screenshots.
 #include <gtest/gtest.h>
 
 #include <SDL.h>

@@ -1,3 +1,8 @@
+// The cipher: bit permutations (reference form, byte lookups, PC-1/PC-2,
+// IP and its inverse), the combined S-box and P tables, the key schedule and
+// one block; the chained cipher (Run, TripleDES, DES); keys (strength,
+// parity, MakeGood*); the text form (TripleDES on text, hex, Base64); and the
+// scrambler's hex helpers.
 #include "core/data/Crypt.h"
 
 #include <algorithm>

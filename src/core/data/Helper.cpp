@@ -1,3 +1,6 @@
+// Helper: the clock text, countries and dates, puzzle numbers; hex and
+// lines; the string-list cipher and its keys; the seed resources; and the
+// full-screen advertisement's requests and handlers.
 #include "core/data/Helper.h"
 
 #include <algorithm>

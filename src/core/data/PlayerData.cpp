@@ -1,3 +1,7 @@
+// Player data: the stored profile's fields and how each is written and read;
+// unreadable values kept aside; reading a stored list; defaults, reset and
+// start-up (Initialize); a solved puzzle's statistics; the stored entries and
+// saving and loading them; and the saved game (GameData) likewise.
 #include "core/data/PlayerData.h"
 
 #include <limits>
