@@ -7,32 +7,10 @@
 
 #include <SDL.h>
 
+#include "ScopedEnv.h"
 #include "TempFolder.h"
 #include "platform/store/DataFolder.h"
 
-namespace {
-// Sets an environment variable for one test and restores it afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name(name) {
-        if (const char* old = std::getenv(name)) previous = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (previous)
-            setenv(name, previous->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-
-private:
-    const char* name;
-    std::optional<std::string> previous;
-};
-}  // namespace
 
 TEST(DataFolderTest, ArgumentForms) {
     struct Case {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ScopedEnv.h"
 #include "core/data/StoredValue.h"
 #include "core/services/FixedCulture.h"
 #include "core/services/Services.h"
@@ -36,29 +37,6 @@ TEST(SystemLocaleTest, LanguageAndSeparatorFollowTheCultureName) {
         EXPECT_EQ(culture.DecimalSeparator(), c.separator) << c.culture;
     }
 }
-
-// Sets or clears LANG and LANGUAGE for one scope, restoring them after.
-class ScopedLocaleEnv {
-public:
-    ScopedLocaleEnv() {
-        for (int i = 0; i < 2; ++i) {
-            const char* v = std::getenv(Names[i]);
-            had[i] = v != nullptr;
-            kept[i] = v ? v : "";
-        }
-    }
-    ~ScopedLocaleEnv() {
-        for (int i = 0; i < 2; ++i) Set(Names[i], had[i] ? kept[i].c_str() : nullptr);
-    }
-    static void Set(const char* name, const char* value) {
-        if (value) setenv(name, value, 1); else unsetenv(name);
-    }
-    static constexpr const char* Names[2] = {"LANG", "LANGUAGE"};
-
-private:
-    bool had[2];
-    std::string kept[2];
-};
 
 // The culture name SDL's first preferred locale gives, as the game named it
 // before it read the desktop's locale itself.
@@ -106,10 +84,10 @@ TEST(SystemLocaleTest, ReadsTheDesktopLocaleAsSdlDoes) {
         {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa_DE",
          nullptr, nullptr},
     };
-    ScopedLocaleEnv restore;
+    const ScopedEnv lang("LANG", nullptr), language("LANGUAGE", nullptr);
     for (const auto& c : cases) {
-        ScopedLocaleEnv::Set("LANG", c.lang);
-        ScopedLocaleEnv::Set("LANGUAGE", c.language);
+        lang.Set(c.lang);
+        language.Set(c.language);
         const std::string where = std::string(c.lang ? c.lang : "(unset)") + " / " + (c.language ? c.language : "(unset)");
         const std::string ours = SystemLocale::CultureName();
         EXPECT_EQ(ours, SdlCultureName()) << where;
@@ -117,38 +95,28 @@ TEST(SystemLocaleTest, ReadsTheDesktopLocaleAsSdlDoes) {
             EXPECT_EQ(ours, c.expected) << where;
         }
     }
-    ScopedLocaleEnv::Set("LANG", "de_AT.UTF-8");
+    lang.Set("de_AT.UTF-8");
     EXPECT_EQ(SystemLocale::SystemLanguage(), "German");
-    ScopedLocaleEnv::Set("LANG", "en_GB.UTF-8");
+    lang.Set("en_GB.UTF-8");
     EXPECT_EQ(SystemLocale::SystemLanguage(), "English");
 }
 
 // The plain "C" and "POSIX" locales are the invariant culture: no name, so
 // no country code (it stays 0), the point as decimal separator.
 TEST(SystemLocaleTest, ThePlainLocalesAreTheInvariantCulture) {
-    const char* names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-    std::string kept[4];
-    bool had[4];
-    for (int i = 0; i < 4; ++i) {
-        const char* v = std::getenv(names[i]);
-        had[i] = v != nullptr;
-        kept[i] = v ? v : "";
-        unsetenv(names[i]);
-    }
+    const ScopedEnv language("LANGUAGE", nullptr), all("LC_ALL", nullptr), messages("LC_MESSAGES", nullptr),
+        lang("LANG", nullptr);
     for (const char* plain : {"C", "POSIX", "C.UTF-8"}) {
-        setenv("LANG", plain, 1);
+        lang.Set(plain);
         EXPECT_EQ(SystemLocale::CultureName(), "") << plain;
         EXPECT_EQ(SystemLocale::SystemLanguage(), "English") << plain;
         DeviceCulture culture;
         EXPECT_EQ(culture.Name(), "") << plain;
         EXPECT_EQ(culture.DecimalSeparator(), ".") << plain;
     }
-    setenv("LANG", "fr_FR.UTF-8", 1);
+    lang.Set("fr_FR.UTF-8");
     EXPECT_EQ(SystemLocale::CultureName(), "fr-FR");
     EXPECT_EQ(DeviceCulture().DecimalSeparator(), ",");
-    for (int i = 0; i < 4; ++i) {
-        if (had[i]) setenv(names[i], kept[i].c_str(), 1); else unsetenv(names[i]);
-    }
 }
 
 // Stored floats are written and read in the device culture's number format.
