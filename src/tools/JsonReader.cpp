@@ -1,238 +1,198 @@
 #include "JsonReader.h"
 
-#include <cstdlib>
-#include <stdexcept>
+#include <cstdint>
+#include <iterator>
 #include <unordered_set>
 
-#include "core/data/Utf8.h"
+#include <nlohmann/json.hpp>
 
 namespace ZemraTool {
 
 namespace {
 
-class Parser {
+// Hands the text to nlohmann's parser byte by byte and keeps how far it has
+// read, so that a refusal of the tree builder can say where reading stopped.
+class CountingIterator {
 public:
-    Parser(std::string_view json, const JsonValue::Limits& limits) : json(json), limits(limits) {}
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
 
-    JsonValue Document() {
-        SkipBlanks();
-        JsonValue value = Value(0, nullptr);
-        SkipBlanks();
-        if (pos != json.size()) Fail("unexpected text after the value");
-        return value;
+    CountingIterator(const char* at, const char** reached) : at(at), reached(reached) {}
+    reference operator*() const { return *at; }
+    CountingIterator& operator++() {
+        *reached = ++at;
+        return *this;
+    }
+    CountingIterator operator++(int) {
+        CountingIterator before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const CountingIterator& other) const { return at == other.at; }
+
+private:
+    const char* at;
+    const char** reached;
+};
+
+// nlohmann's SAX events, built into a JsonValue tree. Every value is checked
+// against the limits before it joins the tree.
+class TreeBuilder {
+public:
+    TreeBuilder(std::string_view json, const JsonValue::Limits& limits)
+        : json(json), limits(limits), reached(json.data()) {}
+
+    JsonValue Build() {
+        CountingIterator first(json.data(), &reached), last(json.data() + json.size(), &reached);
+        if (!nlohmann::json::sax_parse(first, last, this)) throw JsonError(error);
+        return std::move(root);
+    }
+
+    bool null() { return Read(Add(JsonValue::Type::Null)); }
+    bool boolean(bool) { return Read(Add(JsonValue::Type::Bool)); }
+    bool number_integer(std::int64_t) { return Read(Add(JsonValue::Type::Number)); }
+    bool number_unsigned(std::uint64_t) { return Read(Add(JsonValue::Type::Number)); }
+    bool number_float(double, const std::string&) { return Read(Add(JsonValue::Type::Number)); }
+    bool string(std::string& text) {
+        JsonValue* value = Add(JsonValue::Type::String);
+        if (value) value->text = std::move(text);
+        return Read(value);
+    }
+    // JSON text holds no binary values.
+    bool binary(nlohmann::json::binary_t&) { return false; }
+
+    bool start_object(std::size_t) {
+        JsonValue* value = Add(JsonValue::Type::Object);
+        if (value) open.push_back({value, 0, nullptr, {}, {}});
+        return Read(value);
+    }
+    bool key(std::string& name) {
+        Open& object = open.back();
+        if (!object.names.insert(name).second) return Refuse("the name \"" + name + "\" appears twice");
+        if (object.value->members.size() == limits.maxMembers)
+            return Refuse("an object of more than " + std::to_string(limits.maxMembers) + " members");
+        object.key = std::move(name);
+        return Read(true);
+    }
+    bool end_object() {
+        open.pop_back();
+        return Read(true);
+    }
+
+    bool start_array(std::size_t) {
+        JsonValue* value = Add(JsonValue::Type::Array);
+        if (!value) return false;
+        const std::string* name = !open.empty() && open.back().value->type == JsonValue::Type::Object
+                                      ? &open.back().value->members.back().name
+                                      : nullptr;
+        open.push_back({value, name && limits.itemsOf ? limits.itemsOf(*name) : limits.maxItems, name, {}, {}});
+        return Read(true);
+    }
+    bool end_array() {
+        open.pop_back();
+        return Read(true);
+    }
+
+    // position counts the bytes read, the one that failed included. A
+    // number out of the range of a double (406) is a whole token refused.
+    bool parse_error(std::size_t position, const std::string& lastToken, const nlohmann::json::exception& e) {
+        if (e.id == 406) return Refuse("a number too large");
+        error = At(position > 0 ? position - 1 : 0, SyntaxError(e.what(), lastToken));
+        return false;
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& what) const {
-        std::size_t line = 1, column = 1;
-        for (std::size_t i = 0; i < pos && i < json.size(); ++i) {
-            if (json[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        throw JsonError("line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what);
-    }
-
-    void SkipBlanks() {
-        while (pos < json.size() && (json[pos] == ' ' || json[pos] == '\t' || json[pos] == '\n' || json[pos] == '\r'))
-            ++pos;
-    }
-
-    bool Literal(std::string_view word) {
-        if (json.substr(pos, word.size()) != word) return false;
-        pos += word.size();
-        return true;
-    }
-
-    // A value; name is the member it belongs to, or nullptr.
-    JsonValue Value(int depth, const std::string* name) {
-        if (depth > limits.maxDepth) Fail("nested too deeply");
-        if (pos >= json.size()) Fail("a value is missing");
-        JsonValue v;
-        char ch = json[pos];
-        if (ch == '{') {
-            v.type = JsonValue::Type::Object;
-            Object(v, depth);
-        } else if (ch == '[') {
-            v.type = JsonValue::Type::Array;
-            Array(v, depth, name);
-        } else if (ch == '"') {
-            v.type = JsonValue::Type::String;
-            v.text = String();
-        } else if (Literal("null")) {
-            v.type = JsonValue::Type::Null;
-        } else if (Literal("true")) {
-            v.type = JsonValue::Type::Bool;
-            v.boolean = true;
-        } else if (Literal("false")) {
-            v.type = JsonValue::Type::Bool;
-        } else if (ch == '-' || (ch >= '0' && ch <= '9')) {
-            v.type = JsonValue::Type::Number;
-            Number(v);
-        } else {
-            Fail(std::string("unexpected character '") + ch + "'");
-        }
-        return v;
-    }
-
-    void Object(JsonValue& v, int depth) {
-        ++pos;
-        SkipBlanks();
-        if (pos < json.size() && json[pos] == '}') {
-            ++pos;
-            return;
-        }
+    // An open list or object; a list knows how many entries it may hold and
+    // the member it belongs to (or nullptr), an object its names so far and
+    // the name of the member whose value comes next.
+    struct Open {
+        JsonValue* value;
+        std::size_t allowed;
+        const std::string* name;
         std::unordered_set<std::string> names;
-        while (true) {
-            SkipBlanks();
-            if (pos >= json.size() || json[pos] != '"') Fail("a member name in quotes is expected");
-            std::string name = String();
-            if (!names.insert(name).second) Fail("the name \"" + name + "\" appears twice");
-            if (v.members.size() == limits.maxMembers)
-                Fail("an object of more than " + std::to_string(limits.maxMembers) + " members");
-            SkipBlanks();
-            if (pos >= json.size() || json[pos] != ':') Fail("':' is expected");
-            ++pos;
-            SkipBlanks();
-            JsonValue member = Value(depth + 1, &name);
-            v.members.push_back({std::move(name), std::move(member)});
-            SkipBlanks();
-            if (pos < json.size() && json[pos] == ',') {
-                ++pos;
-                continue;
-            }
-            if (pos < json.size() && json[pos] == '}') {
-                ++pos;
-                return;
-            }
-            Fail("',' or '}' is expected");
-        }
-    }
+        std::string key;
+    };
 
-    void Array(JsonValue& v, int depth, const std::string* name) {
-        const std::size_t allowed = name && limits.itemsOf ? limits.itemsOf(*name) : limits.maxItems;
-        ++pos;
-        SkipBlanks();
-        if (pos < json.size() && json[pos] == ']') {
-            ++pos;
-            return;
+    // The new value in its place in the tree, or nullptr when the limits
+    // refuse it.
+    JsonValue* Add(JsonValue::Type type) {
+        if (static_cast<long long>(open.size()) > limits.maxDepth) {
+            Refuse("nested too deeply");
+            return nullptr;
         }
-        while (true) {
-            SkipBlanks();
-            if (v.items.size() == allowed)
-                Fail((name ? "the list \"" + *name + "\"" : std::string("a list")) + " holds more than " +
-                     std::to_string(allowed) + (allowed == 1 ? " entry" : " entries"));
-            v.items.push_back(Value(depth + 1, nullptr));
-            SkipBlanks();
-            if (pos < json.size() && json[pos] == ',') {
-                ++pos;
-                continue;
+        JsonValue* value = &root;
+        if (!open.empty()) {
+            Open& parent = open.back();
+            if (parent.value->type == JsonValue::Type::Object) {
+                parent.value->members.push_back({std::move(parent.key), {}});
+                value = &parent.value->members.back().value;
+            } else if (parent.value->items.size() < parent.allowed) {
+                value = &parent.value->items.emplace_back();
+            } else {
+                Refuse((parent.name ? "the list \"" + *parent.name + "\"" : std::string("a list")) +
+                       " holds more than " + std::to_string(parent.allowed) +
+                       (parent.allowed == 1 ? " entry" : " entries"));
+                return nullptr;
             }
-            if (pos < json.size() && json[pos] == ']') {
-                ++pos;
-                return;
-            }
-            Fail("',' or ']' is expected");
         }
-    }
-
-    unsigned Hex4() {
-        if (pos + 4 > json.size()) Fail("a \\u escape needs four hex digits");
-        unsigned value = 0;
-        for (int i = 0; i < 4; ++i) {
-            char ch = json[pos++];
-            value <<= 4;
-            if (ch >= '0' && ch <= '9')
-                value |= static_cast<unsigned>(ch - '0');
-            else if (ch >= 'a' && ch <= 'f')
-                value |= static_cast<unsigned>(ch - 'a' + 10);
-            else if (ch >= 'A' && ch <= 'F')
-                value |= static_cast<unsigned>(ch - 'A' + 10);
-            else
-                Fail("a \\u escape needs four hex digits");
-        }
+        value->type = type;
         return value;
     }
 
-    std::string String() {
-        ++pos;  // opening quote
-        std::string out;
-        while (true) {
-            if (pos >= json.size()) Fail("the text is not closed with '\"'");
-            char ch = json[pos++];
-            if (ch == '"') return out;
-            if (static_cast<unsigned char>(ch) < 0x20) Fail("control character inside a text");
-            if (ch != '\\') {
-                out += ch;
-                continue;
-            }
-            if (pos >= json.size()) Fail("the text is not closed with '\"'");
-            char esc = json[pos++];
-            switch (esc) {
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case '/': out += '/'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
-                case 't': out += '\t'; break;
-                case 'u': {
-                    char32_t code = Hex4();
-                    if (code >= 0xD800 && code <= 0xDBFF) {
-                        if (!Literal("\\u")) Fail("a lone surrogate in a \\u escape");
-                        char32_t low = Hex4();
-                        if (low < 0xDC00 || low > 0xDFFF) Fail("a lone surrogate in a \\u escape");
-                        code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-                    } else if (code >= 0xDC00 && code <= 0xDFFF) {
-                        Fail("a lone surrogate in a \\u escape");
-                    }
-                    Utf8::Append(out, code);
-                    break;
-                }
-                default: Fail(std::string("unknown escape '\\") + esc + "'");
-            }
-        }
+    // An event taken in: the next one's token starts past what was read.
+    bool Read(bool taken) {
+        if (taken) mark = static_cast<std::size_t>(reached - json.data());
+        return taken;
+    }
+    bool Read(const JsonValue* taken) { return Read(taken != nullptr); }
+
+    // Refuses the value or name whose token was read last, pointing at its
+    // first byte: past the previous event, the first byte that is neither
+    // white space nor ',' or ':' (closing brackets are events of their own).
+    bool Refuse(const std::string& what) {
+        std::size_t start = mark;
+        while (start < json.size() && std::string_view(" \t\n\r,:").find(json[start]) != std::string_view::npos)
+            ++start;
+        error = At(start, what);
+        return false;
     }
 
-    void Number(JsonValue& v) {
-        std::size_t start = pos;
-        auto digits = [&] {
-            std::size_t from = pos;
-            while (pos < json.size() && json[pos] >= '0' && json[pos] <= '9') ++pos;
-            return pos > from;
-        };
-        if (json[pos] == '-') ++pos;
-        if (pos < json.size() && json[pos] == '0')
-            ++pos;
-        else if (!digits())
-            Fail("a number is malformed");
-        if (pos < json.size() && json[pos] == '.') {
-            ++pos;
-            if (!digits()) Fail("a number is malformed");
-        }
-        if (pos < json.size() && (json[pos] == 'e' || json[pos] == 'E')) {
-            ++pos;
-            if (pos < json.size() && (json[pos] == '+' || json[pos] == '-')) ++pos;
-            if (!digits()) Fail("a number is malformed");
-        }
-        v.text = std::string(json.substr(start, pos - start));
-        v.number = std::strtod(v.text.c_str(), nullptr);
+    // nlohmann's explanation of a syntax error, without its prefix and
+    // without the token it last read (which may be long).
+    static std::string SyntaxError(std::string_view message, const std::string& lastToken) {
+        const std::size_t dash = message.find(" - ");
+        if (dash == std::string_view::npos) return "syntax error";
+        std::string why(message.substr(dash + 3));
+        const std::string lastRead = "; last read: '" + lastToken + "'";
+        if (const std::size_t r = why.find(lastRead); r != std::string::npos) why.erase(r, lastRead.size());
+        return "syntax error: " + why;
+    }
+
+    // "line L, column C: what" for the byte at index.
+    std::string At(std::size_t index, const std::string& what) const {
+        std::size_t line = 1, lineStart = 0;
+        for (std::size_t i = 0; i < index && i < json.size(); ++i)
+            if (json[i] == '\n') ++line, lineStart = i + 1;
+        return "line " + std::to_string(line) + ", column " + std::to_string(index - lineStart + 1) + ": " + what;
     }
 
     std::string_view json;
     const JsonValue::Limits& limits;
-    std::size_t pos = 0;
+    JsonValue root;
+    const char* reached;   // just past the last byte nlohmann read
+    std::size_t mark = 0;  // where the last event taken in ended
+    std::vector<Open> open;
+    std::string error;
 };
 
 }  // namespace
 
 JsonValue JsonValue::Parse(std::string_view json) { return Parse(json, Limits()); }
 
-JsonValue JsonValue::Parse(std::string_view json, const Limits& limits) { return Parser(json, limits).Document(); }
+JsonValue JsonValue::Parse(std::string_view json, const Limits& limits) { return TreeBuilder(json, limits).Build(); }
 
 const JsonValue* JsonValue::Find(std::string_view name) const {
     for (const auto& m : members)

@@ -8,9 +8,12 @@
 #include <string_view>
 #include <vector>
 
-// A small JSON reader (RFC 8259): one value, white space around it, nothing
-// after it. Objects keep their member order and refuse a repeated name;
-// strings come back as UTF-8 (\u escapes and surrogate pairs decoded).
+// A JSON reader (RFC 8259) on nlohmann-json's parser: one value, white space
+// around it, nothing after it; a UTF-8 byte-order mark before it is skipped
+// (a caller that refuses one checks first). Objects keep their member order
+// and refuse a repeated name; strings come back as UTF-8 (\u escapes and
+// surrogate pairs decoded, ill-formed UTF-8 refused). Other scalars keep only
+// their type.
 // Nesting deeper than MaxDepth is refused rather than followed; Limits
 // tighten that and bound the lengths of lists and objects, checked while
 // reading, so that no input can build more than they allow.
@@ -23,9 +26,7 @@ public:
     static constexpr int MaxDepth = 64;
 
     Type type = Type::Null;
-    bool boolean = false;
-    double number = 0;
-    std::string text;  // a string's value, or a number as written
+    std::string text;  // a string's value
     std::vector<JsonValue> items;
     std::vector<Member> members;
 
@@ -39,7 +40,9 @@ public:
         std::function<std::size_t(std::string_view name)> itemsOf;
     };
 
-    // Throws JsonError with "line L, column C: what went wrong".
+    // Throws JsonError with "line L, column C: what went wrong"; L counts
+    // '\n' from 1, C bytes from 1, and they point at the byte that breaks the
+    // syntax, or at the first byte of the value or name the limits refuse.
     static JsonValue Parse(std::string_view json);
     static JsonValue Parse(std::string_view json, const Limits& limits);
 

@@ -77,7 +77,7 @@ def spoiled(change):
     return doc
 
 
-# (what, the input document or raw text, text expected in the error line)
+# (what, the input document, raw text or bytes, text expected in the error line)
 BAD_INPUT = [
     ("not JSON", "{\"PlayerData\": ", "line 1, column 16"),
     ("not an object", "[]", "must hold one JSON object"),
@@ -117,6 +117,25 @@ BAD_INPUT = [
      "the list \"BoardNotes\" holds more than 81 entries"),
     ("deeper than a dump", spoiled(lambda d: d["PlayerData"].update(Name=[["x"]])), "nested too deeply"),
     ("byte-order mark", "\ufeff" + json.dumps(GOOD), "starts with a UTF-8 byte-order mark"),
+    # Where reading stopped: lines counted by '\n', columns in bytes from 1.
+    # A syntax error points at the byte that breaks it, a refused value or
+    # name at its first byte.
+    ("unknown escape on line 2", '{"PlayerData": {\n  "Name": "a\\qb"}}', "line 2, column 14: syntax error"),
+    ("control character in a text", '{"PlayerData": {\n\t"Name": "a\tb"}}', "line 2, column 12: syntax error"),
+    ("text after the value", json.dumps(GOOD) + " {}", f"line 1, column {len(json.dumps(GOOD)) + 2}: syntax error"),
+    ("trailing comma", '{"PlayerData": {"Name": "x",}}', "line 1, column 29: syntax error"),
+    ("lone low surrogate", '{"PlayerData": {"Name": "\\udc00"}}', "line 1, column 31: syntax error"),
+    ("ill-formed UTF-8", b'{"PlayerData": {"Name": "J\xfcrgen"}}', "line 1, column 27: syntax error"),
+    ("a text never closed", '{"PlayerData": {"Name": "' + "n" * 100000, "line 1, column 100026: syntax error"),
+    ("number too large", '{"PlayerData": 1e999}', "line 1, column 16: a number too large"),
+    ("repeated field", '{"PlayerData": {"Name": "a",\n "Name": "b"}}',
+     'line 2, column 2: the name "Name" appears twice'),
+    ("too deep on line 2", '{"PlayerData":\n  {"Name": [["x"]]}}', "line 2, column 14: nested too deeply"),
+    ("a list past its field on line 2", '{"PlayerData": {"LevelPointer": ["0", "0", "0", "0", "0", "0",\n "7"]}}',
+     'line 2, column 2: the list "LevelPointer" holds more than 6 entries'),
+    ("a list at the top past 81", "[" + ",".join(['"0"'] * 82) + "]", "line 1, column 326: a list holds more than 81"),
+    ("33 members", spoiled(lambda d: d["PlayerData"].update({f"X{i}": "0" for i in range(14)})),
+     "an object of more than 32 members"),
 ]
 
 
@@ -158,8 +177,12 @@ def main(argv):
 
     def write(folder, doc):
         path = os.path.join(folder, "in.json")
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(doc if isinstance(doc, str) else json.dumps(doc, ensure_ascii=False))
+        if isinstance(doc, bytes):
+            with open(path, "wb") as f:
+                f.write(doc)
+        else:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(doc if isinstance(doc, str) else json.dumps(doc, ensure_ascii=False))
         return path
 
     with tempfile.TemporaryDirectory() as tmp:
@@ -230,8 +253,8 @@ def main(argv):
             for folder in (data, empty):
                 r = run(tool, ["save", "restore", path, "--data-dir", folder])
                 check(r.returncode == 1, f"{what}: status {r.returncode}")
-                check(message in r.stderr and r.stderr.count("\n") == 1,
-                      f"{what}: stderr {r.stderr!r}, expected one line with {message!r}")
+                check(message in r.stderr and r.stderr.count("\n") == 1 and len(r.stderr) < 300,
+                      f"{what}: stderr {r.stderr[:300]!r}, expected one short line with {message!r}")
             check(rows(data) == before, f"{what}: the store changed")
             check(os.listdir(empty) == [], f"{what}: something was written into an empty folder")
         r = run(tool, ["save", "restore", os.path.join(tmp, "absent.json"), "--data-dir", data])
