@@ -8,6 +8,8 @@
 // catalogue levels by their level number as the level list shows it
 // ("Level 17"). The document is written beside FILE under a temporary name
 // and moved into place once complete, so a failure leaves no partial file.
+// The drawing is done by the sheet printer module, opened only here, once
+// the arguments are known to be good.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,6 +32,7 @@
 #include "PuzzleSheet.h"
 #include "ToolArgs.h"
 #include "core/data/GlobalData.h"
+#include "core/services/AssetPaths.h"
 #include "core/services/FolderResourceLoader.h"
 #include "core/services/Services.h"
 
@@ -59,10 +62,11 @@ PuzzleSheet::Paper PaperOf(const std::string& name) {
 }
 
 // The catalogue of the game's resources: those of ZEMRA_ASSET_DIR when that
-// is set, else the assets this build was made from.
+// is set, else the program's assets (AssetPaths: the installed ones for an
+// installed program, the source tree's for one in its build tree).
 const std::vector<int>& CatalogueSeeds(int size) {
     const char* env = std::getenv("ZEMRA_ASSET_DIR");
-    const std::string assets = env != nullptr && *env != '\0' ? env : ZEMRA_ASSET_DIR;
+    const std::string assets = env != nullptr && *env != '\0' ? env : AssetPaths::Directory();
     Services::SetResources(std::make_shared<FolderResourceLoader>(assets + "/resources"));
     const std::vector<int>& seeds = GlobalData::Seeds()[static_cast<std::size_t>(size - 4)];
     if (seeds.empty())
@@ -151,6 +155,7 @@ int Run(const Options& options, const Args& args) {
         for (std::size_t k = 0; k < seeds.size(); ++k) sheet.Add(size, seeds[k], "Puzzle " + std::to_string(k + 1));
     }
 
+    PuzzleSheet::LoadPrinter();
     try {
         WriteAtomically(sheet, format, *out);
     } catch (...) {

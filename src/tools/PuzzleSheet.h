@@ -3,11 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
-
-#include "core/puzzle/Problem.h"
 
 namespace ZemraTool {
 
@@ -26,6 +23,9 @@ namespace ZemraTool {
 //
 // A PDF has one page per page. An SVG cannot hold pages: there they stand
 // one below the other on a single canvas of paper width.
+//
+// The puzzles are built here; the drawing is done by the sheet printer
+// module (PrintModule.h), which Write opens on its first use.
 class PuzzleSheet {
 public:
     enum class Paper { A4, Letter };
@@ -53,21 +53,32 @@ public:
     int PuzzlePages() const;
     int PageCount() const { return solutions ? 2 * PuzzlePages() : PuzzlePages(); }
 
+    // Opens the sheet printer module unless it is open. Throws
+    // std::runtime_error naming the places tried when it is missing or
+    // refused.
+    static void LoadPrinter();
+
     // Writes the whole document. Throws std::runtime_error when there is no
-    // puzzle, when the sink refuses bytes or when drawing fails.
+    // puzzle, when the printer module cannot be loaded, when the sink
+    // refuses bytes or when drawing fails.
     void Write(Format format, const Sink& sink) const;
 
     // Frees the font caches that cairo and fontconfig keep for the process
     // (so leak checkers see none); the next Write builds them again. Call it
-    // once no sheet is being written.
+    // once no sheet is being written. Nothing to do while the printer module
+    // is not open.
     static void ReleaseFontCaches();
 
 private:
+    // A puzzle as the printer module takes it (ZemraPrint::Puzzle).
     struct Entry {
         int size = 0;
         std::int32_t seed = 0;
         std::string label;
-        std::shared_ptr<const Zemra::Problem> problem;
+        std::vector<int> cageOf;
+        std::vector<int> firstCells;
+        std::vector<std::string> clues;
+        std::vector<int> solution;
     };
 
     Paper paper;
