@@ -186,8 +186,7 @@ void PlayerData::ResetPlayerData(bool deleteAll) {
     BestTimeForType.fill(Duration::Zero());
     if (deleteAll) {
         // The cleared profile and the removed game land together.
-        auto& store = Services::Store();
-        store.Batch([&] { return SavePlayerData() && store.DeleteKey(GameData::StoreKey); });
+        Services::Store().Batch([] { return SavePlayerData() && GameData::DeleteSaveGame(); });
     }
 }
 
@@ -432,4 +431,4 @@ bool PlayerData::GameData::Load() {
 
 bool PlayerData::GameData::DoesSaveGameExist() { return Services::Store().HasKey(StoreKey); }
 
-void PlayerData::GameData::DeleteSaveGame() { Services::Store().DeleteKey(StoreKey); }
+bool PlayerData::GameData::DeleteSaveGame() { return Services::Store().DeleteKey(StoreKey); }

@@ -141,7 +141,8 @@ public:
     // for the size; the damaged value is kept under "SaveGame.unreadable".
     bool Load();
     static bool DoesSaveGameExist();
-    static void DeleteSaveGame();
+    // Removes "SaveGame"; false when the store could not.
+    static bool DeleteSaveGame();
 
     // The stored list as plain texts, or nothing when the record cannot be
     // saved (see Save).

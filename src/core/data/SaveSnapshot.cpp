@@ -275,13 +275,12 @@ bool SaveSnapshot::Restore(std::string& error) const {
     // Everything is checked; only now does anything change, in one group:
     // the profile and the saved game are replaced together or not at all.
     PlayerData::ApplyStoredEntries(profileEntries);
-    auto& store = Services::Store();
-    bool written = store.Batch([&] {
+    bool written = Services::Store().Batch([&] {
         if (!PlayerData::SavePlayerData()) {
             error = profileKey + " could not be written";
             return false;
         }
-        if (savedGame ? !savedGame->Save() : !store.DeleteKey(gameKey)) {
+        if (savedGame ? !savedGame->Save() : !PlayerData::GameData::DeleteSaveGame()) {
             error = gameKey + " could not be written";
             return false;
         }
