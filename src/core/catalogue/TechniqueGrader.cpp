@@ -1,7 +1,7 @@
 // The technique grader.
 //   1. Helpers: bit masks, k-subsets, the enumeration of cage combinations
 //   2. Construction: checking the solution, combinations, line totals
-//   3. The board state: narrowing a cell, placing a value
+//   3. The board state: narrowing a cell, placing a value, fitting combinations
 //   4. Tier 1: singles and cage combinations
 //   5. Tiers 2 and 3: cages against lines, subsets, line totals
 //   6. Tiers 4 and 5: probes and guesses; the grading loop
@@ -106,7 +106,7 @@ TechniqueGrader::TechniqueGrader(const Problem& problem)
     : TechniqueGrader(CageTable::FromProblem(problem), problem.GetSolution()) {}
 
 TechniqueGrader::TechniqueGrader(const CageTable& cageTable, std::vector<int> solutionValues)
-    : table(cageTable), solution(std::move(solutionValues)), n(table.Size()) {
+    : solution(std::move(solutionValues)), n(cageTable.Size()) {
     if (n < 1 || n > 9) throw std::invalid_argument("TechniqueGrader: size must be 1 to 9");
     cellCount = n * n;
     full = static_cast<Mask>(((1u << n) - 1u) << 1);
@@ -122,13 +122,13 @@ TechniqueGrader::TechniqueGrader(const CageTable& cageTable, std::vector<int> so
             seen |= Bit(v);
         }
     }
-    if (!table.AllHold(solution.data()))
+    if (!cageTable.AllHold(solution.data()))
         throw std::invalid_argument("TechniqueGrader: the solution breaks a cage");
 
     cagesOfCell.resize(static_cast<std::size_t>(cellCount));
-    for (int c = 0; c < table.CageCount(); ++c) {
+    for (int c = 0; c < cageTable.CageCount(); ++c) {
         CageCombos combos;
-        combos.cells.assign(table.CellsOf(c), table.CellsOf(c) + table.CellCount(c));
+        combos.cells.assign(cageTable.CellsOf(c), cageTable.CellsOf(c) + cageTable.CellCount(c));
         std::bitset<81> members;
         for (int cell : combos.cells) {
             members.set(static_cast<std::size_t>(cell));
@@ -137,7 +137,7 @@ TechniqueGrader::TechniqueGrader(const CageTable& cageTable, std::vector<int> so
         }
         if (!combos.cells.empty()) {
             std::vector<int> values(combos.cells.size());
-            AppendCombos(table, c, 0, 0, 1, values, combos.bits);
+            AppendCombos(cageTable, c, 0, 0, 1, values, combos.bits);
         }
         cages.push_back(std::move(combos));
         cageCells.push_back(members);
@@ -145,19 +145,18 @@ TechniqueGrader::TechniqueGrader(const CageTable& cageTable, std::vector<int> so
 
     // Per line, the cages wholly inside it (disjoint ones, in cage order)
     // and the cells left over.
-    for (int l = 0; l < static_cast<int>(lines.size()); ++l) {
+    for (const auto& line : lines) {
         std::bitset<81> inLine, covered;
-        for (int i = 0; i < n; ++i) inLine.set(static_cast<std::size_t>(lines[l][i]));
+        for (int i = 0; i < n; ++i) inLine.set(static_cast<std::size_t>(line[i]));
         LineTotal total;
-        total.line = l;
-        for (int c = 0; c < table.CageCount(); ++c) {
+        for (int c = 0; c < cageTable.CageCount(); ++c) {
             const auto& members = cageCells[static_cast<std::size_t>(c)];
             if (members.none() || (members & ~inLine).any() || (members & covered).any()) continue;
             covered |= members;
             total.innerCages.push_back(c);
         }
         for (int i = 0; i < n; ++i)
-            if (!covered.test(static_cast<std::size_t>(lines[l][i]))) total.rest.push_back(lines[l][i]);
+            if (!covered.test(static_cast<std::size_t>(line[i]))) total.rest.push_back(line[i]);
         if (!total.innerCages.empty() && !total.rest.empty()) lineTotals.push_back(std::move(total));
     }
 }
@@ -199,6 +198,16 @@ void TechniqueGrader::CheckOnSolution(const State& s) const {
     for (int cell = 0; cell < cellCount; ++cell)
         if ((s.d[cell] & Bit(solution[cell])) == 0)
             throw std::logic_error("TechniqueGrader: a technique removed a solution value");
+}
+
+TechniqueGrader::Mask TechniqueGrader::FittingValues(const State& s, const CageCombos& cage, std::size_t at) {
+    Mask values = 0;
+    for (std::size_t i = 0; i < cage.cells.size(); ++i) {
+        const Mask bit = cage.bits[at + i];
+        if ((s.d[cage.cells[i]] & bit) == 0) return 0;
+        values |= bit;
+    }
+    return values;
 }
 
 // ---- 4. Tier 1 ------------------------------------------------------------
@@ -246,16 +255,11 @@ bool TechniqueGrader::CageCombinations(State& s) const {
         Mask required = full;
         bool any = false;
         for (std::size_t at = 0; at < cage.bits.size(); at += k) {
-            Mask values = 0;
-            std::size_t i = 0;
-            for (; i < k; ++i) {
-                if ((s.d[cage.cells[i]] & cage.bits[at + i]) == 0) break;
-                values |= cage.bits[at + i];
-            }
-            if (i < k) continue;
+            const Mask values = FittingValues(s, cage, at);
+            if (values == 0) continue;
             any = true;
             required &= values;
-            for (i = 0; i < k; ++i) support[i] |= cage.bits[at + i];
+            for (std::size_t i = 0; i < k; ++i) support[i] |= cage.bits[at + i];
         }
         if (k > 0 && !any) {
             s.broken = true;
@@ -408,10 +412,8 @@ bool TechniqueGrader::LineTotals(State& s) const {
             sets.clear();
             std::fill(seen.begin(), seen.end(), 0);
             for (std::size_t at = 0; at < cage.bits.size(); at += k) {
-                unsigned values = 0;
-                std::size_t i = 0;
-                for (; i < k && (s.d[cage.cells[i]] & cage.bits[at + i]); ++i) values |= cage.bits[at + i];
-                if (i < k || seen[values >> 1]) continue;
+                const unsigned values = FittingValues(s, cage, at);
+                if (values == 0 || seen[values >> 1]) continue;
                 seen[values >> 1] = 1;
                 sets.push_back(values >> 1);
             }

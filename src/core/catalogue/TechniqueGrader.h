@@ -104,7 +104,6 @@ private:
         std::vector<Mask> bits;  // cells.size() entries per combination
     };
     struct LineTotal {
-        int line = 0;
         std::vector<int> innerCages;
         std::vector<int> rest;  // cells of the line outside the inner cages
     };
@@ -113,6 +112,9 @@ private:
     bool Narrow(State& s, int cell, Mask keep) const;
     void Place(State& s, int cell) const;
     void CheckOnSolution(const State& s) const;
+    // The values of the cage's combination that starts at bits[at] when
+    // each is still a candidate of its cell; 0 when one is not.
+    static Mask FittingValues(const State& s, const CageCombos& cage, std::size_t at);
     // One step of the tier; false when it has none. A contradiction marks
     // the state broken.
     bool TierOne(State& s) const;
@@ -128,7 +130,6 @@ private:
     bool Subsets(State& s, int fromSize, int toSize) const;
     bool LineTotals(State& s) const;
 
-    CageTable table;
     std::vector<int> solution;
     int n = 0;
     int cellCount = 0;
