@@ -61,6 +61,16 @@ TEST_F(GroupedWritesTest, AMemoryGroupKeepsAllOrNothing) {
              return true;
          },
          false},
+        {"an inner group throws",
+         [](MemoryPreferenceStore& s) {
+             s.SetString("a", "2");
+             s.Batch([&]() -> bool {
+                 s.DeleteKey("b");
+                 throw std::runtime_error("in");
+             });
+             return true;
+         },
+         false},
         {"an inner group succeeds",
          [](MemoryPreferenceStore& s) { return s.SetString("a", "2") && s.Batch([&] { return s.DeleteKey("b"); }); },
          true},

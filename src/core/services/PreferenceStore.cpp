@@ -1,34 +1,26 @@
 #include "core/services/PreferenceStore.h"
 
 bool PreferenceStore::Batch(const std::function<bool()>& change) {
-    if (groupDepth > 0) {
-        // Inside a group: joins it, and its failure fails the outer group.
-        ++groupDepth;
-        bool ok = false;
-        try {
-            ok = change();
-        } catch (...) {
-            --groupDepth;
-            groupFailed = true;
-            throw;
-        }
-        --groupDepth;
-        if (!ok) groupFailed = true;
-        return ok;
+    // A group inside a group joins it, and its failure fails the outer group.
+    const bool outermost = groupDepth == 0;
+    if (outermost) {
+        if (!BeginGroup()) return false;
+        groupFailed = false;
     }
-    if (!BeginGroup()) return false;
-    groupDepth = 1;
-    groupFailed = false;
+    ++groupDepth;
     bool ok = false;
     try {
         ok = change();
     } catch (...) {
-        groupDepth = 0;
-        RollBackGroup();
+        --groupDepth;
+        groupFailed = true;
+        if (outermost) RollBackGroup();
         throw;
     }
-    groupDepth = 0;
-    if (ok && !groupFailed && CommitGroup()) return true;
+    --groupDepth;
+    if (!ok) groupFailed = true;
+    if (!outermost) return ok;
+    if (!groupFailed && CommitGroup()) return true;
     RollBackGroup();
     return false;
 }
