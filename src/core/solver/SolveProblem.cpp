@@ -35,7 +35,7 @@ void ZemraGenerator::Part3() { RunPart(*HalvaneSolver, 3); }
 std::string ZemraGenerator::SolveProblem(int alogrithm, bool& success) {
     if (alogrithm == 0) {
         BruteForceSolver = std::make_shared<Zemra::BruteForceSolver>(problem);
-        if (solveDeadline) BruteForceSolver->SetDeadline(*solveDeadline);
+        BruteForceSolver->SetDeadline(solveDeadline);
         BruteForceSolver->StartTimer();
         const bool solved = BruteForceSolver->Solve();
         if (BruteForceSolver->TimedOut()) throw SearchTimedOut();
@@ -49,7 +49,7 @@ std::string ZemraGenerator::SolveProblem(int alogrithm, bool& success) {
         // 4 to 6); the timer starts after it.
         HalvaneSolver = std::make_shared<Zemra::HalvaneSolver>(problem);
         Zemra::HalvaneSolver& solver = *HalvaneSolver;
-        if (solveDeadline) solver.SetDeadline(*solveDeadline);
+        solver.SetDeadline(solveDeadline);
         solver.StartTimer();
         if (size == 6) {
             {
@@ -70,7 +70,7 @@ std::string ZemraGenerator::SolveProblem(int alogrithm, bool& success) {
         return solver.GetElapsedTimeAsString();
     }
     DfsSolver = std::make_shared<Zemra::DepthFirstSolver>(problem);
-    if (solveDeadline) DfsSolver->SetDeadline(*solveDeadline);
+    DfsSolver->SetDeadline(solveDeadline);
     DfsSolver->StartTimer();
     const bool solved = DfsSolver->Solve();
     if (DfsSolver->TimedOut()) throw SearchTimedOut();

@@ -12,9 +12,9 @@ Solver::Solver(std::shared_ptr<Zemra::Problem> solvedProblem) : problem(std::mov
 }
 
 bool Solver::DeadlinePassed() {
-    if (!hasDeadline) return false;
+    if (!deadline) return false;
     if (TimedOut()) return true;
-    if (Clock::now() < deadline) return false;
+    if (Clock::now() < *deadline) return false;
     timedOut.store(true, std::memory_order_relaxed);
     return true;
 }

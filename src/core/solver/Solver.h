@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/puzzle/CandidateMap.h"
@@ -37,15 +38,12 @@ public:
     void SetFountTHESolutionNTimes(std::int32_t count) { fountTheSolutionNTimes = count; }
 
     // A point in time after which the search gives up, its result then
-    // undefined (none by default). The search looks at the clock every
-    // DeadlinePollStates states, so a search that ends sooner is not
-    // stopped. Set it before the search starts.
+    // undefined (none by default, or when `at` holds none). The search looks
+    // at the clock every DeadlinePollStates states, so a search that ends
+    // sooner is not stopped. Set it before the search starts.
     using Clock = std::chrono::steady_clock;
     static constexpr std::int64_t DeadlinePollStates = 4096;
-    void SetDeadline(Clock::time_point at) {
-        deadline = at;
-        hasDeadline = true;
-    }
+    void SetDeadline(std::optional<Clock::time_point> at) { deadline = at; }
     // Whether a search of this solver stopped at the deadline.
     bool TimedOut() const { return timedOut.load(std::memory_order_relaxed); }
 
@@ -83,8 +81,7 @@ private:
     bool outputString = true;
     std::int32_t foundNSolutions = 0;
     std::int32_t fountTheSolutionNTimes = 0;
-    Clock::time_point deadline{};
-    bool hasDeadline = false;
+    std::optional<Clock::time_point> deadline;
     std::atomic<bool> timedOut{false};
 };
 
