@@ -55,6 +55,15 @@ std::string ApplyError(const std::string& text) {
     return "(no error)";
 }
 
+std::string ParseError(const std::string& text) {
+    try {
+        IniFile::Parse(text, "x.ini");
+    } catch (const SettingsError& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
 class SettingsTest : public ::testing::Test {
 protected:
     void TearDown() override { Settings::Reset(); }
@@ -111,14 +120,7 @@ TEST_F(SettingsTest, IniSyntax) {
         {"[a]\n = 5", "x.ini:2: empty key"},
         {"[a]\nk = 1\n\nk = 2", "x.ini:4: key k repeated in [a]"},
     };
-    for (const auto& b : broken) {
-        try {
-            IniFile::Parse(b.text, "x.ini");
-            ADD_FAILURE() << b.text;
-        } catch (const SettingsError& e) {
-            EXPECT_STREQ(e.what(), b.message);
-        }
-    }
+    for (const auto& b : broken) EXPECT_EQ(ParseError(b.text), b.message) << b.text;
 }
 
 TEST_F(SettingsTest, BadValuesAreRefusedWithoutShowingThem) {
@@ -198,14 +200,7 @@ TEST_F(SettingsTest, IniEdgeLines) {
         {"[a]\n" + std::string(3000, 'k') + "\n", "x.ini:2: expected key = value"},
         {"[a]\nk = 1\n[b]\n[a]\nk = 2", "x.ini:5: key k repeated in [a]"},
     };
-    for (const auto& b : broken) {
-        try {
-            IniFile::Parse(b.text, "x.ini");
-            ADD_FAILURE() << b.text;
-        } catch (const SettingsError& e) {
-            EXPECT_EQ(e.what(), b.message);
-        }
-    }
+    for (const auto& b : broken) EXPECT_EQ(ParseError(b.text), b.message) << b.text;
 }
 
 }  // namespace
