@@ -29,6 +29,12 @@ bool quitRequested = false;
 int targetFrameRate = Application::FrameRate;
 int vsyncCount = 1;
 
+// Seconds from a performance-counter reading until now.
+double SecondsSince(unsigned long long counter) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 bool MapKey(SDL_Keycode code, Key& key) {
     if (code >= SDLK_0 && code <= SDLK_9) {
         key = static_cast<Key>(static_cast<int>(Key::Alpha0) + (code - SDLK_0));
@@ -279,9 +285,8 @@ void Application::PlaceWindow(const Area& area) {
     if (!window) {
         return;
     }
-    SDL_SetWindowSize(window, std::clamp(area.width, 16, 16384), std::clamp(area.height, 16, 16384));
+    Resize(area.width, area.height);
     SDL_SetWindowPosition(window, area.x, area.y);
-    RefreshScreenSize();
 }
 
 void Application::SetWindowAreaListener(std::function<void(const Area&)> listener) {
@@ -296,9 +301,7 @@ void Application::ReportWindowArea(bool force) {
         if (!windowChangePending) {
             return;
         }
-        const double still = static_cast<double>(SDL_GetPerformanceCounter() - windowChangedAt) /
-                             static_cast<double>(SDL_GetPerformanceFrequency());
-        if (still < WindowSettleSeconds) {
+        if (SecondsSince(windowChangedAt) < WindowSettleSeconds) {
             return;
         }
     }
@@ -453,9 +456,7 @@ void Application::FinishWindowFrame(bool drawn, unsigned long long begin) {
     } else if (!drawn && vsyncCount > 0) {
         interval = 1.0 / FrameRate;
     }
-    const double spent =
-        static_cast<double>(SDL_GetPerformanceCounter() - begin) / static_cast<double>(SDL_GetPerformanceFrequency());
-    const double left = interval - spent;
+    const double left = interval - SecondsSince(begin);
     if (left <= 0.001) {
         return;
     }
