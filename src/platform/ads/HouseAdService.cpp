@@ -25,7 +25,7 @@ void HouseAdService::LoadInterstitial(const std::string& unitId, LoadCallback do
         std::shared_ptr<HouseAdService> service = self.lock();
         if (!done) return;
         if (!service) {
-            done(nullptr, "The advertising service has stopped.");
+            done(nullptr, StoppedText);
         } else if (!ok) {
             done(nullptr, error);
         } else {

@@ -32,6 +32,9 @@ struct HouseAdPresenter {
 // turns from the list.
 class HouseAdService : public AdService, public std::enable_shared_from_this<HouseAdService> {
 public:
+    // Given to a load that completes after the service is gone.
+    static constexpr const char* StoppedText = "The advertising service has stopped.";
+
     HouseAdService(HouseAdLoader::Config config, std::vector<HouseAd> ads, HouseAdPresenter presenter);
 
     void Initialize(std::function<void()> done) override;

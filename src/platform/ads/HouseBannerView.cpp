@@ -19,7 +19,7 @@ void HouseBannerView::Completed(bool ok, const std::string& error) {
     if (destroyed) return;
     std::shared_ptr<HouseAdService> owner = service.lock();
     if (!ok || !owner) {
-        if (events.failedToLoad) events.failedToLoad(ok ? "The advertising service has stopped." : error);
+        if (events.failedToLoad) events.failedToLoad(ok ? HouseAdService::StoppedText : error);
         return;
     }
     if (Engine::Object* old = strip.Get()) old->Destroy();
