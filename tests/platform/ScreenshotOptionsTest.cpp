@@ -3,11 +3,10 @@
 // is refused, and the file's extension picks PNG or JPEG (or is refused).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "platform/engine/AppOptions.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
@@ -65,17 +64,8 @@ struct FrameCounter : Component {
     void OnFrame() override { ++*frames; }
 };
 
-std::string FirstBytes(const std::filesystem::path& file, std::size_t count) {
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes(count, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(count));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
-}
-
 TEST(ScreenshotOptionsTest, AHeadlessPictureIsOneFrameInTheFormatItsNameSays) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zemra_screenshot_options_test";
-    std::filesystem::create_directories(folder);
+    const TempFolder folder;
     const struct {
         const char* name;
         std::string magic;
@@ -87,7 +77,7 @@ TEST(ScreenshotOptionsTest, AHeadlessPictureIsOneFrameInTheFormatItsNameSays) {
     for (const auto& f : files) {
         Time::Reset();
         Input::Reset();
-        const std::string path = (folder / f.name).string();
+        const std::string path = folder.File(f.name);
         const char* argv[] = {"zemra", "--headless", "--window", "64x48", "--screenshot", path.c_str()};
         int frames = 0;
         const int code = Application::Main(6, argv, "test", nullptr, [&](Application&, std::string&) {
@@ -97,9 +87,8 @@ TEST(ScreenshotOptionsTest, AHeadlessPictureIsOneFrameInTheFormatItsNameSays) {
         Screen::Reset();
         EXPECT_EQ(code, 0) << f.name;
         EXPECT_EQ(frames, 1) << f.name;
-        EXPECT_EQ(FirstBytes(path, f.magic.size()), f.magic) << f.name;
+        EXPECT_EQ(folder.Read(f.name).substr(0, f.magic.size()), f.magic) << f.name;
     }
-    std::filesystem::remove_all(folder);
 
     const char* zero[] = {"zemra", "--headless", "--frames", "0"};
     EXPECT_EQ(Application::Main(4, zero, "test", nullptr, nullptr), 2);
