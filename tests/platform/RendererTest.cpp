@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "ScopedEnv.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Canvas.h"
@@ -424,18 +425,9 @@ TEST_F(RendererTest, PixelsAreIdenticalAcrossVideoDrivers) {
 // Headless runs use the dummy drivers even when the environment names
 // others.
 TEST_F(RendererTest, HeadlessDriversOverrideTheEnvironment) {
-    const char* before = std::getenv("SDL_VIDEODRIVER");
-    std::string saved = before ? before : "";
-    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
-    {
-        Application app(Headless(32, 32));
-        EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "dummy");
-    }
-    if (before) {
-        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
-    } else {
-        unsetenv("SDL_VIDEODRIVER");
-    }
+    const ScopedEnv driver("SDL_VIDEODRIVER", "no-such-driver");
+    Application app(Headless(32, 32));
+    EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "dummy");
 }
 
 // A row blended several pixels at a time gives what the one-pixel blend
