@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include <SDL.h>
 
@@ -11,26 +10,6 @@
 #include "TempFolder.h"
 #include "platform/store/DataFolder.h"
 
-
-TEST(DataFolderTest, ArgumentForms) {
-    struct Case {
-        std::vector<const char*> argv;
-        bool found;
-        const char* value;
-    } cases[] = {
-        {{"zemra"}, false, ""},
-        {{"zemra", "--data-dir", "/tmp/a"}, true, "/tmp/a"},
-        {{"zemra", "--data-dir=/tmp/b", "--other"}, true, "/tmp/b"},
-        {{"zemra", "--data-dir", "/tmp/a", "--data-dir=/tmp/c"}, true, "/tmp/c"},
-        {{"zemra", "--data-dir"}, true, ""},
-        {{"zemra", "--data-directory", "/tmp/a"}, false, ""},
-    };
-    for (const auto& c : cases) {
-        bool found = !c.found;
-        EXPECT_EQ(DataFolder::FromArguments(static_cast<int>(c.argv.size()), c.argv.data(), &found), c.value);
-        EXPECT_EQ(found, c.found);
-    }
-}
 
 TEST(DataFolderTest, ArgumentBeatsEnvironmentBeatsThePreferencePath) {
     TempFolder temp;

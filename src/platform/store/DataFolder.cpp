@@ -47,35 +47,6 @@ std::string PerUserFolder(bool create, std::string& error) {
 
 }  // namespace
 
-std::string DataFolder::FromArguments(int argc, const char* const* argv, bool* found) {
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-    return TakeFromArguments(args, found);
-}
-
-std::string DataFolder::TakeFromArguments(std::vector<std::string>& args, bool* found) {
-    const std::string prefix = std::string(Argument) + "=";
-    std::string value;
-    bool seen = false;
-    for (std::size_t i = 0; i < args.size();) {
-        if (args[i] == Argument) {
-            seen = true;
-            bool hasValue = i + 1 < args.size();
-            value = hasValue ? args[i + 1] : "";
-            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
-                       args.begin() + static_cast<std::ptrdiff_t>(i + (hasValue ? 2 : 1)));
-        } else if (args[i].starts_with(prefix)) {
-            seen = true;
-            value = args[i].substr(prefix.size());
-            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
-        } else {
-            ++i;
-        }
-    }
-    if (found) *found = seen;
-    return value;
-}
-
 std::string DataFolder::Resolve(const std::string& explicitDir, std::string& error, bool create) {
     std::string folder = explicitDir;
     if (folder.empty()) {
