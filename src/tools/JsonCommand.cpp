@@ -9,6 +9,7 @@
 #include "CommandRegistry.h"
 #include "PuzzleJson.h"
 #include "ToolArgs.h"
+#include "core/util/SeedText.h"
 
 namespace ZemraTool {
 
@@ -27,7 +28,7 @@ int Run(const Options& options, const Args& args) {
     std::string out;
     out.reserve(1 << 16);
     for (std::int64_t number = from; number <= to; ++number) {
-        const auto seed = static_cast<std::int32_t>(static_cast<std::uint32_t>(number));
+        const std::int32_t seed = SeedText::Wrap(number);
         const Zemra::ZemraGenerator generator(size, seed, mod);
         JsonWriter writer(out);
         WritePuzzleJson(writer, generator, seed);

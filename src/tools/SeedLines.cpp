@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "ProgressBar.h"
+#include "core/util/SeedText.h"
 
 namespace ZemraTool {
 
@@ -27,7 +28,7 @@ int WriteSeedLines(const std::string& label, int size, const SeedRange& seeds,
     if (seeds.range) draw(0);
     std::string out;
     for (std::int64_t number = seeds.from; number <= seeds.to; ++number) {
-        const auto seed = static_cast<std::int32_t>(static_cast<std::uint32_t>(number));
+        const std::int32_t seed = SeedText::Wrap(number);
         JsonWriter writer(out);
         writer.BeginObject().Key("size").Value(size).Key("seed").Value(static_cast<std::int64_t>(seed));
         fields(seed, writer);
