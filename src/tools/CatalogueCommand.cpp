@@ -123,25 +123,21 @@ struct Options {
 };
 
 int Run(const Options& options, const Args& args) {
-    const auto& mainText = options.main;
-    const auto& bonusText = options.bonus;
-    const auto& fromText = options.from;
-    const auto& poolText = options.pool;
-    const auto& outText = options.out;
-    const bool showLadder = options.ladder;
     ExpectCount(args, 1, "catalogue");
     const int size = ParseSize(args[0]);
     const auto mainCount =
-        static_cast<int>(mainText ? ParseInteger(*mainText, "--main", 1, kMaxCount) : kDefaultMain);
-    const auto bonusCount =
-        static_cast<int>(bonusText ? ParseInteger(*bonusText, "--bonus", 0, kMaxCount) : kDefaultBonus);
+        static_cast<int>(options.main ? ParseInteger(*options.main, "--main", 1, kMaxCount) : kDefaultMain);
+    const auto bonusCount = static_cast<int>(
+        options.bonus ? ParseInteger(*options.bonus, "--bonus", 0, kMaxCount) : kDefaultBonus);
     const int levels = mainCount + bonusCount;
-    const auto poolCount = static_cast<int>(poolText ? ParseInteger(*poolText, "--pool", levels, kMaxPool)
-                                                     : std::max<std::int64_t>(kDefaultPool, levels));
+    const auto poolCount =
+        static_cast<int>(options.pool ? ParseInteger(*options.pool, "--pool", levels, kMaxPool)
+                                      : std::max<std::int64_t>(kDefaultPool, levels));
     const std::int64_t from =
-        fromText ? ParseInteger(*fromText, "--from", CatalogueBuilder::FirstSeed, CatalogueBuilder::LastSeed)
-                 : CatalogueBuilder::FirstSeed;
-    const std::string folder = outText ? *outText : ".";
+        options.from
+            ? ParseInteger(*options.from, "--from", CatalogueBuilder::FirstSeed, CatalogueBuilder::LastSeed)
+            : CatalogueBuilder::FirstSeed;
+    const std::string folder = options.out ? *options.out : ".";
     if (folder.empty()) throw UsageError("--out needs a folder");
 
     const std::string name = std::to_string(size) + "x" + std::to_string(size) + "seeds";
@@ -155,7 +151,7 @@ int Run(const Options& options, const Args& args) {
     const std::string bonusPath = folder + "/" + name + "_bonus_2019.txt";
     WriteBoth(mainPath, CatalogueBuilder::ResourceText(mainList), bonusPath,
               CatalogueBuilder::ResourceText(bonusList));
-    if (showLadder) PrintLadder(ladder);
+    if (options.ladder) PrintLadder(ladder);
     std::printf("%s: %s, %s: %s; a pool of %d puzzles from seeds %lld to %lld, %lld tried\n",
                 mainPath.c_str(), LevelRange(1, mainCount).c_str(), bonusPath.c_str(),
                 LevelRange(mainCount + 1, bonusCount).c_str(), poolCount, static_cast<long long>(from),

@@ -26,10 +26,10 @@ struct Options {
 };
 
 int Run(const Options& options, const Args& args) {
-    const auto& limitText = options.limit;
     const SeedRange range = SeedsOf(args, options.seeds, "count");
     const int size = ParseSize(args[0]);
-    const std::int64_t limit = limitText ? ParseInteger(*limitText, "--limit", 1, kMaxLimit) : kDefaultLimit;
+    const std::int64_t limit =
+        options.limit ? ParseInteger(*options.limit, "--limit", 1, kMaxLimit) : kDefaultLimit;
     return WriteSeedLines("count", size, range, [size, limit](std::int32_t seed, JsonWriter& writer) {
         const Zemra::ZemraGenerator generator(size, seed);
         const auto result = Zemra::SolutionCounter(*generator.Problem()).Count(limit);

@@ -21,7 +21,6 @@ struct Options {
 };
 
 int Run(const Options& options, const Args& args) {
-    const bool mod = options.mod;
     const auto [from, to, range] = SeedsOf(args, options.seeds, "json");
     const int size = ParseSize(args[0]);
 
@@ -29,7 +28,7 @@ int Run(const Options& options, const Args& args) {
     out.reserve(1 << 16);
     for (std::int64_t number = from; number <= to; ++number) {
         const std::int32_t seed = SeedText::Wrap(number);
-        const Zemra::ZemraGenerator generator(size, seed, mod);
+        const Zemra::ZemraGenerator generator(size, seed, options.mod);
         JsonWriter writer(out);
         WritePuzzleJson(writer, generator, seed);
         out += '\n';

@@ -121,25 +121,22 @@ struct Options {
 };
 
 int Run(const Options& options, const Args& args) {
-    const auto& out = options.out;
-    const auto& paper = options.paper;
-    const auto& perPage = options.perPage;
-    const bool solutions = options.solutions;
-    const bool levels = options.levels;
-    if (levels) {
+    if (options.levels) {
         ExpectCount(args, 3, "print --level");
     } else if (args.size() < 2) {
         throw UsageError("print: missing arguments");
     }
     const int size = ParseSize(args[0]);
-    if (!out) throw UsageError("print needs --out FILE");
-    const PuzzleSheet::Format format = FormatOf(*out);
-    const int count = perPage ? static_cast<int>(ParseInteger(*perPage, "--per-page", 1, 6)) : kDefaultPerPage;
-    if (!PuzzleSheet::IsPerPage(count)) throw UsageError("--per-page must be 1, 2, 4 or 6, not '" + *perPage + "'");
+    if (!options.out) throw UsageError("print needs --out FILE");
+    const PuzzleSheet::Format format = FormatOf(*options.out);
+    const int count = options.perPage ? static_cast<int>(ParseInteger(*options.perPage, "--per-page", 1, 6))
+                                      : kDefaultPerPage;
+    if (!PuzzleSheet::IsPerPage(count))
+        throw UsageError("--per-page must be 1, 2, 4 or 6, not '" + *options.perPage + "'");
 
-    PuzzleSheet sheet(paper ? PaperOf(*paper) : PuzzleSheet::Paper::A4, count);
-    sheet.SetSolutions(solutions);
-    if (levels) {
+    PuzzleSheet sheet(options.paper ? PaperOf(*options.paper) : PuzzleSheet::Paper::A4, count);
+    sheet.SetSolutions(options.solutions);
+    if (options.levels) {
         // Checked against the catalogue's length, which a missing catalogue
         // lacks: read it only after the other arguments passed.
         const std::vector<int>& seeds = CatalogueSeeds(size);
@@ -157,14 +154,14 @@ int Run(const Options& options, const Args& args) {
 
     PuzzleSheet::LoadPrinter();
     try {
-        WriteAtomically(sheet, format, *out);
+        WriteAtomically(sheet, format, *options.out);
     } catch (...) {
         PuzzleSheet::ReleaseFontCaches();
         throw;
     }
     PuzzleSheet::ReleaseFontCaches();
-    std::printf("%s: %zu puzzle%s on %d page%s\n", out->c_str(), sheet.Count(), sheet.Count() == 1 ? "" : "s",
-                sheet.PageCount(), sheet.PageCount() == 1 ? "" : "s");
+    std::printf("%s: %zu puzzle%s on %d page%s\n", options.out->c_str(), sheet.Count(),
+                sheet.Count() == 1 ? "" : "s", sheet.PageCount(), sheet.PageCount() == 1 ? "" : "s");
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 

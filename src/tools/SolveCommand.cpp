@@ -85,16 +85,14 @@ struct Options {
 };
 
 int Run(const Options& options, const Args& args) {
-    const auto& algorithmText = options.algorithm;
-    const auto& timeoutText = options.timeout;
     ExpectCount(args, 2, "solve");
     const int size = ParseSize(args[0]);
     const std::int32_t seed = ParseSeed(args[1]);
-    const int algorithm = algorithmText ? ParseAlgorithm(*algorithmText) : kDepthFirst;
-    const double timeout = timeoutText ? ParseTimeout(*timeoutText) : 0;
+    const int algorithm = options.algorithm ? ParseAlgorithm(*options.algorithm) : kDepthFirst;
+    const double timeout = options.timeout ? ParseTimeout(*options.timeout) : 0;
 
     Zemra::ZemraGenerator generator(size, seed);
-    if (timeoutText) {
+    if (options.timeout) {
         // The deadline counts from here: generating the puzzle is not part
         // of the search.
         const auto span = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -107,7 +105,7 @@ int Run(const Options& options, const Args& args) {
         elapsed = generator.SolveProblem(algorithm, success);
     } catch (const Zemra::SearchTimedOut&) {
         std::fprintf(stderr, "zemra-puzzle: solve: stopped after %s seconds (--timeout) before the search ended\n",
-                     timeoutText->c_str());
+                     options.timeout->c_str());
         return kTimedOut;
     } catch (const std::out_of_range&) {
         // Only the line-combination solver refuses a size.
