@@ -44,6 +44,18 @@ def run_with_terminal_stderr(command, stdout=subprocess.DEVNULL):
     return proc, shown
 
 
+def check_range_progress(tool, command, check):
+    """`command 5 --seeds 1 20` with stderr on a terminal: status 0, the
+    command's bar up to "20/20 seeds", and on stdout the same twenty lines
+    as without a terminal."""
+    args = [command, "5", "--seeds", "1", "20"]
+    proc, shown = run_with_terminal_stderr([tool] + args, stdout=subprocess.PIPE)
+    out = proc.stdout.read().decode()
+    check(proc.returncode == 0 and f"\r{command} [".encode() in shown and b"20/20 seeds" in shown,
+          f"no progress bar: {shown[-200:]!r}")
+    check(out == run(tool, args).stdout and len(out.splitlines()) == 20, "the output under a progress bar differs")
+
+
 class Checks:
     """Collects the checks that failed. Call it with a condition and what it
     means; report() prints the failures and gives the exit status."""

@@ -9,11 +9,10 @@ errors.
 import json
 import os
 import re
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cli_support import Checks, check_usage_errors, run, run_with_terminal_stderr  # noqa: E402
+from cli_support import Checks, check_range_progress, check_usage_errors, run  # noqa: E402
 
 LINE = re.compile(r'\{"size":(\d),"seed":(-?\d+),"tier":([0-5]),"steps":\[(\d+(?:,\d+){4})\]\}')
 
@@ -79,11 +78,7 @@ def main(argv):
     check(any(c["solutions"] > 1 for c in counts) and any(c["solutions"] == 1 for c in counts),
           "seeds 0..59 of 6x6 no longer hold both unique and ambiguous puzzles")
 
-    proc, shown = run_with_terminal_stderr([tool, "grade", "5", "--seeds", "1", "20"], stdout=subprocess.PIPE)
-    out = proc.stdout.read().decode()
-    check(proc.returncode == 0 and b"\rgrade [" in shown and b"20/20 seeds" in shown, f"no progress bar: {shown[-200:]!r}")
-    check(out == run(tool, ["grade", "5", "--seeds", "1", "20"]).stdout and len(out.splitlines()) == 20,
-          "the output under a progress bar differs")
+    check_range_progress(tool, "grade", check)
 
     return check.report("zemra-puzzle grade")
 

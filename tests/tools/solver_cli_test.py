@@ -8,10 +8,9 @@ solver, the JSON lines and the progress bar on a terminal.
 import json
 import os
 import re
-import subprocess
 import sys
 
-from cli_support import Checks, check_usage_errors, run, run_with_terminal_stderr
+from cli_support import Checks, check_range_progress, check_usage_errors, run
 
 # (arguments, message expected on the first stderr line)
 BAD_ARGUMENTS = [
@@ -117,11 +116,7 @@ def main(argv):
           "a range line differs from the single-seed line")
 
     # A progress bar only on a terminal.
-    proc, shown = run_with_terminal_stderr([tool, "count", "5", "--seeds", "1", "20"], stdout=subprocess.PIPE)
-    out = proc.stdout.read().decode()
-    check(proc.returncode == 0 and b"\rcount [" in shown and b"20/20 seeds" in shown, f"no progress bar: {shown[-200:]!r}")
-    check(out == run(tool, ["count", "5", "--seeds", "1", "20"]).stdout and len(out.splitlines()) == 20,
-          "the output under a progress bar differs")
+    check_range_progress(tool, "count", check)
 
     return check.report("zemra-puzzle solve and count")
 
