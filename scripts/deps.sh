@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# Sourced by scripts/play, scripts/test and scripts/fuzz.
+# Sourced by scripts/play, scripts/test, scripts/fuzz and scripts/determinism.
 # Usage: zemra_install_deps [extra packages...]
 
 ZEMRA_PACKAGES=(
@@ -15,15 +15,20 @@ ZEMRA_PACKAGES=(
   libcairo2-dev poppler-utils fonts-dejavu-extra
 )
 
-zemra_install_deps() {
-  local wanted=("${ZEMRA_PACKAGES[@]}" "$@")
-  local missing=()
+# zemra_missing PACKAGE...: those of the packages that are not installed,
+# one a line.
+zemra_missing() {
   local pkg
-  for pkg in "${wanted[@]}"; do
+  for pkg in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
-      missing+=("$pkg")
+      echo "$pkg"
     fi
   done
+}
+
+zemra_install_deps() {
+  local missing=()
+  mapfile -t missing < <(zemra_missing "${ZEMRA_PACKAGES[@]}" "$@")
   if [ ${#missing[@]} -eq 0 ]; then
     return 0
   fi
