@@ -107,12 +107,17 @@ PanelParts::DialogParts PanelParts::BuildDialogCard(Engine::Object& card, const 
     return parts;
 }
 
+PanelParts::ButtonParts PanelParts::BuildBottomButton(Engine::Object& card, const std::string& name,
+                                                      const std::string& captionKey, bool primary) {
+    const Engine::Vec2 size{Panels::DialogButtonWidth, Panels::ButtonHeight};
+    ButtonParts button = BuildButton(card, name, size, primary);
+    button.rect->Place({0.5f, 0}, {0, Panels::CardPadding + size.y / 2}, size);
+    button.caption->Owner().Add<LocalizedText>().SetKey(captionKey);
+    return button;
+}
+
 PanelParts::ButtonParts PanelParts::BuildCloseButton(Engine::Object& card, std::function<void()> action) {
-    ButtonParts close =
-        BuildButton(card, "CloseButton", {Panels::DialogButtonWidth, Panels::ButtonHeight}, true);
-    close.rect->Place({0.5f, 0}, {0, Panels::CardPadding + Panels::ButtonHeight / 2},
-                      {Panels::DialogButtonWidth, Panels::ButtonHeight});
-    close.caption->Owner().Add<LocalizedText>().SetKey("Close");
+    ButtonParts close = BuildBottomButton(card, "CloseButton", "Close", true);
     close.button->ClickActions().Add(std::move(action));
     return close;
 }

@@ -62,9 +62,12 @@ struct DialogParts {
 // "CancelButton" on the left and the primary confirmName on the right.
 DialogParts BuildDialogCard(Engine::Object& card, const std::string& confirmName);
 
-// The primary button "CloseButton" of a card (dialog button size), centred
-// along its bottom edge, its caption the localized "Close"; a click runs
-// action.
+// A button of dialog button size centred along the bottom edge of card, its
+// caption the localized text of captionKey.
+ButtonParts BuildBottomButton(Engine::Object& card, const std::string& name, const std::string& captionKey,
+                              bool primary);
+// The primary bottom button "CloseButton" of a card, its caption the
+// localized "Close"; a click runs action.
 ButtonParts BuildCloseButton(Engine::Object& card, std::function<void()> action);
 
 // The base of a menu scene: a camera clearing to the background colour and

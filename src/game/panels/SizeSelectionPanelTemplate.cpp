@@ -3,7 +3,6 @@
 #include "core/data/GlobalData.h"
 #include "core/data/PlayerData.h"
 #include "game/GameLayout.h"
-#include "game/LocalizedText.h"
 #include "game/panels/MenuTemplates.h"
 #include "game/panels/PanelParts.h"
 #include "game/panels/SelectionPanelFunctions.h"
@@ -43,10 +42,7 @@ Engine::Template SizeSelectionPanelTemplate() {
             });
         }
 
-        const Engine::Vec2 backSize{Panels::DialogButtonWidth, Panels::ButtonHeight};
-        PanelParts::ButtonParts back = PanelParts::BuildButton(card, "BackButton", backSize, false);
-        back.rect->Place({0.5f, 0}, {0, Panels::CardPadding + backSize.y / 2}, backSize);
-        back.caption->Owner().Add<LocalizedText>().SetKey("Back");
+        PanelParts::ButtonParts back = PanelParts::BuildBottomButton(card, "BackButton", "Back", false);
         back.button->ClickActions().Add([self] {
             if (self) self->Close();
         });

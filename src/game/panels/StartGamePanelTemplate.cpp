@@ -1,5 +1,4 @@
 #include "game/GameLayout.h"
-#include "game/LocalizedText.h"
 #include "game/panels/MenuTemplates.h"
 #include "game/panels/PanelParts.h"
 #include "game/panels/PanelTemplates.h"
@@ -18,10 +17,7 @@ Engine::Template StartGamePanelTemplate() {
         resume.rect->Place({0.5f, 0.5f}, {0, Panels::StartContinueY}, size);
         PanelParts::ButtonParts fresh = PanelParts::BuildButton(card, "StartNewButton", size, false);
         fresh.rect->Place({0.5f, 0.5f}, {0, Panels::StartNewY}, size);
-        const Engine::Vec2 backSize{Panels::DialogButtonWidth, Panels::ButtonHeight};
-        PanelParts::ButtonParts back = PanelParts::BuildButton(card, "BackButton", backSize, false);
-        back.rect->Place({0.5f, 0}, {0, Panels::CardPadding + backSize.y / 2}, backSize);
-        back.caption->Owner().Add<LocalizedText>().SetKey("Back");
+        PanelParts::ButtonParts back = PanelParts::BuildBottomButton(card, "BackButton", "Back", false);
 
         Engine::Object& loading = LoadingScreenTemplate().Instantiate(&root, true);
         loading.SetShown(false);
