@@ -2,7 +2,6 @@
 #include <string>
 
 #include "game/GameLayout.h"
-#include "game/LocalizedText.h"
 #include "game/panels/Credits.h"
 #include "game/panels/InfoTemplates.h"
 #include "game/panels/PanelParts.h"

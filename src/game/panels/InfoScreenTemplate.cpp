@@ -1,5 +1,4 @@
 #include "game/GameLayout.h"
-#include "game/LocalizedText.h"
 #include "game/panels/InfoScreen.h"
 #include "game/panels/InfoTemplates.h"
 #include "game/panels/PanelParts.h"

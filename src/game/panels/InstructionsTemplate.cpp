@@ -1,5 +1,4 @@
 #include "game/GameLayout.h"
-#include "game/LocalizedText.h"
 #include "game/panels/Instructions.h"
 #include "game/panels/PanelParts.h"
 #include "game/panels/PanelTemplates.h"

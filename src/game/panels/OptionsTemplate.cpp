@@ -1,5 +1,4 @@
 #include "game/GameLayout.h"
-#include "game/LocalizedText.h"
 #include "game/panels/LanguageSelector.h"
 #include "game/panels/Options.h"
 #include "game/panels/PanelParts.h"

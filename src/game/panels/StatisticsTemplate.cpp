@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/GameLayout.h"
-#include "game/LocalizedText.h"
 #include "game/panels/PanelParts.h"
 #include "game/panels/Statistics.h"
 #include "platform/engine/Image.h"
