@@ -10,11 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +28,7 @@
 #include "game/panels/SelectionPanelFunctions.h"
 #include "game/panels/StartGamePanel.h"
 #include "game/scenes/MainMenu/MainMenu.h"
+#include "platform/ScopedEnv.h"
 #include "platform/TempFolder.h"
 #include "platform/audio/Audio.h"
 #include "platform/engine/Application.h"
@@ -47,26 +46,13 @@ namespace {
 // The system language SDL reports, set through the environment for one test.
 class SystemLanguage {
 public:
-    explicit SystemLanguage(const std::string& locale) {
-        for (const char* name : {"LANGUAGE", "LC_ALL", "LANG"}) {
-            const char* old = std::getenv(name);
-            saved.push_back(old ? std::optional<std::string>(old) : std::nullopt);
-            setenv(name, locale.c_str(), 1);
-        }
-    }
-    ~SystemLanguage() {
-        const char* names[] = {"LANGUAGE", "LC_ALL", "LANG"};
-        for (std::size_t i = 0; i < saved.size(); ++i) {
-            if (saved[i]) {
-                setenv(names[i], saved[i]->c_str(), 1);
-            } else {
-                unsetenv(names[i]);
-            }
-        }
-    }
+    explicit SystemLanguage(const std::string& locale)
+        : language("LANGUAGE", locale.c_str()), all("LC_ALL", locale.c_str()), lang("LANG", locale.c_str()) {}
 
 private:
-    std::vector<std::optional<std::string>> saved;
+    const ScopedEnv language;
+    const ScopedEnv all;
+    const ScopedEnv lang;
 };
 
 class MenuTest : public GameHarness<> {
