@@ -338,9 +338,28 @@ inline constexpr float BannerHeight = 150.0f;
 inline constexpr float BannerBadgeWidth = 150.0f;  // room for the German "Anzeige"
 inline constexpr float BannerTitleSize = 40.0f;
 inline constexpr float BannerTextSize = 30.0f;
+inline constexpr float BannerRimHeight = 3.0f;      // the line parting the strip from the screen
+inline constexpr float BannerTextGap = 30.0f;       // between the badge and the texts
+inline constexpr float BannerTextMargin = 16.0f;    // the title above, the line below
+inline constexpr float BannerLineBottom = 18.0f;
+// The "Ad" badge: a small plate with its label inset, shrinking to fit.
+inline constexpr float AdBadgeHeight = 52.0f;
+inline constexpr float AdBadgeRadius = 14.0f;
+inline constexpr float AdBadgeTextSize = 28.0f;
+inline constexpr float AdBadgeTextMin = 16.0f;
+inline constexpr float AdBadgeInsetX = 6.0f;
+inline constexpr float AdBadgeInsetY = 4.0f;
 inline constexpr Engine::Vec2 InterstitialCardSize{920, 1180};
 inline constexpr float InterstitialTitleSize = 64.0f;
 inline constexpr float InterstitialTextSize = 40.0f;
+// The notice inside the card (a press on it is a click on the ad), from the
+// card's top; the title and the text from the notice's top, narrower than it.
+inline constexpr float InterstitialNoticeTop = 180.0f;
+inline constexpr float InterstitialNoticeHeight = 780.0f;
+inline constexpr float InterstitialTitleTop = 160.0f;
+inline constexpr Engine::Vec2 InterstitialTitleInset{80, 140};  // width taken off, height
+inline constexpr float InterstitialTextTop = 340.0f;
+inline constexpr Engine::Vec2 InterstitialTextInset{100, 300};  // width taken off, height
 
 // Main menu: a column (title, buttons) centred a little above the middle,
 // kept clear of the banner strip; the sound toggle in the top right corner;

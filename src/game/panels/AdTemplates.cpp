@@ -38,16 +38,17 @@ Engine::Object& BuildOverlayCanvas(const std::string& name, int sortOrder) {
 // The small "Ad" label that marks a notice as advertising.
 void BuildBadge(Engine::Object& parent, Engine::Vec2 anchor, Engine::Vec2 position, Engine::Vec2 pivot) {
     Engine::Object& badge = Engine::Object::Create("Badge", &parent);
-    badge.Add<Engine::RectTransform>().Place(anchor, position, {Panels::BannerBadgeWidth, 52}, pivot);
+    badge.Add<Engine::RectTransform>().Place(anchor, position, {Panels::BannerBadgeWidth, Panels::AdBadgeHeight}, pivot);
     auto& plate = badge.Add<Engine::Image>();
     plate.SetColor(Palette::PrimaryButton);
-    plate.SetCornerRadius(14);
+    plate.SetCornerRadius(Panels::AdBadgeRadius);
     plate.SetRaycastTarget(false);
-    Engine::Text& label = PanelParts::BuildLabel(badge, "Label", GameLayout::PanelBoldFont, 28,
-                                                 Palette::PrimaryButtonText);
+    Engine::Text& label = PanelParts::BuildLabel(badge, "Label", GameLayout::PanelBoldFont,
+                                                 Panels::AdBadgeTextSize, Palette::PrimaryButtonText);
     label.Owner().Add<LocalizedText>().SetKey("AdBadge");
-    label.SetBestFit(true, 16);
-    label.Owner().Get<Engine::RectTransform>()->Stretch(6, 4, 6, 4);
+    label.SetBestFit(true, Panels::AdBadgeTextMin);
+    label.Owner().Get<Engine::RectTransform>()->Stretch(Panels::AdBadgeInsetX, Panels::AdBadgeInsetY,
+                                                        Panels::AdBadgeInsetX, Panels::AdBadgeInsetY);
 }
 
 }  // namespace
@@ -76,24 +77,26 @@ Engine::Object* AdTemplates::BuildBanner(const HouseAd& ad, std::function<void()
     auto& rimRect = rim.Add<Engine::RectTransform>();
     rimRect.SetAnchors({0, 1}, {1, 1});
     rimRect.SetPivot({0.5f, 1});
-    rimRect.SetSizeDelta({0, 3});
+    rimRect.SetSizeDelta({0, Panels::BannerRimHeight});
     auto& rimLine = rim.Add<Engine::Image>();
     rimLine.SetColor(Palette::ButtonRim);
     rimLine.SetRaycastTarget(false);
 
     const float padding = Panels::CardPadding;
     BuildBadge(strip, {0, 0.5f}, {padding, 0}, {0, 0.5f});
-    const float textLeft = padding + Panels::BannerBadgeWidth + 30;
+    const float textLeft = padding + Panels::BannerBadgeWidth + Panels::BannerTextGap;
     Engine::Text& title = PanelParts::BuildLabel(strip, "Title", GameLayout::PanelBoldFont, Panels::BannerTitleSize,
                                                  Palette::PanelHeadline, Engine::Align::Left);
     title.Owner().Add<LocalizedText>().SetKey(ad.headlineKey);
     title.SetBestFit(true, Panels::BannerTitleSize * 0.6f);
-    title.Owner().Get<Engine::RectTransform>()->Stretch(textLeft, Panels::BannerHeight / 2, padding, 16);
+    title.Owner().Get<Engine::RectTransform>()->Stretch(textLeft, Panels::BannerHeight / 2, padding,
+                                                        Panels::BannerTextMargin);
     Engine::Text& line = PanelParts::BuildLabel(strip, "Line", GameLayout::PanelFont, Panels::BannerTextSize,
                                                 Palette::PanelTextMuted, Engine::Align::Left);
     line.Owner().Add<LocalizedText>().SetKey(ad.textKey);
     line.SetBestFit(true, Panels::BannerTextSize * 0.6f);
-    line.Owner().Get<Engine::RectTransform>()->Stretch(textLeft, 18, padding, Panels::BannerHeight / 2);
+    line.Owner().Get<Engine::RectTransform>()->Stretch(textLeft, Panels::BannerLineBottom, padding,
+                                                       Panels::BannerHeight / 2);
     return &root;
 }
 
@@ -111,7 +114,8 @@ Engine::Object* AdTemplates::BuildInterstitial(const HouseAd& ad, std::function<
 
     // The notice itself: a press on it counts as a click on the ad.
     Engine::Object& notice = Engine::Object::Create("Notice", &card);
-    PanelParts::PlaceFromTop(notice.Add<Engine::RectTransform>(), 180, {width, 780});
+    PanelParts::PlaceFromTop(notice.Add<Engine::RectTransform>(), Panels::InterstitialNoticeTop,
+                             {width, Panels::InterstitialNoticeHeight});
     auto& plate = notice.Add<Engine::Image>();
     plate.SetColor(Palette::SecondaryButton);
     plate.SetCornerRadius(Panels::ButtonRadius);
@@ -123,13 +127,15 @@ Engine::Object* AdTemplates::BuildInterstitial(const HouseAd& ad, std::function<
                                                  Panels::InterstitialTitleSize, Palette::PanelHeadline);
     title.Owner().Add<LocalizedText>().SetKey(ad.headlineKey);
     title.SetBestFit(true, Panels::InterstitialTitleSize * 0.5f);
-    PanelParts::PlaceFromTop(*title.Owner().Get<Engine::RectTransform>(), 160, {width - 80, 140});
+    PanelParts::PlaceFromTop(*title.Owner().Get<Engine::RectTransform>(), Panels::InterstitialTitleTop,
+                             {width - Panels::InterstitialTitleInset.x, Panels::InterstitialTitleInset.y});
     Engine::Text& line = PanelParts::BuildLabel(notice, "Line", GameLayout::PanelFont, Panels::InterstitialTextSize,
                                                 Palette::PanelText);
     line.Owner().Add<LocalizedText>().SetKey(ad.textKey);
     line.SetWrap(true);
     line.SetBestFit(true, Panels::InterstitialTextSize * 0.5f);
-    PanelParts::PlaceFromTop(*line.Owner().Get<Engine::RectTransform>(), 340, {width - 100, 300});
+    PanelParts::PlaceFromTop(*line.Owner().Get<Engine::RectTransform>(), Panels::InterstitialTextTop,
+                             {width - Panels::InterstitialTextInset.x, Panels::InterstitialTextInset.y});
 
     auto& panel = panelObject.Add<InterstitialPanel>();
     panel.onClose = std::move(onClose);
