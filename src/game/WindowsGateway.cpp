@@ -44,14 +44,10 @@ void WindowsGateway::ShowTwitterScreen() {
 }
 
 bool WindowsGateway::SettingsReady() {
-    if (Settings::IsLoaded()) return true;
-    try {
-        Settings::Load(Settings::DefaultPath());
-        return true;
-    } catch (const SettingsError& error) {
-        Services::Logger().Error(error.what());
-        return false;
-    }
+    std::string error;
+    if (Settings::LoadDefaultIfNeeded(error)) return true;
+    Services::Logger().Error(error);
+    return false;
 }
 
 void WindowsGateway::SoundVolumeChanged(float) {}

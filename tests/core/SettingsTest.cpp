@@ -1,7 +1,9 @@
 #include "core/data/Settings.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -173,6 +175,33 @@ TEST_F(SettingsTest, LoadFromDisk) {
     Settings::Load(path);
     EXPECT_EQ(Settings::BannerUnitId(), "banner");
     std::remove(path.c_str());
+}
+
+// The game's lazy loads of the shipped file: values already there are kept,
+// else the file beside the program is read; a folder without it is a reason.
+TEST_F(SettingsTest, LoadDefaultIfNeededKeepsLoadedValuesAndReportsAMissingFile) {
+    std::string error;
+    Settings::Apply(IniFile::Parse(SettingsText(), "test.ini"));
+    EXPECT_TRUE(Settings::LoadDefaultIfNeeded(error));
+    EXPECT_EQ(Settings::AdAppId(), "app");  // not the shipped file's
+    EXPECT_EQ(error, "");
+
+    Settings::Reset();
+    const char* previous = std::getenv("ZEMRA_ASSET_DIR");
+    const std::string kept = previous ? previous : "";
+    std::string empty = ::testing::TempDir() + "/zemra-no-settings-XXXXXX";
+    ASSERT_NE(mkdtemp(empty.data()), nullptr);
+    setenv("ZEMRA_ASSET_DIR", empty.c_str(), 1);
+    EXPECT_FALSE(Settings::LoadDefaultIfNeeded(error));
+    EXPECT_EQ(error, Settings::DefaultPath() + ": settings file missing or unreadable");
+    EXPECT_FALSE(Settings::IsLoaded());
+    if (previous) setenv("ZEMRA_ASSET_DIR", kept.c_str(), 1); else unsetenv("ZEMRA_ASSET_DIR");
+    rmdir(empty.c_str());
+
+    error.clear();
+    EXPECT_TRUE(Settings::LoadDefaultIfNeeded(error));
+    EXPECT_EQ(Settings::AdAppId(), IniFile::Load(Settings::DefaultPath()).Get("ads", "app_id"));
+    EXPECT_EQ(error, "");
 }
 
 TEST_F(SettingsTest, IniEdgeLines) {

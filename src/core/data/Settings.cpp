@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <exception>
 #include <mutex>
 
 #include "core/data/Crypt.h"
@@ -76,6 +77,17 @@ auto Read(Member member) {
 std::string Settings::DefaultPath() { return AssetPaths::Path("settings.ini"); }
 
 void Settings::Load(const std::string& path) { Apply(IniFile::Load(path)); }
+
+bool Settings::LoadDefaultIfNeeded(std::string& error) {
+    if (IsLoaded()) return true;
+    try {
+        Load(DefaultPath());
+        return true;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+}
 
 void Settings::Apply(const IniFile& ini) {
     Helper::ListKeys listKeys;

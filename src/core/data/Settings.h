@@ -27,6 +27,9 @@ public:
     static void Load(const std::string& path);
     static void Apply(const IniFile& ini);
     static bool IsLoaded();
+    // Loads DefaultPath() unless the settings are loaded already. False, with
+    // the reason in error, when they are not loaded and cannot be.
+    static bool LoadDefaultIfNeeded(std::string& error);
 
     static std::string AdAppId();
     static std::string BannerUnitId();

@@ -1,6 +1,5 @@
 #include "game/panels/AdTemplates.h"
 
-#include <exception>
 #include <memory>
 #include <string>
 #include <utility>
@@ -151,14 +150,10 @@ Engine::Object* AdTemplates::BuildInterstitial(const HouseAd& ad, std::function<
 
 void AdTemplates::InstallAdvertising(bool immediate) {
     Helper::SceneLoader = [](const std::string& name) { Engine::SceneManager::Load(name); };
-    if (!Settings::IsLoaded()) {
-        try {
-            Settings::Load(Settings::DefaultPath());
-        } catch (const std::exception& e) {
-            Services::Logger().Error(std::string("Advertising is off: ") + e.what());
-        }
-    }
-    if (!Settings::IsLoaded() || !Settings::AdsEnabled()) {
+    std::string error;
+    const bool loaded = Settings::LoadDefaultIfNeeded(error);
+    if (!loaded) Services::Logger().Error("Advertising is off: " + error);
+    if (!loaded || !Settings::AdsEnabled()) {
         AdService::Install(nullptr);
         return;
     }
