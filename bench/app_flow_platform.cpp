@@ -31,14 +31,7 @@ constexpr int FrameLimit = 120;
 template <class T>
 T* FindLive() {
     Engine::World* world = Engine::World::Current();
-    for (std::size_t i = 0; world && i < world->RootCount(); ++i) {
-        std::vector<T*> found;
-        world->Root(i).GetAllInChildren(found);
-        for (T* t : found) {
-            if (!t->Owner().DestroyRequested()) return t;
-        }
-    }
-    return nullptr;
+    return world ? world->FindLive<T>() : nullptr;
 }
 
 // The game launched without a size, run into its main menu; none if the

@@ -86,14 +86,7 @@ protected:
     template <class T>
     static T* Find() {
         Engine::World* world = Engine::World::Current();
-        for (std::size_t i = 0; world && i < world->RootCount(); ++i) {
-            std::vector<T*> found;
-            world->Root(i).GetAllInChildren(found);
-            for (T* t : found) {
-                if (!t->Owner().DestroyRequested()) return t;
-            }
-        }
-        return nullptr;
+        return world ? world->FindLive<T>() : nullptr;
     }
     // The components of a kind in the scene, live or not.
     template <class T>

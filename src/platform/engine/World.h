@@ -41,6 +41,18 @@ public:
     void SendApplicationQuit();
     // First object with this name, depth first over all roots.
     Object* Find(std::string_view name) const;
+    // The first component of a kind, depth first over all roots, whose
+    // object is not about to be destroyed; nullptr when there is none.
+    template <class T>
+    T* FindLive() const {
+        for (const auto& root : roots) {
+            std::vector<T*> found;
+            root->GetAllInChildren(found);
+            for (T* t : found)
+                if (!t->Owner().DestroyRequested()) return t;
+        }
+        return nullptr;
+    }
 
     // Builds run between BeginBuild and EndBuild defer OnCreate/OnEnable of
     // the new components until the outermost EndBuild.
