@@ -8,8 +8,9 @@
 //                              PunchNumber, Hide, notes, the pause panel,
 //                              keeping an unfinished game when the app ends
 //   Hints, error view and completion
-//   Layout and pads            the key pad, Resize with its fitting loops,
-//                              the pads' placement
+//   Layout and pads            the key pad, Resize, the note pad's wiring,
+//                              the pads' placement (the fitting and placing
+//                              through BoardFit)
 //   Advertising                the interstitial request
 #include "game/ZemraGame.h"
 
@@ -26,9 +27,9 @@
 #include "game/AudioManager.h"
 #include "game/GameLayout.h"
 #include "game/LocalizedText.h"
+#include "game/panels/BoardFit.h"
 #include "game/panels/PausePanel.h"
 #include "platform/audio/Audio.h"
-#include "platform/engine/Canvas.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Picture.h"
 #include "platform/engine/Random.h"
@@ -623,35 +624,8 @@ bool ZemraGame::IsLatinSquare() const {
 
 namespace {
 
-// The fitting loops step by this much (camera size or board height).
-constexpr float FitStep = 0.01f;
-// Every fitting loop also ends after this many steps, so that a screen on
-// which its condition can never hold (too small, or a pause button placed
-// where the board cannot clear it) does not stop the game.
-constexpr int MaxFitSteps = 100000;
-
-// The half-extents of a cell's picture, or those of one cell pitch.
-Engine::Vec2 HalfExtents(const Field& field, Engine::Vec2 cellSize) {
-    if (const Engine::Picture* picture = field.Sprite()) {
-        const Engine::Bounds bounds = picture->GetBounds();
-        return {bounds.extents.x, bounds.extents.y};
-    }
-    return cellSize * 0.5f;
-}
-
-Engine::Vec3 Position(const Field& field) {
-    const Engine::Object* cell = field.Transform();
-    return cell ? cell->WorldPosition() : Engine::Vec3{};
-}
-
-// The landscape camera size by board size; 13 for any other size.
-float LandscapeCameraSize(int size) {
-    constexpr float sizes[] = {3.66f, 4.29f, 4.94f, 5.64f, 6.22f, 7.2f};
-    return size >= 4 && size <= 9 ? sizes[size - 4] : 13.0f;
-}
-
-bool IsPortrait() {
-    return static_cast<float>(Engine::Screen::Height()) / static_cast<float>(Engine::Screen::Width()) > 1;
+BoardFit FitOf(const ZemraGame& game) {
+    return BoardFit(*game.gameCamera.Get(), game.screenCanvas.Get(), game.CellSize());
 }
 
 }  // namespace
@@ -704,24 +678,9 @@ void ZemraGame::LocalizeNotePad() {
     if (NotePad* pad = notePad.Get()) pad->Localize();
 }
 
-float ZemraGame::ViewTop() const {
-    const Engine::Camera& camera = *gameCamera.Get();
-    return camera.ViewportToWorldPoint({1, 1, camera.NearPlane()}).y;
+bool ZemraGame::SelectionOnBoard() const {
+    return selectedField.x >= 0 && selectedField.x < size && selectedField.y >= 0 && selectedField.y < size;
 }
-
-float ZemraGame::ViewRight() const {
-    const Engine::Camera& camera = *gameCamera.Get();
-    return camera.ViewportToWorldPoint({1, 1, camera.NearPlane()}).x;
-}
-
-Engine::Vec2 ZemraGame::CanvasSize() const {
-    if (const Engine::Canvas* canvas = screenCanvas ? screenCanvas->Get<Engine::Canvas>() : nullptr) return canvas->Size();
-    return {static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height())};
-}
-
-Engine::Vec3 ZemraGame::ScreenPoint(Engine::Vec3 world) const { return gameCamera->WorldToScreenPoint(world); }
-
-Engine::Vec3 ZemraGame::ViewportPoint(Engine::Vec3 world) const { return gameCamera->WorldToViewportPoint(world); }
 
 void ZemraGame::Resize() {
     Engine::Object* board = boardTransform.Get();
@@ -737,121 +696,25 @@ void ZemraGame::Resize() {
     notePadObject.Reset();
     notePad.Reset();
     gameCamera->SetOrthographicSize(13);
-    if (IsPortrait()) {
-        FitPortrait();
+    // The note pad and the sound and error-view buttons for the orientation.
+    const bool portrait = BoardFit::IsPortrait();
+    const Engine::Template& notePadPrefab = portrait ? notePadTopPrefab : notePadSidePrefab;
+    if (screenCanvas && notePadPrefab) notePadObject = notePadPrefab.Instantiate(screenCanvas.Get(), true);
+    if (Engine::RectTransform* speaker = hud.speakerButtonRect.Get())
+        speaker->SetAnchoredPosition(portrait ? _speakerButtonPortrait : _speakerButtonLandscape);
+    if (Engine::RectTransform* error = hud.errorButtonRect.Get())
+        error->SetAnchoredPosition(portrait ? _errorButtonPortrait : _errorButtonLandscape);
+    BoardFit fit = FitOf(*this);
+    const BoardFit::Board cells{*board, offsetPortrait, FieldAt(0, 0), FieldAt(0, size - 1), size};
+    if (portrait) {
+        fit.FitPortrait(cells, hud);
     } else {
-        FitLandscape();
+        fit.FitLandscape(cells, hud);
     }
     WireNotePad(shown);
     SetKeyPadPosition();
     SetNotePadPosition();
     if (ResizeSpriteToScreen* stretch = background.Get()) stretch->Resize();
-}
-
-void ZemraGame::FitPortrait() {
-    Engine::Camera& camera = *gameCamera.Get();
-    if (screenCanvas && notePadTopPrefab) notePadObject = notePadTopPrefab.Instantiate(screenCanvas.Get(), true);
-    if (Engine::RectTransform* speaker = hud.speakerButtonRect.Get()) speaker->SetAnchoredPosition(_speakerButtonPortrait);
-    if (Engine::RectTransform* error = hud.errorButtonRect.Get()) error->SetAnchoredPosition(_errorButtonPortrait);
-    // The button row scales down on a screen narrower than the row.
-    const float room = CanvasSize().x - 2 * GameLayout::HudMargin;
-    HudTemplates::PlaceHud(hud, false, std::clamp(room / GameLayout::ButtonRowWidth, 0.1f, 1.0f));
-
-    // Width fit: zoom in until the board's left margin reaches the view's
-    // left edge, then back out a little.
-    const Field& topLeft = FieldAt(0, 0);
-    const Engine::Vec2 half = HalfExtents(topLeft, cellSize);
-    const float E = Position(topLeft).x - (half.x + 0.1f);
-    // A board wider than the view at size 13 (a large board on a very tall
-    // screen) would stay cut off, as the fit only zooms in: the view first
-    // grows until it holds the board with its margin.
-    for (int i = 0; i < MaxFitSteps && E < -ViewRight(); ++i)
-        camera.SetOrthographicSize(camera.OrthographicSize() + FitStep);
-    float R = ViewRight();
-    for (int i = 0; i < MaxFitSteps && camera.OrthographicSize() > 4 && E > -R; ++i) {
-        R = ViewRight();
-        camera.SetOrthographicSize(camera.OrthographicSize() - FitStep);
-    }
-    camera.SetOrthographicSize(camera.OrthographicSize() + 0.05f);
-
-    ClearPauseButtonPortrait();
-
-    // Height check: 1.5 world units stay free above the board.
-    const float U = Position(topLeft).y + half.y + 0.1f;
-    if (U > ViewTop() - 1.5f) {
-        for (int i = 0; i < MaxFitSteps; ++i) {
-            const float top = ViewTop();
-            camera.SetOrthographicSize(camera.OrthographicSize() + FitStep);
-            if (U <= top - 1.5f) break;
-        }
-        boardTransform->SetWorldPosition({0, 0, 0});
-        ClearPauseButtonPortrait();
-    }
-}
-
-void ZemraGame::ClearPauseButtonPortrait() {
-    const Engine::RectTransform* pause = hud.pauseButtonRect.Get();
-    if (!pause) return;
-    Engine::Object& board = *boardTransform.Get();
-    const Field& bottomLeft = FieldAt(0, size - 1);
-    const float below = HalfExtents(bottomLeft, cellSize).y + 0.1f;
-    auto bottom = [&] {
-        const Engine::Vec3 p = Position(bottomLeft);
-        return ScreenPoint({p.x, p.y - below, p.z}).y;
-    };
-    const float P = pause->Corners()[1].y;
-    float B = bottom();
-    for (int i = 0; i < MaxFitSteps && B < P; ++i) {
-        B = bottom();
-        board.SetWorldPosition({offsetPortrait.x, board.WorldPosition().y + FitStep, offsetPortrait.z});
-    }
-}
-
-void ZemraGame::FitLandscape() {
-    Engine::Camera& camera = *gameCamera.Get();
-    Engine::Object& board = *boardTransform.Get();
-    camera.SetOrthographicSize(LandscapeCameraSize(size));
-    if (screenCanvas && notePadSidePrefab) notePadObject = notePadSidePrefab.Instantiate(screenCanvas.Get(), true);
-    if (Engine::RectTransform* speaker = hud.speakerButtonRect.Get()) speaker->SetAnchoredPosition(_speakerButtonLandscape);
-    if (Engine::RectTransform* error = hud.errorButtonRect.Get()) error->SetAnchoredPosition(_errorButtonLandscape);
-
-    // The button block and the information panel scale to the room beside
-    // the board at its table size, so the board rarely has to shrink.
-    const Field& bottomLeft = FieldAt(0, size - 1);
-    const Engine::Vec2 half = HalfExtents(bottomLeft, cellSize);
-    auto corner = [&] {
-        const Engine::Vec3 p = Position(bottomLeft);
-        return ScreenPoint({p.x - (half.x + 0.1f), p.y - (half.y + 0.1f), p.z}).x;
-    };
-    const Engine::Canvas* canvas = screenCanvas ? screenCanvas->Get<Engine::Canvas>() : nullptr;
-    // The block keeps a margin to the screen edge and one to the board.
-    const float room = corner() / (canvas ? canvas->ScaleFactor() : 1.0f) - 2 * GameLayout::HudMargin;
-    HudTemplates::PlaceHud(hud, true, std::clamp(room / GameLayout::LandscapeBlockWidth, GameLayout::LandscapeHudMinScale,
-                                                 GameLayout::LandscapeHudMaxScale));
-
-    // Clearing the pause button: zoom out until the board's bottom-left
-    // corner lies right of the button.
-    if (const Engine::RectTransform* pause = hud.pauseButtonRect.Get()) {
-        const float Q = pause->Corners()[2].x;
-        float C = corner();
-        for (int i = 0; i < MaxFitSteps && C < Q; ++i) {
-            C = corner();
-            camera.SetOrthographicSize(camera.OrthographicSize() + FitStep);
-        }
-    }
-
-    // Top alignment: the board moves up until 0.575 world units are left
-    // above its margin.
-    const Field& topLeft = FieldAt(0, 0);
-    const float G = HalfExtents(topLeft, cellSize).y + 0.1f;
-    if (G + Position(topLeft).y < ViewTop()) {
-        for (int i = 0; i < MaxFitSteps; ++i) {
-            const float top = ViewTop() - 0.575f;
-            const float Y = Position(topLeft).y;
-            board.SetWorldPosition({offsetPortrait.x, board.WorldPosition().y + FitStep, offsetPortrait.z});
-            if (G + Y >= top) break;
-        }
-    }
 }
 
 void ZemraGame::WireNotePad(bool shown) {
@@ -890,70 +753,23 @@ void ZemraGame::WireNotePad(bool shown) {
 }
 
 void ZemraGame::SetKeyPadPosition() {
-    if (selectedField.x < 0 || selectedField.x >= size || selectedField.y < 0 || selectedField.y >= size) return;
+    if (!SelectionOnBoard()) return;
     Engine::RectTransform* rect = keyPadObject ? keyPadObject->Get<Engine::RectTransform>() : nullptr;
     if (!rect || !gameCamera) return;
-    const Engine::Rect pad = rect->LocalRect();
-    const float kw = pad.width, kh = pad.height;
-    const float c = kw * 1.05f / 2;
-    const Field& field = FieldAt(selectedField.x, selectedField.y);
-    const Engine::Vec3 p = Position(field);
-    const float halfHeight = HalfExtents(field, cellSize).y;
-    const Engine::Vec3 v = ViewportPoint({p.x, p.y - halfHeight, p.z});
-    const Engine::Vec2 S = CanvasSize();
-    Engine::RectTransform* close = keyPadCloseButtonRect.Get();
-    if (close) close->SetAnchoredPosition({c, close->AnchoredPosition().y});
-    float px = v.x * S.x - S.x / 2;
-    if (px < -(S.x / 2 - c)) {
-        px = -(S.x / 2 - c);
-    } else if (px > S.x / 2 - c) {
-        // Against the right edge the close button moves to the left side.
-        px = S.x / 2 - c;
-        if (close) close->SetAnchoredPosition({-c, close->AnchoredPosition().y});
-    }
-    // Below the cell, or above it when that would come within 80 canvas
-    // units of the bottom edge.
-    float py = v.y * S.y - S.y / 2 - kh / 2;
-    if (py < -(S.y / 2 - kh / 2 - 80)) {
-        const Engine::Vec3 w = ViewportPoint({p.x, p.y + halfHeight, p.z});
-        py = w.y * S.y - S.y / 2 + kh / 2;
-    }
-    rect->SetAnchoredPosition({px, py});
+    FitOf(*this).PlaceKeyPad(*rect, keyPadCloseButtonRect.Get(), FieldAt(selectedField.x, selectedField.y));
 }
 
 void ZemraGame::SetNotePadPosition() {
     Engine::RectTransform* rect = notePad ? notePad->rectTransform.Get() : nullptr;
     if (!rect || !gameCamera) return;
-    const Engine::Vec2 S = CanvasSize();
-    const Engine::Rect pad = rect->LocalRect();
-    auto edge = [](const Engine::Object* line, Engine::Vec3 direction) {
-        const Engine::Picture* picture = line->Get<Engine::Picture>();
-        const Engine::Vec3 extents = picture ? picture->GetBounds().extents : Engine::Vec3{};
-        const Engine::Vec3 p = line->WorldPosition();
-        return Engine::Vec3{p.x + direction.x * extents.x, p.y + direction.y * extents.y, p.z};
-    };
-    const Engine::Vec2 at = rect->AnchoredPosition();
-    if (IsPortrait()) {
-        // Standing on the top edge of the upper frame line.
-        const Engine::Object* upper = _upperLine.Get();
-        if (!upper) return;
-        const Engine::Vec3 t = ViewportPoint(edge(upper, {0, 1, 0}));
-        rect->SetAnchoredPosition({at.x, t.y * S.y - S.y / 2 + pad.height / 2});
+    if (BoardFit::IsPortrait()) {
+        if (const Engine::Object* upper = _upperLine.Get()) FitOf(*this).PlaceNotePadAbove(*rect, *upper);
         return;
     }
     // Beside the board, on the side away from the selected cell.
-    const bool selected = selectedField.x >= 0 && selectedField.x < size && selectedField.y >= 0 && selectedField.y < size;
-    if (selected && selectedField.x < size / 2) {
-        const Engine::Object* right = _rightLine.Get();
-        if (!right) return;
-        const Engine::Vec3 r = ViewportPoint(edge(right, {1, 0, 0}));
-        rect->SetAnchoredPosition({r.x * S.x - S.x / 2 + pad.width / 2, at.y});
-    } else {
-        const Engine::Object* left = _leftLine.Get();
-        if (!left) return;
-        const Engine::Vec3 l = ViewportPoint(edge(left, {-1, 0, 0}));
-        rect->SetAnchoredPosition({l.x * S.x - S.x / 2 - pad.width / 2, at.y});
-    }
+    const bool right = SelectionOnBoard() && selectedField.x < size / 2;
+    if (const Engine::Object* line = (right ? _rightLine : _leftLine).Get())
+        FitOf(*this).PlaceNotePadBeside(*rect, *line, right);
 }
 
 // ---- Advertising ------------------------------------------------------------------

@@ -183,19 +183,10 @@ private:
 
     // The game clock while GlobalData::TimeIsRunning().
     void AdvanceClock();
-    // Layout and pads: Resize's fitting per orientation, the pause button's
-    // clearing in portrait, the new note pad's wiring, and the measures the
-    // fitting reads (view edges in world units at the near plane, the
-    // canvas size in canvas units, a world point in screen pixels).
-    void FitPortrait();
-    void FitLandscape();
-    void ClearPauseButtonPortrait();
+    // Layout and pads (the fitting and the placing are BoardFit's): the new
+    // note pad's wiring; whether the selected cell lies on the board.
     void WireNotePad(bool shown);
-    float ViewTop() const;
-    float ViewRight() const;
-    Engine::Vec2 CanvasSize() const;
-    Engine::Vec3 ScreenPoint(Engine::Vec3 world) const;
-    Engine::Vec3 ViewportPoint(Engine::Vec3 world) const;
+    bool SelectionOnBoard() const;
 
     std::unique_ptr<Zemra::ZemraGenerator> generator;
     // size x size, indexed [x, y] (column-major).
