@@ -6,12 +6,20 @@
 #include "core/services/Services.h"
 #include "game/AudioManager.h"
 #include "platform/audio/Audio.h"
+#include "platform/engine/World.h"
 #include "platform/services/SystemLocale.h"
 
 void AppSettings::ApplyLanguage() {
     std::string language = PlayerData::PreferredLanguage;
     if (language != "English" && language != "German") language = SystemLocale::SystemLanguage();
-    Services::Texts().SetCurrentLanguage(language);
+    SetLanguage(language);
+}
+
+void AppSettings::SetLanguage(const std::string& language) {
+    Localization& texts = Services::Texts();
+    if (texts.CurrentLanguage() == language) return;
+    texts.SetCurrentLanguage(language);
+    if (Engine::World* world = Engine::World::Current()) world->Notify(Engine::Notification::LanguageChanged);
 }
 
 void AppSettings::ApplySound(bool enabled, bool save) {

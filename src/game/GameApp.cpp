@@ -11,6 +11,7 @@
 #include "core/services/MemoryPreferenceStore.h"
 #include "core/services/Services.h"
 #include "core/util/SeedText.h"
+#include "game/SceneName.h"
 #include "game/WindowMemory.h"
 #include "game/ZemraGame.h"
 #include "game/panels/AdTemplates.h"
@@ -148,12 +149,12 @@ bool GameApp::Setup(Engine::Application& app, const Options& options, std::strin
     LevelSelectionScene::Register();
     Engine::ScriptRunner::SetCellLocator(LocateCell);
     if (options.startInMenu) {
-        Engine::SceneManager::LoadNow(StartupScene::Name);
+        Engine::SceneManager::LoadNow(SceneName::Startup);
         return true;
     }
     Initialize::PrepareRun();
     StartNewGame(options.size, options.seed);
-    Engine::SceneManager::LoadNow(GameScene::Name);
+    Engine::SceneManager::LoadNow(SceneName::Game);
     return true;
 }
 

@@ -11,10 +11,9 @@ void LocalizedText::SetKey(std::string value) {
 
 void LocalizedText::Refresh() {
     if (key.empty()) return;
-    language = Services::Texts().CurrentLanguage();
     if (Engine::Text* text = Owner().Get<Engine::Text>()) text->SetText(Services::Texts().Text(key));
 }
 
-void LocalizedText::OnFrame() {
-    if (!key.empty() && Services::Texts().CurrentLanguage() != language) Refresh();
+void LocalizedText::OnNotification(Engine::Notification what) {
+    if (what == Engine::Notification::LanguageChanged) Refresh();
 }

@@ -5,9 +5,9 @@
 #include "platform/engine/Component.h"
 
 // Keeps the Text on its object showing the localization table's text for
-// a key: set when the object is enabled, on Refresh(), and in the first
-// frame after the current language changed (a language chosen in the
-// options relabels the screen behind them). The key is held in a variable,
+// a key: set when the object is enabled, on Refresh(), and when the
+// current language changes (a language chosen in the options relabels the
+// screen behind them). The key is held in a variable,
 // so it must also be listed in tests/data/localization_keys.txt.
 class LocalizedText : public Engine::Component {
 public:
@@ -17,10 +17,8 @@ public:
 
 protected:
     void OnEnable() override { Refresh(); }
-    void OnFrame() override;
+    void OnNotification(Engine::Notification what) override;
 
 private:
     std::string key;
-    // The language of the text shown.
-    std::string language;
 };

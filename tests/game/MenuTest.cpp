@@ -21,6 +21,7 @@
 #include "core/data/PlayerData.h"
 #include "core/services/MemoryPreferenceStore.h"
 #include "core/services/Services.h"
+#include "game/AppSettings.h"
 #include "game/GameApp.h"
 #include "game/panels/InputDialog.h"
 #include "game/panels/LoadingScreen.h"
@@ -193,6 +194,28 @@ TEST_F(MenuTest, TheMenuShowsItsTextsAndTheVersionWithTheDateOfTheLanguage) {
         GlobalData::Version = c.version;
         Frame();
         EXPECT_EQ(TextOf(menu.versionText), c.shown);
+    }
+}
+
+TEST_F(MenuTest, ALanguageSetWhileTheMenuShowsRelabelsItAtOnce) {
+    MainMenu& menu = ToMenu();
+    GlobalData::Day = "31";
+    GlobalData::Month = "8";
+    GlobalData::Year = "2023";
+    Engine::Object* play = Engine::World::Current()->Find("PlayButton");
+    ASSERT_NE(play, nullptr);
+    struct Case {
+        const char* language;
+        const char* caption;
+        const char* version;
+    };
+    const Case cases[] = {{"German", "Spielen", "   31/8/2023"}, {"English", "Play", "   8/31/2023"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        // No frame in between: the change is told, not looked for.
+        AppSettings::SetLanguage(c.language);
+        EXPECT_EQ(play->GetInChildren<Engine::Text>()->GetText(), c.caption);
+        EXPECT_EQ(TextOf(menu.versionText), GlobalData::Version + c.version);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,28 @@ protected:
 private:
     std::vector<std::string>& log;
     bool done = false;
+};
+
+// Logs the notifications and the application call-ins as "<name>:<what>";
+// onLanguage runs on LanguageChanged.
+class Listener : public Component {
+public:
+    Listener(std::vector<std::string>& log, std::string name, std::function<void()> onLanguage = nullptr)
+        : log(log), name(std::move(name)), onLanguage(std::move(onLanguage)) {}
+
+protected:
+    void OnApplicationPause(bool paused) override { log.push_back(name + (paused ? ":pause" : ":resume")); }
+    void OnApplicationQuit() override { log.push_back(name + ":quit"); }
+    void OnNotification(Notification what) override {
+        static const char* const names[] = {"paused", "resumed", "quitting", "language"};
+        log.push_back(name + ":" + names[static_cast<int>(what)]);
+        if (what == Notification::LanguageChanged && onLanguage) onLanguage();
+    }
+
+private:
+    std::vector<std::string>& log;
+    std::string name;
+    std::function<void()> onLanguage;
 };
 
 class WorldTest : public ::testing::Test {
@@ -246,6 +269,64 @@ TEST_F(WorldTest, UnknownSceneIsRefusedAndTheCurrentOneStays) {
     world.Step(0.016);
     EXPECT_EQ(SceneManager::Current(), "A");
     EXPECT_NE(world.Find("a-thing"), nullptr);
+}
+
+// ---- Notifications ---------------------------------------------------------
+
+TEST_F(WorldTest, NotifyReachesTheActiveComponentsInCreationOrderAndNoOthers) {
+    Object::Create("a").Add<Listener>(log, "a");
+    Object& hidden = Object::Create("hidden");
+    hidden.SetShown(false);
+    hidden.Add<Listener>(log, "hidden");
+    Object::Create("disabled").Add<Listener>(log, "disabled").SetEnabled(false);
+    Object& gone = Object::Create("gone");
+    gone.Add<Listener>(log, "gone");
+    gone.Destroy();
+    world.Step(0.016);
+    // Asked to go in this frame: active until its end, so still told.
+    Object& leaving = Object::Create("leaving");
+    leaving.Add<Listener>(log, "leaving");
+    leaving.Destroy();
+    // Made in this frame and not started yet: told as well.
+    Object::Create("new").Add<Listener>(log, "new");
+
+    world.Notify(Notification::LanguageChanged);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:language", "leaving:language", "new:language"}));
+    world.Step(0.016);
+    log.clear();
+    hidden.SetShown(true);
+    world.Notify(Notification::LanguageChanged);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:language", "hidden:language", "new:language"}));
+}
+
+TEST_F(WorldTest, ComponentsAHandlerCreatesWaitForTheNextNotification) {
+    Object::Create("maker").Add<Listener>(log, "maker", [this] {
+        if (!world.Find("made")) Object::Create("made").Add<Listener>(log, "made");
+    });
+    world.Notify(Notification::LanguageChanged);
+    EXPECT_EQ(log, (std::vector<std::string>{"maker:language"}));
+    log.clear();
+    world.Notify(Notification::LanguageChanged);
+    EXPECT_EQ(log, (std::vector<std::string>{"maker:language", "made:language"}));
+}
+
+TEST_F(WorldTest, TheApplicationsNotificationsComeFirstAsTheirOwnCallIns) {
+    Object::Create("a").Add<Listener>(log, "a");
+    struct Case {
+        std::function<void()> send;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {[this] { world.SendApplicationPause(true); }, {"a:pause", "a:paused"}},
+        {[this] { world.SendApplicationPause(false); }, {"a:resume", "a:resumed"}},
+        {[this] { world.Notify(Notification::ApplicationPaused); }, {"a:pause", "a:paused"}},
+        {[this] { world.SendApplicationQuit(); }, {"a:quit", "a:quitting"}},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        c.send();
+        EXPECT_EQ(log, c.expected);
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "game/LocalizedText.h"
 #include "game/panels/InterstitialPanel.h"
 #include "game/panels/PanelParts.h"
+#include "platform/engine/Bind.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Image.h"
@@ -141,10 +142,7 @@ Engine::Object* AdTemplates::BuildInterstitial(const HouseAd& ad, std::function<
     PanelParts::ButtonParts close = PanelParts::BuildButton(card, "CloseButton", Panels::OkayButtonSize, true);
     close.caption->Owner().Add<LocalizedText>().SetKey("Close");
     close.rect->Place({0.5f, 0}, {0, Panels::CardPadding}, Panels::OkayButtonSize, {0.5f, 0});
-    Engine::Ref<InterstitialPanel> handle(panel);
-    close.button->ClickActions().Add([handle] {
-        if (InterstitialPanel* p = handle.Get()) p->CloseAction();
-    });
+    close.button->ClickActions().Add(Engine::Bind(panel, &InterstitialPanel::CloseAction));
     return &root;
 }
 

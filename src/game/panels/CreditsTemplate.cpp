@@ -5,6 +5,7 @@
 #include "game/panels/Credits.h"
 #include "game/panels/InfoTemplates.h"
 #include "game/panels/PanelParts.h"
+#include "platform/engine/Bind.h"
 
 namespace Palette = GameLayout::Palette;
 namespace Panels = GameLayout::Panels;
@@ -30,8 +31,6 @@ Engine::Template CreditsTemplate() {
             top += height + Panels::CreditsGap;
         }
 
-        PanelParts::BuildCloseButton(card, [self = Engine::Ref<Credits>(panel)] {
-            if (self) self->CloseAction();
-        });
+        PanelParts::BuildCloseButton(card, Engine::Bind(panel, &Credits::CloseAction));
     });
 }

@@ -4,6 +4,7 @@
 #include "game/panels/PanelParts.h"
 #include "game/panels/PanelTemplates.h"
 #include "game/panels/StatisticsTemplate.h"
+#include "platform/engine/Bind.h"
 
 namespace Palette = GameLayout::Palette;
 namespace Panels = GameLayout::Panels;
@@ -15,7 +16,6 @@ Engine::Template InfoScreenTemplate() {
         screen.instructionsPrefab = InstructionsTemplate();
         screen.creditsPrefab = CreditsTemplate();
         screen.statisticsPrefab = StatisticsTemplate();
-        const Engine::Ref<InfoScreen> self(screen);
 
         const float pad = Panels::CardPadding;
         const float width = Panels::InfoCardSize.x - 2 * pad;
@@ -26,9 +26,7 @@ Engine::Template InfoScreenTemplate() {
         const auto button = [&](const char* name, Engine::Vec2 size, bool primary, void (InfoScreen::*action)()) {
             PanelParts::ButtonParts parts = PanelParts::BuildButton(card, name, size, primary);
             PanelParts::PlaceFromTop(*parts.rect, top, size);
-            parts.button->ClickActions().Add([self, action] {
-                if (InfoScreen* s = self.Get()) (s->*action)();
-            });
+            parts.button->ClickActions().Add(Engine::Bind(screen, action));
             top += size.y + Panels::ButtonGap;
             return parts.caption;
         };
@@ -60,8 +58,6 @@ Engine::Template InfoScreenTemplate() {
             text->SetColor(Palette::PrimaryButton);
         }
 
-        PanelParts::BuildCloseButton(card, [self] {
-            if (self) self->CloseAction();
-        });
+        PanelParts::BuildCloseButton(card, Engine::Bind(screen, &InfoScreen::CloseAction));
     });
 }

@@ -2,6 +2,7 @@
 #include "game/panels/Instructions.h"
 #include "game/panels/PanelParts.h"
 #include "game/panels/PanelTemplates.h"
+#include "platform/engine/Bind.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/RectMask.h"
 
@@ -72,8 +73,6 @@ Engine::Template InstructionsTemplate() {
         thumbImage.SetRaycastTarget(false);
         panel.scrollThumb = thumbRect;
 
-        PanelParts::BuildCloseButton(card, [self = Engine::Ref<Instructions>(panel)] {
-            if (self) self->Close();
-        });
+        PanelParts::BuildCloseButton(card, Engine::Bind(panel, &Instructions::Close));
     });
 }

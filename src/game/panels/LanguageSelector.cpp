@@ -2,6 +2,7 @@
 
 #include "core/data/PlayerData.h"
 #include "core/services/Services.h"
+#include "game/AppSettings.h"
 #include "game/panels/Options.h"
 #include "game/panels/PanelParts.h"
 
@@ -19,10 +20,10 @@ void LanguageSelector::OnCreate() {
 void LanguageSelector::NextButton() {
     PanelParts::PlayClick();
     const std::string language = Services::Texts().CurrentLanguage() == "English" ? "German" : "English";
-    Services::Texts().SetCurrentLanguage(language);
+    PlayerData::PreferredLanguage = language;
+    AppSettings::SetLanguage(language);
     ShowFlag(FlagOf(language));
     if (text) text->SetText(Services::Texts().Text("ChooseLanguage"));
-    PlayerData::PreferredLanguage = language;
     if (Options* options = optionsScreen.Get()) options->Localize();
 }
 

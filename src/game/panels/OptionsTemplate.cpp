@@ -3,6 +3,7 @@
 #include "game/panels/Options.h"
 #include "game/panels/PanelParts.h"
 #include "game/panels/PanelTemplates.h"
+#include "platform/engine/Bind.h"
 #include "platform/engine/Image.h"
 
 namespace Palette = GameLayout::Palette;
@@ -94,7 +95,6 @@ Engine::Template OptionsTemplate() {
         const float width = Panels::OptionsCardSize.x - 2 * Panels::CardPadding;
         options.headlineText = PanelParts::BuildHeadline(card, Panels::CardPadding, {width, Panels::HeadlineHeight});
 
-        const Engine::Ref<Options> self(options);
         float top = Panels::CardPadding + Panels::HeadlineHeight + Panels::ButtonGap;
         const float step = Panels::OptionsRowHeight + Panels::OptionsRowGap;
         const float labelRight = Panels::SwitchSize.x + Panels::CardPadding;
@@ -114,9 +114,7 @@ Engine::Template OptionsTemplate() {
             Engine::Object& row = Row(card, limit.name, top, width);
             *limit.label = RowLabel(row, Panels::CardPadding / 2, labelRight);
             Engine::Toggle& toggle = Switch(row);
-            toggle.ChangeActions().Add([self, action = limit.action](bool) {
-                if (Options* o = self.Get()) (o->*action)(true);
-            });
+            toggle.ChangeActions().Add(Engine::Bind(options, limit.action, true));
             *limit.toggle = toggle;
             top += step;
         }
@@ -144,23 +142,17 @@ Engine::Template OptionsTemplate() {
         next.SetText("\u203A");
         next.Owner().Get<Engine::RectTransform>()->Place({1, 0.5f}, {-Panels::CardPadding / 2 - 20, 4}, {40, 90});
         auto& languageButton = languageRow.Add<Engine::Button>();
-        languageButton.ClickActions().Add([target = Engine::Ref<LanguageSelector>(selector)] {
-            if (target) target->NextButton();
-        });
+        languageButton.ClickActions().Add(Engine::Bind(selector, &LanguageSelector::NextButton));
         top += step;
 
         PanelParts::ButtonParts reset =
             PanelParts::BuildButton(card, "ResetButton", {width, Panels::ButtonHeight}, false);
         PanelParts::PlaceFromTop(*reset.rect, top, {width, Panels::ButtonHeight});
         reset.caption->SetColor(Palette::PenaltyText);
-        reset.button->ClickActions().Add([self] {
-            if (self) self->ResetGameData();
-        });
+        reset.button->ClickActions().Add(Engine::Bind(options, &Options::ResetGameData));
         options.resetGameData = *reset.button;
         options.resetGameDataText = *reset.caption;
 
-        PanelParts::BuildCloseButton(card, [self] {
-            if (self) self->Close();
-        });
+        PanelParts::BuildCloseButton(card, Engine::Bind(options, &Options::Close));
     });
 }

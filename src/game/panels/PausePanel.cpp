@@ -3,9 +3,11 @@
 #include "core/data/GlobalData.h"
 #include "core/data/PlayerData.h"
 #include "core/services/Services.h"
+#include "game/SceneName.h"
 #include "game/ZemraGame.h"
 #include "game/panels/InputDialog.h"
 #include "game/panels/PanelParts.h"
+#include "platform/engine/Bind.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneManager.h"
 
@@ -40,15 +42,13 @@ void PausePanel::Localize() {
 }
 
 void PausePanel::OnFrame() {
-    if (activePanel) {
-        // The language was changed in the options panel.
-        if (headline && headline->GetText() != Services::Texts().Text("GamePaused")) {
-            Localize();
-            if (ZemraGame* g = game.Get()) g->Localize();
-        }
-    } else if (Engine::Input::KeyPressed(Engine::Key::Escape)) {
-        CloseAction();
-    }
+    if (!activePanel && Engine::Input::KeyPressed(Engine::Key::Escape)) CloseAction();
+}
+
+void PausePanel::OnNotification(Engine::Notification what) {
+    if (what != Engine::Notification::LanguageChanged) return;
+    Localize();
+    if (ZemraGame* g = game.Get()) g->Localize();
 }
 
 void PausePanel::CloseAction() {
@@ -69,15 +69,7 @@ void PausePanel::OpenDialog(const std::string& questionKey, void (PausePanel::*o
     Engine::Object* panel = OpenBeside(inputDialogPrefab);
     InputDialog* dialog = panel ? panel->Get<InputDialog>() : nullptr;
     if (!dialog) return;
-    const Engine::Ref<PausePanel> self(*this);
-    dialog->Ask(
-        questionKey,
-        [self, onYes] {
-            if (self) (self.Get()->*onYes)();
-        },
-        [self] {
-            if (self) self->EndGameCancel();
-        });
+    dialog->Ask(questionKey, Engine::Bind(*this, onYes), Engine::Bind(*this, &PausePanel::EndGameCancel));
 }
 
 void PausePanel::EndGameAction() { OpenDialog("EndMessageWithSave", &PausePanel::EndGameYesSave); }
@@ -89,14 +81,14 @@ void PausePanel::EndGameYesSave() {
     PlayerData::CurrentGame.Save();
     GlobalData::Resize = nullptr;
     GlobalData::RestartApp = true;
-    Engine::SceneManager::Load("MainMenu");
+    Engine::SceneManager::Load(SceneName::MainMenu);
 }
 
 void PausePanel::RestartGameYes() {
     GlobalData::RestoreGame = false;
     const GameData& current = PlayerData::CurrentGame;
     PlayerData::InitNewGame(current.Size, current.Seed, current.Level);
-    Engine::SceneManager::LoadInBackground("Game");
+    Engine::SceneManager::LoadInBackground(SceneName::Game);
 }
 
 void PausePanel::EndGameCancel() {

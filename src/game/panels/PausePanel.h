@@ -49,6 +49,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
+    // A language chosen in the options opened from here relabels the panel
+    // and the game behind it while the options are still open.
+    void OnNotification(Engine::Notification what) override;
 
 private:
     Engine::Object* OpenBeside(const Engine::Template& prefab);

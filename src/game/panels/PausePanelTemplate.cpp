@@ -2,6 +2,7 @@
 #include "game/panels/PanelParts.h"
 #include "game/panels/PanelTemplates.h"
 #include "game/panels/PausePanel.h"
+#include "platform/engine/Bind.h"
 
 namespace Panels = GameLayout::Panels;
 
@@ -35,9 +36,7 @@ Engine::Template PausePanelTemplate() {
                 PanelParts::BuildButton(card, entry.name, {Panels::PauseButtonWidth, Panels::ButtonHeight}, entry.primary);
             PanelParts::PlaceFromTop(*button.rect, top, {Panels::PauseButtonWidth, Panels::ButtonHeight});
             *entry.caption = *button.caption;
-            button.button->ClickActions().Add([self = Engine::Ref<PausePanel>(panel), action = entry.action] {
-                if (PausePanel* p = self.Get()) (p->*action)();
-            });
+            button.button->ClickActions().Add(Engine::Bind(panel, entry.action));
             top += Panels::ButtonHeight + Panels::ButtonGap;
         }
     });

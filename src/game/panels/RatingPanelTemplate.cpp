@@ -3,6 +3,7 @@
 #include "game/panels/InfoTemplates.h"
 #include "game/panels/PanelParts.h"
 #include "game/panels/RatingPanel.h"
+#include "platform/engine/Bind.h"
 
 Engine::Template RatingPanelTemplate() {
     return Engine::Template("RatingPanel", [](Engine::Object& root) {
@@ -12,14 +13,9 @@ Engine::Template RatingPanelTemplate() {
         panel.headlineText = *parts.headline;
         panel.questionText = *parts.question;
 
-        const Engine::Ref<RatingPanel> self(panel);
         parts.cancel.caption->Owner().Add<LocalizedText>().SetKey("Later");
-        parts.cancel.button->ClickActions().Add([self] {
-            if (self) self->RateCancel();
-        });
+        parts.cancel.button->ClickActions().Add(Engine::Bind(panel, &RatingPanel::RateCancel));
         parts.confirm.caption->Owner().Add<LocalizedText>().SetKey("RateNow");
-        parts.confirm.button->ClickActions().Add([self] {
-            if (self) self->RateYes();
-        });
+        parts.confirm.button->ClickActions().Add(Engine::Bind(panel, &RatingPanel::RateYes));
     });
 }

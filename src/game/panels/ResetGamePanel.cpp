@@ -2,6 +2,7 @@
 
 #include "core/data/PlayerData.h"
 #include "core/services/Services.h"
+#include "game/SceneName.h"
 #include "game/panels/PanelParts.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Object.h"
@@ -27,5 +28,5 @@ void ResetGamePanel::Reset() {
     PlayClick();
     PlayerData::ResetPlayerData(true);
     DestroyPanel();
-    Engine::SceneManager::Load("MainMenu");
+    Engine::SceneManager::Load(SceneName::MainMenu);
 }

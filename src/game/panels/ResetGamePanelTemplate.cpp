@@ -3,6 +3,7 @@
 #include "game/panels/PanelParts.h"
 #include "game/panels/PanelTemplates.h"
 #include "game/panels/ResetGamePanel.h"
+#include "platform/engine/Bind.h"
 
 Engine::Template ResetGamePanelTemplate() {
     return Engine::Template("ResetGamePanel", [](Engine::Object& root) {
@@ -12,14 +13,9 @@ Engine::Template ResetGamePanelTemplate() {
         panel.headlineText = *parts.headline;
         panel.questionText = *parts.question;
 
-        const Engine::Ref<ResetGamePanel> self(panel);
         parts.cancel.caption->Owner().Add<LocalizedText>().SetKey("Cancel");
-        parts.cancel.button->ClickActions().Add([self] {
-            if (self) self->DestroyPanel();
-        });
+        parts.cancel.button->ClickActions().Add(Engine::Bind(panel, &ResetGamePanel::DestroyPanel));
         parts.confirm.caption->Owner().Add<LocalizedText>().SetKey("Reset");
-        parts.confirm.button->ClickActions().Add([self] {
-            if (self) self->Reset();
-        });
+        parts.confirm.button->ClickActions().Add(Engine::Bind(panel, &ResetGamePanel::Reset));
     });
 }

@@ -6,6 +6,7 @@
 #include "core/data/PlayerData.h"
 #include "core/services/Services.h"
 #include "game/AudioManager.h"
+#include "game/SceneName.h"
 #include "game/panels/PanelParts.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Object.h"
@@ -41,5 +42,5 @@ void SelectionPanelFunctions::LoadLevelSelection(int size) {
         return;
     }
     GlobalData::Size = size;
-    Engine::SceneManager::Load("LevelSelection");
+    Engine::SceneManager::Load(SceneName::LevelSelection);
 }

@@ -6,6 +6,7 @@
 #include "game/panels/MenuTemplates.h"
 #include "game/panels/PanelParts.h"
 #include "game/panels/SelectionPanelFunctions.h"
+#include "platform/engine/Bind.h"
 
 namespace Panels = GameLayout::Panels;
 namespace Palette = GameLayout::Palette;
@@ -19,7 +20,6 @@ Engine::Template SizeSelectionPanelTemplate() {
         auto& panel = root.Add<SelectionPanelFunctions>();
         panel.headline = headline;
         panel.canvasGroup = *root.Get<Engine::CanvasGroup>();
-        const Engine::Ref<SelectionPanelFunctions> self(panel);
 
         const Engine::Vec2 size = Panels::SizeButtonSize;
         const float x = (size.x + Panels::SizeGridGap) / 2;
@@ -37,14 +37,11 @@ Engine::Template SizeSelectionPanelTemplate() {
                                                             Panels::SizeProgressSize, Palette::PrimaryButtonText);
             progress.Owner().Get<Engine::RectTransform>()->Stretch(16, 14, 16, size.y * 0.6f);
             panel.progressTexts[i] = progress;
-            button.button->ClickActions().Add([self, sizeOfBoard] {
-                if (self) self->LoadLevelSelection(sizeOfBoard);
-            });
+            button.button->ClickActions().Add(
+                Engine::Bind(panel, &SelectionPanelFunctions::LoadLevelSelection, sizeOfBoard));
         }
 
         PanelParts::ButtonParts back = PanelParts::BuildBottomButton(card, "BackButton", "Back", false);
-        back.button->ClickActions().Add([self] {
-            if (self) self->Close();
-        });
+        back.button->ClickActions().Add(Engine::Bind(panel, &SelectionPanelFunctions::Close));
     });
 }

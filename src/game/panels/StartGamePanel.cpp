@@ -4,9 +4,10 @@
 #include "core/data/PlayerData.h"
 #include "core/services/Services.h"
 #include "game/GameLayout.h"
+#include "game/SceneName.h"
 #include "game/panels/InputDialog.h"
 #include "game/panels/PanelParts.h"
-#include "game/scenes/Game/GameScene.h"
+#include "platform/engine/Bind.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Tween.h"
@@ -55,15 +56,8 @@ void StartGamePanel::StartNewPuzzle() {
     activePanel = panel;
     InputDialog* dialog = panel.Get<InputDialog>();
     if (!dialog) return;
-    const Engine::Ref<StartGamePanel> self(*this);
-    dialog->Ask(
-        "SaveGameWarning",
-        [self] {
-            if (self) self->StartNewPuzzleRegardless();
-        },
-        [self] {
-            if (self) self->CloseInputDialog();
-        });
+    dialog->Ask("SaveGameWarning", Engine::Bind(*this, &StartGamePanel::StartNewPuzzleRegardless),
+                Engine::Bind(*this, &StartGamePanel::CloseInputDialog));
 }
 
 void StartGamePanel::StartModeSelectionPanel() {
@@ -81,7 +75,7 @@ void StartGamePanel::ContinueAction() {
         StartNewPuzzleRegardless();
         return;
     }
-    Engine::SceneManager::Load(GameScene::Name);
+    Engine::SceneManager::Load(SceneName::Game);
     if (Engine::Object* loading = loadingPanel.Get()) loading->SetShown(true);
 }
 

@@ -3,6 +3,7 @@
 #include "game/panels/PanelParts.h"
 #include "game/panels/PanelTemplates.h"
 #include "game/panels/StartGamePanel.h"
+#include "platform/engine/Bind.h"
 
 namespace Panels = GameLayout::Panels;
 
@@ -32,15 +33,8 @@ Engine::Template StartGamePanelTemplate() {
         panel.startNewButtonTransform = *fresh.rect;
         panel.continueButton = *resume.button;
         panel.loadingPanel = loading;
-        const Engine::Ref<StartGamePanel> self(panel);
-        resume.button->ClickActions().Add([self] {
-            if (self) self->ContinueAction();
-        });
-        fresh.button->ClickActions().Add([self] {
-            if (self) self->StartNewPuzzle();
-        });
-        back.button->ClickActions().Add([self] {
-            if (self) self->Close();
-        });
+        resume.button->ClickActions().Add(Engine::Bind(panel, &StartGamePanel::ContinueAction));
+        fresh.button->ClickActions().Add(Engine::Bind(panel, &StartGamePanel::StartNewPuzzle));
+        back.button->ClickActions().Add(Engine::Bind(panel, &StartGamePanel::Close));
     });
 }

@@ -5,6 +5,7 @@
 #include "game/GameLayout.h"
 #include "game/panels/PanelParts.h"
 #include "game/panels/Statistics.h"
+#include "platform/engine/Bind.h"
 #include "platform/engine/Image.h"
 
 namespace Palette = GameLayout::Palette;
@@ -59,7 +60,6 @@ Engine::Template StatisticsTemplate() {
         const float width = size.x - 2 * Panels::CardPadding;
         auto& panel = root.Add<Statistics>();
         panel.headline = PanelParts::BuildHeadline(card, Panels::CardPadding / 2, {width, Panels::HeadlineHeight});
-        const Engine::Ref<Statistics> self(panel);
 
         // The six size toggles, centred in one row.
         float top = Panels::CardPadding / 2 + Panels::HeadlineHeight + Panels::ButtonGap / 2;
@@ -70,9 +70,7 @@ Engine::Template StatisticsTemplate() {
         const float pitch = Panels::StatisticsToggleSize.x + Panels::StatisticsToggleGap;
         for (int k = 0; k < 6; ++k) {
             Engine::Toggle& toggle = ModeToggle(modes, 4 + k, (static_cast<float>(k) - 2.5f) * pitch);
-            toggle.ChangeActions().Add([self, select = selects[k]](bool) {
-                if (Statistics* s = self.Get()) (s->*select)();
-            });
+            toggle.ChangeActions().Add(Engine::Bind(panel, selects[k]));
             panel.modeButtons[static_cast<std::size_t>(k)] = toggle;
         }
         top += Panels::StatisticsToggleSize.y + Panels::ButtonGap;
@@ -97,8 +95,6 @@ Engine::Template StatisticsTemplate() {
             top += Panels::StatisticsRowHeight + Panels::ButtonGap / 2;
         }
 
-        PanelParts::BuildCloseButton(card, [self] {
-            if (self) self->CloseAction();
-        });
+        PanelParts::BuildCloseButton(card, Engine::Bind(panel, &Statistics::CloseAction));
     });
 }

@@ -9,8 +9,10 @@
 #include "core/services/Services.h"
 #include "game/AudioManager.h"
 #include "game/GameLayout.h"
+#include "game/SceneName.h"
 #include "game/panels/NumberFormat.h"
 #include "game/panels/PanelParts.h"
+#include "platform/engine/Bind.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
@@ -85,9 +87,7 @@ void WinningPanel::OnStart() {
         audio->PlaySound(AudioManager::Success);
     }
     if (Engine::RectTransform* button = buttonTransform.Get()) buttonLandscapePosition = button->AnchoredPosition();
-    GlobalData::Resize = [self = Engine::Ref<WinningPanel>(*this)] {
-        if (self) self->Resize();
-    };
+    GlobalData::Resize = Engine::Bind(*this, &WinningPanel::Resize);
     Resize();
 }
 
@@ -120,5 +120,5 @@ void WinningPanel::OkayButtonAction() {
         Helper::interstitialAd->Show();
         return;
     }
-    Engine::SceneManager::Load("LevelSelection");
+    Engine::SceneManager::Load(SceneName::LevelSelection);
 }

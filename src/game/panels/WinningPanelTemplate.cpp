@@ -3,6 +3,7 @@
 #include "game/panels/PanelParts.h"
 #include "game/panels/PanelTemplates.h"
 #include "game/panels/WinningPanel.h"
+#include "platform/engine/Bind.h"
 #include "platform/engine/Image.h"
 
 namespace Palette = GameLayout::Palette;
@@ -80,9 +81,7 @@ Engine::Template WinningPanelTemplate() {
         PanelParts::ButtonParts okay = PanelParts::BuildButton(root, "OkayButton", Panels::OkayButtonSize, true);
         okay.rect->Place({0, 0}, Panels::OkayButtonLandscape, Panels::OkayButtonSize);
         okay.caption->Owner().Add<LocalizedText>().SetKey("Ok");
-        okay.button->ClickActions().Add([self = Engine::Ref<WinningPanel>(panel)] {
-            if (self) self->OkayButtonAction();
-        });
+        okay.button->ClickActions().Add(Engine::Bind(panel, &WinningPanel::OkayButtonAction));
         panel.buttonTransform = *okay.rect;
     });
 }

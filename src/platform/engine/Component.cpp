@@ -27,4 +27,19 @@ void Component::RefreshActive() {
     }
 }
 
+void Component::Deliver(Notification what) {
+    switch (what) {
+    case Notification::ApplicationPaused:
+    case Notification::ApplicationResumed:
+        OnApplicationPause(what == Notification::ApplicationPaused);
+        break;
+    case Notification::ApplicationQuit:
+        OnApplicationQuit();
+        break;
+    case Notification::LanguageChanged:
+        break;
+    }
+    OnNotification(what);
+}
+
 } // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Notification.h"
 #include "platform/engine/Ref.h"
 
 namespace Engine {
@@ -16,7 +17,9 @@ class World;
 //   OnFrame     once per frame
 //   OnDisable   whenever it stops being active (also before destruction)
 //   OnDestroy   once, at the end of the frame in which it was destroyed
-// and, from the application, to every active component:
+// and, through World::Notify, to every active component:
+//   OnNotification(what)  see Notification; the application's ones come
+//               first as their own call-ins:
 //   OnApplicationPause(true / false)  the app went to the background / came
 //               back (a minimised desktop window is no pause)
 //   OnApplicationQuit once, when the app is about to end (window closed,
@@ -49,6 +52,7 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    virtual void OnNotification(Notification /*what*/) {}
 
     virtual bool TakesPointer() const { return false; }
     virtual void OnPointerDown() {}
@@ -61,6 +65,8 @@ private:
     // Finds controls for tap-text.
     friend class ScriptRunner;
     void RefreshActive();
+    // Hands a notification to the call-ins that take it.
+    void Deliver(Notification what);
 
     Object* owner = nullptr;
     bool enabled = true;

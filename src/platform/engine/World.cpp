@@ -1,4 +1,4 @@
-// The world: current world and teardown, the application call-ins, lookup,
+// The world: current world and teardown, notifications, lookup,
 // deferred builds and registration, destruction, the frame's phases (starts,
 // fixed steps, pointer routing, frame calls, end of frame) and scene loads.
 #include "platform/engine/World.h"
@@ -42,23 +42,13 @@ void World::DestroyAll() {
     components.clear();
 }
 
-void World::SendApplicationPause(bool paused) {
-    // Components created meanwhile wait for the next call.
+void World::Notify(Notification what) {
+    // Components created meanwhile wait for the next notification.
     std::size_t n = components.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components[i];
         if (c && c->live) {
-            c->OnApplicationPause(paused);
-        }
-    }
-}
-
-void World::SendApplicationQuit() {
-    std::size_t n = components.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components[i];
-        if (c && c->live) {
-            c->OnApplicationQuit();
+            c->Deliver(what);
         }
     }
 }

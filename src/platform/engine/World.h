@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Notification.h"
 #include "platform/engine/Object.h"
 
 namespace Engine {
@@ -35,10 +36,17 @@ public:
     Object& Root(std::size_t index) const { return *roots[index]; }
     // Destroys every object now, kept ones included.
     void DestroyAll();
-    // The application's call-ins, to every active component in creation
-    // order (see Component).
-    void SendApplicationPause(bool paused);
-    void SendApplicationQuit();
+    // A notification to every active component, in creation order (see
+    // Component). A component asked to be destroyed in this frame is
+    // active until its end and is told; components a handler creates are
+    // not: they are set up in the state the notification announces.
+    void Notify(Notification what);
+    // The application's notifications (ApplicationPaused or
+    // ApplicationResumed, ApplicationQuit).
+    void SendApplicationPause(bool paused) {
+        Notify(paused ? Notification::ApplicationPaused : Notification::ApplicationResumed);
+    }
+    void SendApplicationQuit() { Notify(Notification::ApplicationQuit); }
     // First object with this name, depth first over all roots.
     Object* Find(std::string_view name) const;
     // The first component of a kind, depth first over all roots, whose

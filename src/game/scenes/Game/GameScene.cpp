@@ -8,11 +8,13 @@
 #include "game/GameLayout.h"
 #include "game/ResizeManager.h"
 #include "game/ResizeSpriteToScreen.h"
+#include "game/SceneName.h"
 #include "game/ZemraGame.h"
 #include "game/panels/PanelTemplates.h"
 #include "game/panels/PadTemplates.h"
 #include "game/templates/BoardTemplates.h"
 #include "game/templates/HudTemplates.h"
+#include "platform/engine/Bind.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Canvas.h"
@@ -61,7 +63,7 @@ void BuildBoardDecoration(Object& board, int size) {
 
 }  // namespace
 
-void GameScene::Register() { Engine::SceneManager::Register(Name, [] { Build(); }); }
+void GameScene::Register() { Engine::SceneManager::Register(SceneName::Game, [] { Build(); }); }
 
 void GameScene::Build() {
     const int size = PlayerData::CurrentGame.Size;
@@ -117,16 +119,11 @@ void GameScene::Build() {
     game.gameCamera = camera;
     game.background = background;
     game.boardTransform = board;
-    game.hud.soundToggle->ChangeActions().Add([target = Engine::Ref<ZemraGame>(game)](bool) {
-        if (target) target->ToggleSound();
-    });
+    game.hud.soundToggle->ChangeActions().Add(Engine::Bind(game, &ZemraGame::ToggleSound));
     // The pause, hint and error-view buttons.
-    const auto wire = [target = Engine::Ref<ZemraGame>(game)](Engine::RectTransform* rect, void (ZemraGame::*action)()) {
-        Engine::Button* button = rect ? rect->Owner().Get<Engine::Button>() : nullptr;
-        if (!button) return;
-        button->ClickActions().Add([target, action] {
-            if (target) (target.Get()->*action)();
-        });
+    const auto wire = [&game](Engine::RectTransform* rect, void (ZemraGame::*action)()) {
+        if (Engine::Button* button = rect ? rect->Owner().Get<Engine::Button>() : nullptr)
+            button->ClickActions().Add(Engine::Bind(game, action));
     };
     wire(game.hud.pauseButtonRect.Get(), &ZemraGame::ShowPausePanel);
     wire(game.hud.hintButtonRect.Get(), &ZemraGame::ShowHint);

@@ -7,8 +7,6 @@
 // board of PlayerData::CurrentGame at start.
 class GameScene {
 public:
-    static constexpr const char* Name = "Game";
-
     // Registers the scene's builder with the scene manager.
     static void Register();
     // Creates the scene's objects (the scene manager runs this inside one

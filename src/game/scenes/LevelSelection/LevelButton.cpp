@@ -2,6 +2,7 @@
 
 #include "core/data/GlobalData.h"
 #include "core/data/PlayerData.h"
+#include "game/SceneName.h"
 #include "game/panels/PanelParts.h"
 #include "platform/engine/SceneManager.h"
 
@@ -12,5 +13,5 @@ void LevelButton::StartLevel() {
     // A chosen level is a new game, never the saved one.
     GlobalData::RestoreGame = false;
     PlayerData::InitNewGame(GlobalData::Size, seed, level);
-    Engine::SceneManager::LoadInBackground("Game");
+    Engine::SceneManager::LoadInBackground(SceneName::Game);
 }

@@ -8,6 +8,7 @@
 #include "core/data/PlayerData.h"
 #include "core/services/Services.h"
 #include "game/GameLayout.h"
+#include "game/SceneName.h"
 #include "game/panels/PanelParts.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Input.h"
@@ -129,5 +130,5 @@ void LevelSelection::UpdateItems() {
 
 void LevelSelection::Close() {
     PanelParts::PlayClick();
-    Engine::SceneManager::Load("MainMenu");
+    Engine::SceneManager::Load(SceneName::MainMenu);
 }

@@ -5,10 +5,12 @@
 #include "game/AudioManager.h"
 #include "game/GameLayout.h"
 #include "game/LocalizedText.h"
+#include "game/SceneName.h"
 #include "game/panels/MenuTemplates.h"
 #include "game/panels/PanelParts.h"
 #include "game/scenes/LevelSelection/LevelButton.h"
 #include "game/scenes/LevelSelection/LevelSelection.h"
+#include "platform/engine/Bind.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneManager.h"
@@ -70,7 +72,7 @@ Engine::Text& StatText(Engine::Object& parent, const std::string& name, const ch
 
 }  // namespace
 
-void LevelSelectionScene::Register() { Engine::SceneManager::Register(Name, [] { Build(); }); }
+void LevelSelectionScene::Register() { Engine::SceneManager::Register(SceneName::LevelSelection, [] { Build(); }); }
 
 Engine::Template LevelSelectionScene::CellTemplate(const Engine::Ref<Engine::Object>& loadingScreen) {
     return Engine::Template("LevelCell", [loadingScreen](Engine::Object& root) {
@@ -80,9 +82,7 @@ Engine::Template LevelSelectionScene::CellTemplate(const Engine::Ref<Engine::Obj
         plate.SetCornerRadius(Panels::LevelCellRadius);
         auto& level = root.Add<LevelButton>();
         level.loadingScreen = loadingScreen;
-        root.Add<Engine::Button>().ClickActions().Add([self = Engine::Ref<LevelButton>(level)] {
-            if (self) self->StartLevel();
-        });
+        root.Add<Engine::Button>().ClickActions().Add(Engine::Bind(level, &LevelButton::StartLevel));
         Engine::Object& views = Engine::Object::Create("Views", &root);
         views.Add<Engine::RectTransform>().Stretch();
         Engine::Text& text = PanelParts::BuildLabel(views, "LevelText", GameLayout::PanelBoldFont,
@@ -167,8 +167,6 @@ void LevelSelectionScene::Build() {
     PanelParts::ButtonParts back = PanelParts::BuildButton(root, "BackButton", backSize, false);
     screen.backButton = *back.rect;
     back.caption->Owner().Add<LocalizedText>().SetKey("Back");
-    back.button->ClickActions().Add([self = Engine::Ref<LevelSelection>(screen)] {
-        if (self) self->Close();
-    });
+    back.button->ClickActions().Add(Engine::Bind(screen, &LevelSelection::Close));
     screen.LayOut();
 }

@@ -8,8 +8,6 @@
 // for GlobalData::Size.
 class LevelSelectionScene {
 public:
-    static constexpr const char* Name = "LevelSelection";
-
     static void Register();
     static void Build();
     // The template of one level cell: a rounded plate with a LevelButton

@@ -40,14 +40,18 @@ void MainMenu::OnFrame() {
         PlayerData::SavePlayerData();
         Engine::Application::Quit();
     }
-    const std::string& language = Services::Texts().CurrentLanguage();
-    if (version != GlobalData::Version || versionLanguage != language) {
-        version = GlobalData::Version;
-        versionLanguage = language;
-        const bool german = language == "German";
-        PanelParts::SetText(versionText,
-                            GlobalData::Version + "   " + (german ? GlobalData::EuropeanDate() : GlobalData::USDate()));
-    }
+    if (version != GlobalData::Version) WriteVersion();
+}
+
+void MainMenu::OnNotification(Engine::Notification what) {
+    if (what == Engine::Notification::LanguageChanged) WriteVersion();
+}
+
+void MainMenu::WriteVersion() {
+    version = GlobalData::Version;
+    const bool german = Services::Texts().CurrentLanguage() == "German";
+    PanelParts::SetText(versionText,
+                        GlobalData::Version + "   " + (german ? GlobalData::EuropeanDate() : GlobalData::USDate()));
 }
 
 void MainMenu::ToggleSound(bool save) {

@@ -45,13 +45,16 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    // The version line's date follows the language.
+    void OnNotification(Engine::Notification what) override;
 
 private:
     void Open(const Engine::Template& prefab);
+    // versionText: GlobalData::Version, three blanks and the date in the
+    // form of the current language; remembers the version.
+    void WriteVersion();
 
     Engine::Ref<Engine::Object> activePanel;
-    // The version line shown, and the language it was written in: the
-    // date's form follows the language.
+    // The version the version line shows.
     std::string version;
-    std::string versionLanguage;
 };

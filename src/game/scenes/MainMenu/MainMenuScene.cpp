@@ -3,11 +3,13 @@
 #include "game/AudioManager.h"
 #include "game/GameLayout.h"
 #include "game/LocalizedText.h"
+#include "game/SceneName.h"
 #include "game/panels/InfoTemplates.h"
 #include "game/panels/MenuTemplates.h"
 #include "game/panels/PanelParts.h"
 #include "game/panels/PanelTemplates.h"
 #include "game/scenes/MainMenu/MainMenu.h"
+#include "platform/engine/Bind.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneManager.h"
 
@@ -52,7 +54,7 @@ Engine::Text& BuildFootLine(Engine::Object& canvas, const char* name, bool left)
 
 }  // namespace
 
-void MainMenuScene::Register() { Engine::SceneManager::Register(Name, [] { Build(); }); }
+void MainMenuScene::Register() { Engine::SceneManager::Register(SceneName::MainMenu, [] { Build(); }); }
 
 void MainMenuScene::Build() {
     AudioManager::CreateObject();
@@ -78,10 +80,7 @@ void MainMenuScene::Build() {
     menu.versionText = BuildFootLine(canvas, "Version", false);
     Engine::Toggle& toggle = BuildSoundToggle(canvas);
     menu.soundToggle = toggle;
-    const Engine::Ref<MainMenu> self(menu);
-    toggle.ChangeActions().Add([self](bool) {
-        if (self) self->ToggleSound(true);
-    });
+    toggle.ChangeActions().Add(Engine::Bind(menu, &MainMenu::ToggleSound, true));
 
     struct Entry {
         const char* name;
@@ -103,9 +102,7 @@ void MainMenuScene::Build() {
         // they stand out from the background.
         if (!entry.primary) button.button->Owner().Get<Engine::Image>()->SetColor(Palette::ButtonFace);
         button.caption->Owner().Add<LocalizedText>().SetKey(entry.key);
-        button.button->ClickActions().Add([self, action = entry.action] {
-            if (MainMenu* m = self.Get()) (m->*action)();
-        });
+        button.button->ClickActions().Add(Engine::Bind(menu, entry.action));
         top += Panels::ButtonHeight + Panels::ButtonGap * 2;
     }
 }

@@ -7,8 +7,8 @@
 #include "core/data/PlayerData.h"
 #include "core/services/Services.h"
 #include "game/AppSettings.h"
+#include "game/SceneName.h"
 #include "game/panels/AdTemplates.h"
-#include "game/scenes/MainMenu/MainMenuScene.h"
 #include "platform/engine/SceneManager.h"
 
 void Initialize::PrepareRun() {
@@ -27,5 +27,5 @@ void Initialize::OnStart() {
     PrepareRun();
     // The advertising SDK starts without being waited for.
     AdTemplates::StartAdvertising();
-    Engine::SceneManager::Load(MainMenuScene::Name);
+    Engine::SceneManager::Load(SceneName::MainMenu);
 }

@@ -1,12 +1,13 @@
 #include "game/scenes/Startup/StartupScene.h"
 
 #include "game/GameLayout.h"
+#include "game/SceneName.h"
 #include "game/scenes/Startup/Initialize.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 
-void StartupScene::Register() { Engine::SceneManager::Register(Name, [] { Build(); }); }
+void StartupScene::Register() { Engine::SceneManager::Register(SceneName::Startup, [] { Build(); }); }
 
 void StartupScene::Build() {
     Engine::Object& cameraObject = Engine::Object::Create("Main Camera");

@@ -4,8 +4,6 @@
 // which loads the main menu as soon as it has run.
 class StartupScene {
 public:
-    static constexpr const char* Name = "Startup";
-
     static void Register();
     static void Build();
 };
