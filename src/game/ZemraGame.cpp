@@ -1,9 +1,9 @@
 // ZemraGame, the controller of the scene "Game".
 //
 // Sections:
-//   Start-up and the board     OnStart, the cells, cage borders, clues and
-//                              frame, RestoreGame, InitTexts, Localize,
-//                              ToggleSound, the clock
+//   Start-up and the board     OnStart (the board's objects from
+//                              BoardBuilder), RestoreGame, InitTexts,
+//                              Localize, ToggleSound, the clock
 //   Cell input and editing     the frame's back key, pointer and keyboard;
 //                              each input made a Move on the Board: PunchNumber,
 //                              Hide, notes, the pause panel, keeping an
@@ -26,6 +26,7 @@
 #include "core/services/Services.h"
 #include "game/AppSettings.h"
 #include "game/AudioManager.h"
+#include "game/BoardBuilder.h"
 #include "game/GameLayout.h"
 #include "game/LocalizedText.h"
 #include "game/panels/PausePanel.h"
@@ -74,13 +75,17 @@ void ZemraGame::OnStart() {
         return;
     }
 
-    CreateCells();
+    const BoardBuilder builder(*this);
+    fieldGrid = builder.CreateCells(cellSize);
     board = Board(size, generator->Problem().get(), PlayerData::CurrentGame,
                   [this](int n) { return DrawHintCell(n); });
     CreateKeyPad();
-    DrawCageBorders();
-    CreateClueTexts();
-    DrawFrame();
+    builder.DrawCageBorders(cellSize);
+    builder.CreateClueTexts(fieldGrid);
+    const BoardBuilder::Frame frame = builder.DrawFrame(cellSize);
+    _upperLine = frame.upper;
+    _leftLine = frame.left;
+    _rightLine = frame.right;
     if (GlobalData::RestoreGame) RestoreGame();
     // The layout, now and whenever the display size changes.
     StoreButtonPositions();
@@ -105,95 +110,6 @@ void ZemraGame::OnStart() {
 void ZemraGame::OnFrame() {
     HandleInput();
     AdvanceClock();
-}
-
-void ZemraGame::CreateCells() {
-    float w = 1, h = 1;
-    fieldGrid.clear();
-    fieldGrid.reserve(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
-    Engine::Object& board = *boardTransform.Get();
-    Engine::Object& texts = *worldCanvas.Get();
-    const float c = static_cast<float>(size) / 2 - 0.5f;
-    for (int x = 0; x < size; ++x) {
-        for (int y = 0; y < size; ++y) {
-            Engine::Object& background = fieldPrefab.Instantiate(&board, true);
-            if (x == 0 && y == 0) {
-                // The cell pitch: the template picture's extent in the world.
-                if (Engine::Picture* picture = background.Get<Engine::Picture>()) {
-                    Engine::Bounds bounds = picture->GetBounds();
-                    w = 2 * bounds.extents.x;
-                    h = 2 * bounds.extents.y;
-                }
-            }
-            background.SetName("Field [" + std::to_string(x) + "," + std::to_string(y) + "]");
-            background.SetLocalPosition({w * (static_cast<float>(x) - c), h * (c - static_cast<float>(y)), 1});
-            Engine::Object& numberText = numberTextPrefab.Instantiate(&texts, true);
-            numberText.SetWorldPosition(background.WorldPosition());
-            Engine::Object& noteText = noteTextPrefab.Instantiate(&texts, true);
-            noteText.SetWorldPosition(background.WorldPosition());
-            fieldGrid.emplace_back(background, numberText, noteText, size);
-        }
-    }
-    cellSize = {w, h};
-}
-
-Engine::Object& ZemraGame::MakeLine(const char* name, Engine::Vec3 scale, Engine::Vec3 position) {
-    Engine::Object& line = linePrefab.Instantiate(boardTransform.Get(), true);
-    line.SetName(name);
-    line.SetLocalScale(scale);
-    line.SetLocalPosition(position);
-    return line;
-}
-
-void ZemraGame::DrawCageBorders() {
-    const std::vector<int>& cageIDs = generator->CageIDs();
-    const float w = cellSize.x, h = cellSize.y;
-    const float L = -w * static_cast<float>(size) / 2;
-    const float T = h * static_cast<float>(size) / 2;
-    int P = 0;  // the downward scan
-    int Q = 0;  // the across scan
-    for (int i = 0; i < size; ++i) {
-        for (int j = 0; j < size; ++j) {
-            const std::string name = "Line [" + std::to_string(i) + "," + std::to_string(j) + "]";
-            const int down = cageIDs[static_cast<std::size_t>(j * size + i)];
-            if (down != P) {
-                // The top edge of the cell in row j, column i.
-                MakeLine(name.c_str(), {34, LineThickness, 1},
-                         {L + w * static_cast<float>(i) + w / 2, T - h * static_cast<float>(j), 0});
-                P = down;
-            }
-            const int across = cageIDs[static_cast<std::size_t>(i * size + j)];
-            if (across != Q) {
-                // The left edge of the cell in row i, column j.
-                MakeLine(name.c_str(), {LineThickness, 34, 1},
-                         {L + w * static_cast<float>(j), T - h * static_cast<float>(i) - h / 2, 0});
-                Q = across;
-            }
-        }
-    }
-}
-
-void ZemraGame::CreateClueTexts() {
-    Engine::Object& texts = *worldCanvas.Get();
-    for (const auto& cage : generator->Problem()->GetCages()) {
-        const std::vector<int>& cells = cage->GetCells();
-        if (cells.empty()) continue;
-        const int f = cells.front();
-        Engine::Object& clue = clueTextPrefab.Instantiate(&texts, true);
-        if (Engine::WorldText* text = clue.GetInChildren<Engine::WorldText>()) text->SetText(cage->GetClueText());
-        Engine::Object* cell = FieldAt(f % size, f / size).Transform();
-        if (cell) clue.SetWorldPosition(cell->WorldPosition() + Engine::Vec3{0, 0.4f, 0});
-    }
-}
-
-void ZemraGame::DrawFrame() {
-    const float n = static_cast<float>(size);
-    const float L = -cellSize.x * n / 2;
-    const float T = cellSize.y * n / 2;
-    _upperLine = MakeLine("UpperLine", {n * 32 + 2, LineThickness, 1}, {0, T, 0});
-    MakeLine("LowerLine", {n * 32, LineThickness, 1}, {0, -T, 0});
-    _leftLine = MakeLine("LeftLine", {LineThickness, n * 32, 1}, {L, 0, 0});
-    _rightLine = MakeLine("RightLine", {LineThickness, n * 32 + 2, 1}, {-L, 0, 0});
 }
 
 void ZemraGame::RestoreGame() {

@@ -164,12 +164,6 @@ protected:
 private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(x) * static_cast<std::size_t>(size) + y; }
 
-    void CreateCells();
-    void DrawCageBorders();
-    void CreateClueTexts();
-    void DrawFrame();
-    Engine::Object& MakeLine(const char* name, Engine::Vec3 scale, Engine::Vec3 position);
-
     void CreateKeyPad();
     void StoreButtonPositions();
     void HideKeyPad();
