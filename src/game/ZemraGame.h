@@ -190,8 +190,11 @@ private:
     std::unique_ptr<Zemra::ZemraGenerator> generator;
     // size x size, indexed [x, y] (column-major).
     std::vector<Field> fieldGrid;
-    // The game on the board; the fields show it.
+    // The game on the board, kept in step with PlayerData::CurrentGame; the
+    // fields show it. Without a puzzle it is an empty board whose clock
+    // still runs.
     Board board{0, nullptr, PlayerData::CurrentGame};
+    // The board's selection, read where the pads are placed.
     const Coordinate& selectedField = board.Selection();
     Engine::Ref<Engine::Object> notePadObject;
     Engine::Ref<NotePad> notePad;
