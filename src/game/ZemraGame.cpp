@@ -1,13 +1,15 @@
 // ZemraGame, the controller of the scene "Game".
 //
 // Sections:
-//   Start-up and the board     OnStart, the cells, cage borders, clues and
-//                              frame, RestoreGame, InitTexts, Localize,
-//                              ToggleSound, the clock
+//   Start-up and the board     OnStart (the board's objects from
+//                              BoardBuilder), RestoreGame, InitTexts,
+//                              Localize, ToggleSound, the clock
 //   Cell input and editing     the frame's back key, pointer and keyboard;
-//                              PunchNumber, Hide, notes, the pause panel,
-//                              keeping an unfinished game when the app ends
+//                              each input made a Move on the Board: PunchNumber,
+//                              Hide, notes, the pause panel, keeping an
+//                              unfinished game when the app ends
 //   Hints, error view and completion
+//   Redrawing a move           what a BoardChange says, in its order
 //   Layout and pads            the key pad, Resize, the note pad's wiring,
 //                              the pads' placement (the fitting and placing
 //                              through BoardFit)
@@ -25,6 +27,7 @@
 #include "core/services/Services.h"
 #include "game/AppSettings.h"
 #include "game/AudioManager.h"
+#include "game/BoardBuilder.h"
 #include "game/GameLayout.h"
 #include "game/LocalizedText.h"
 #include "game/panels/BoardFit.h"
@@ -43,17 +46,8 @@ void SetShownIfNeeded(Engine::Object* object, bool shown) {
     if (object && object->Shown() != shown) object->SetShown(shown);
 }
 
-// Reads a saved board entry that may be missing in a damaged record.
-int SavedNumber(const GameData& game, int x, int y) {
-    if (x < 0 || y < 0 || static_cast<std::size_t>(x) >= game.BoardInput.size()) return 0;
-    const auto& column = game.BoardInput[static_cast<std::size_t>(x)];
-    return static_cast<std::size_t>(y) < column.size() ? column[static_cast<std::size_t>(y)] : 0;
-}
-
-bool SavedNote(const GameData& game, std::size_t cell, std::size_t k) {
-    if (cell >= game.BoardNotes.size()) return false;
-    const auto& notes = game.BoardNotes[cell];
-    return k < notes.size() && notes[k];
+void PlaySound(const std::string& sound) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(sound);
 }
 
 }  // namespace
@@ -82,11 +76,17 @@ void ZemraGame::OnStart() {
         return;
     }
 
-    CreateCells();
+    const BoardBuilder builder(*this);
+    fieldGrid = builder.CreateCells(cellSize);
+    board = Board(size, generator->Problem().get(), PlayerData::CurrentGame,
+                  [this](int n) { return DrawHintCell(n); });
     CreateKeyPad();
-    DrawCageBorders();
-    CreateClueTexts();
-    DrawFrame();
+    builder.DrawCageBorders(cellSize);
+    builder.CreateClueTexts(fieldGrid);
+    const BoardBuilder::Frame frame = builder.DrawFrame(cellSize);
+    _upperLine = frame.upper;
+    _leftLine = frame.left;
+    _rightLine = frame.right;
     if (GlobalData::RestoreGame) RestoreGame();
     // The layout, now and whenever the display size changes.
     StoreButtonPositions();
@@ -94,7 +94,6 @@ void ZemraGame::OnStart() {
     GlobalData::Resize = [self = Engine::Ref<ZemraGame>(*this)] {
         if (self) self->Resize();
     };
-    selectedField = Coordinate(-1, -1);
     InitTexts();
     HideKeyPad();
     // The clock.
@@ -114,128 +113,18 @@ void ZemraGame::OnFrame() {
     AdvanceClock();
 }
 
-void ZemraGame::CreateCells() {
-    float w = 1, h = 1;
-    fieldGrid.clear();
-    fieldGrid.reserve(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
-    Engine::Object& board = *boardTransform.Get();
-    Engine::Object& texts = *worldCanvas.Get();
-    const float c = static_cast<float>(size) / 2 - 0.5f;
-    for (int x = 0; x < size; ++x) {
-        for (int y = 0; y < size; ++y) {
-            Engine::Object& background = fieldPrefab.Instantiate(&board, true);
-            if (x == 0 && y == 0) {
-                // The cell pitch: the template picture's extent in the world.
-                if (Engine::Picture* picture = background.Get<Engine::Picture>()) {
-                    Engine::Bounds bounds = picture->GetBounds();
-                    w = 2 * bounds.extents.x;
-                    h = 2 * bounds.extents.y;
-                }
-            }
-            background.SetName("Field [" + std::to_string(x) + "," + std::to_string(y) + "]");
-            background.SetLocalPosition({w * (static_cast<float>(x) - c), h * (c - static_cast<float>(y)), 1});
-            Engine::Object& numberText = numberTextPrefab.Instantiate(&texts, true);
-            numberText.SetWorldPosition(background.WorldPosition());
-            Engine::Object& noteText = noteTextPrefab.Instantiate(&texts, true);
-            noteText.SetWorldPosition(background.WorldPosition());
-            fieldGrid.emplace_back(background, numberText, noteText, size);
-        }
-    }
-    cellSize = {w, h};
-}
-
-Engine::Object& ZemraGame::MakeLine(const char* name, Engine::Vec3 scale, Engine::Vec3 position) {
-    Engine::Object& line = linePrefab.Instantiate(boardTransform.Get(), true);
-    line.SetName(name);
-    line.SetLocalScale(scale);
-    line.SetLocalPosition(position);
-    return line;
-}
-
-void ZemraGame::DrawCageBorders() {
-    const std::vector<int>& cageIDs = generator->CageIDs();
-    const float w = cellSize.x, h = cellSize.y;
-    const float L = -w * static_cast<float>(size) / 2;
-    const float T = h * static_cast<float>(size) / 2;
-    int P = 0;  // the downward scan
-    int Q = 0;  // the across scan
-    for (int i = 0; i < size; ++i) {
-        for (int j = 0; j < size; ++j) {
-            const std::string name = "Line [" + std::to_string(i) + "," + std::to_string(j) + "]";
-            const int down = cageIDs[static_cast<std::size_t>(j * size + i)];
-            if (down != P) {
-                // The top edge of the cell in row j, column i.
-                MakeLine(name.c_str(), {34, LineThickness, 1},
-                         {L + w * static_cast<float>(i) + w / 2, T - h * static_cast<float>(j), 0});
-                P = down;
-            }
-            const int across = cageIDs[static_cast<std::size_t>(i * size + j)];
-            if (across != Q) {
-                // The left edge of the cell in row i, column j.
-                MakeLine(name.c_str(), {LineThickness, 34, 1},
-                         {L + w * static_cast<float>(j), T - h * static_cast<float>(i) - h / 2, 0});
-                Q = across;
-            }
-        }
-    }
-}
-
-void ZemraGame::CreateClueTexts() {
-    Engine::Object& texts = *worldCanvas.Get();
-    for (const auto& cage : generator->Problem()->GetCages()) {
-        const std::vector<int>& cells = cage->GetCells();
-        if (cells.empty()) continue;
-        const int f = cells.front();
-        Engine::Object& clue = clueTextPrefab.Instantiate(&texts, true);
-        if (Engine::WorldText* text = clue.GetInChildren<Engine::WorldText>()) text->SetText(cage->GetClueText());
-        Engine::Object* cell = FieldAt(f % size, f / size).Transform();
-        if (cell) clue.SetWorldPosition(cell->WorldPosition() + Engine::Vec3{0, 0.4f, 0});
-    }
-}
-
-void ZemraGame::DrawFrame() {
-    const float n = static_cast<float>(size);
-    const float L = -cellSize.x * n / 2;
-    const float T = cellSize.y * n / 2;
-    _upperLine = MakeLine("UpperLine", {n * 32 + 2, LineThickness, 1}, {0, T, 0});
-    MakeLine("LowerLine", {n * 32, LineThickness, 1}, {0, -T, 0});
-    _leftLine = MakeLine("LeftLine", {LineThickness, n * 32, 1}, {L, 0, 0});
-    _rightLine = MakeLine("RightLine", {LineThickness, n * 32 + 2, 1}, {-L, 0, 0});
-}
-
 void ZemraGame::RestoreGame() {
-    GameData& game = PlayerData::CurrentGame;
+    board.Restore();
     for (int x = 0; x < size; ++x) {
-        for (int y = 0; y < size; ++y) FieldAt(x, y).SetValue(SavedNumber(game, x, y));
+        for (int y = 0; y < size; ++y) FieldAt(x, y).SetValue(board.Number(x, y));
     }
     for (int x = 0; x < size; ++x) {
         for (int y = 0; y < size; ++y) {
             Field& field = FieldAt(x, y);
-            const std::size_t cell = Index(x, y);
-            bool any = false;
-            for (std::size_t k = 0; k < field.Notes().size(); ++k) {
-                const bool noted = SavedNote(game, cell, k);
-                field.Notes()[k] = noted;
-                any = any || noted;
-            }
-            field.UpdateNoteText(!any);
+            field.Notes() = board.Notes(x, y);
+            field.UpdateNoteText(std::none_of(field.Notes().begin(), field.Notes().end(), [](bool noted) { return noted; }));
         }
     }
-    // The record from now on holds exactly what the board shows, in the
-    // board's shape: entries, the completion test and the next save index
-    // it by cell, so a damaged or short record must not outlive the restore.
-    const auto n = static_cast<std::size_t>(size);
-    std::vector<std::vector<int>> input(n, std::vector<int>(n, 0));
-    std::vector<std::vector<bool>> notes(n * n);
-    for (int x = 0; x < size; ++x) {
-        for (int y = 0; y < size; ++y) {
-            const Field& field = FieldAt(x, y);
-            input[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = field.Value();
-            notes[Index(x, y)] = field.Notes();
-        }
-    }
-    game.BoardInput = std::move(input);
-    game.BoardNotes = std::move(notes);
     GameData::DeleteSaveGame();
     GlobalData::RestoreGame = false;
 }
@@ -275,10 +164,8 @@ void ZemraGame::ToggleSound() {
 
 void ZemraGame::AdvanceClock() {
     if (!GlobalData::TimeIsRunning()) return;
-    // The frame's length rounded to whole milliseconds, halves up.
-    const auto milliseconds = static_cast<std::int64_t>(std::floor(Engine::Time::DeltaSeconds() * 1000.0 + 0.5));
-    PlayerData::CurrentGame.TimeSinceStart = PlayerData::CurrentGame.TimeSinceStart + Duration::FromMilliseconds(milliseconds);
-    if (InfoPanel* panel = hud.infoPanel.Get()) panel->SetTime(PlayerData::CurrentGame.TimeSinceStart);
+    const Duration time = board.AdvanceClock(Engine::Time::DeltaSeconds());
+    if (InfoPanel* panel = hud.infoPanel.Get()) panel->SetTime(time);
 }
 
 // ---- Cell input and editing --------------------------------------------------
@@ -286,7 +173,7 @@ void ZemraGame::AdvanceClock() {
 void ZemraGame::HandleInput() {
     // The back key closes the pads, or else pauses; after completion it
     // belongs to the winning panel.
-    if (Engine::Input::KeyPressed(Engine::Key::Escape) && !finished) {
+    if (Engine::Input::KeyPressed(Engine::Key::Escape) && !board.Finished()) {
         if (KeyPadShown()) {
             Hide();
         } else if (!activePanel) {
@@ -309,32 +196,13 @@ void ZemraGame::SelectWithPointer() {
     const Engine::Vec3 p = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
     for (int x = 0; x < size; ++x) {
         for (int y = 0; y < size; ++y) {
-            Field& field = FieldAt(x, y);
-            const Engine::Object* cell = field.Transform();
+            const Engine::Object* cell = FieldAt(x, y).Transform();
             if (!cell) continue;
             const Engine::Vec3 centre = cell->WorldPosition();
             const Engine::Vec3 scale = cell->LocalScale();
-            if (!(std::fabs(p.x - centre.x) < scale.x / 2 && std::fabs(p.y - centre.y) < scale.y / 2)) continue;
-            if (selectedField == Coordinate(x, y)) {
-                SetShownIfNeeded(notePadObject.Get(), false);
-                SetShownIfNeeded(keyPadObject.Get(), false);
-                Unselect();
-                continue;
-            }
-            Unselect();
-            selectedField = Coordinate(x, y);
-            // The pad pops up over everything else on the canvas (the note
-            // pad and the buttons it may reach over); panels opened later
-            // still cover it.
-            if (Engine::Object* pad = keyPadObject.Get()) pad->SetAsLastSibling();
-            SetShownIfNeeded(keyPadObject.Get(), true);
-            SetNotePadButtons(field);
-            SetShownIfNeeded(notePadObject.Get(), true);
-            if (Engine::Picture* sprite = field.Sprite()) sprite->SetColor(fieldSelectionColor);
-            field.SetIsSelected(true);
-            if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(AudioManager::Selection);
-            SetKeyPadPosition();
-            SetNotePadPosition();
+            // A tap on the selected cell ends the selection.
+            if (std::fabs(p.x - centre.x) < scale.x / 2 && std::fabs(p.y - centre.y) < scale.y / 2)
+                Play(Move::Select(Coordinate(x, y)));
         }
     }
 }
@@ -374,83 +242,25 @@ void ZemraGame::FlipNoteToggle(int index) {
         toggle->SetIsOn(!toggle->IsOn());
 }
 
-void ZemraGame::PunchNumber(int number) {
-    const int x = selectedField.x, y = selectedField.y;
-    if (x >= 0 && x < size && y >= 0 && y < size && HasBoard()) {
-        Field& field = FieldAt(x, y);
-        field.SetValue(number);
-        auto& input = PlayerData::CurrentGame.BoardInput;
-        if (static_cast<std::size_t>(x) < input.size() && static_cast<std::size_t>(y) < input[static_cast<std::size_t>(x)].size())
-            input[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = number;
-        field.SetIsSelected(false);
-        if (Engine::Picture* sprite = field.Sprite()) sprite->SetColor(fieldUnselectedColor);
-        selectedField = Coordinate(-1, -1);
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(AudioManager::Key);
-    }
-    UnMarkFields();
-    // A finished game is not finished again (a second winning panel).
-    if (!finished && CheckIfPlausible()) {
-        finished = true;
-        GlobalData::SetGameIsRunning(false);
-        Hide();
-        Engine::Object* canvas = screenCanvas.Get();
-        // The panel's own layout routine is installed when it starts, after
-        // the board's is cleared here.
-        GlobalData::Resize = nullptr;
-        if (winningGamePanel && canvas) winningGamePanel.Instantiate(canvas, true);
-    }
-    SetShownIfNeeded(notePadObject.Get(), false);
-    SetShownIfNeeded(keyPadObject.Get(), false);
-}
+void ZemraGame::PunchNumber(int number) { Play(Move::Enter(number)); }
 
-void ZemraGame::Hide() {
-    SetShownIfNeeded(notePadObject.Get(), false);
-    SetShownIfNeeded(keyPadObject.Get(), false);
-    Unselect();
-    UnMarkFields();
-}
+void ZemraGame::Hide() { Play(Move::Close()); }
 
 void ZemraGame::SelectNotePadField(int index) { SetFieldNote(selectedField.x, selectedField.y, false, index); }
 
 void ZemraGame::SetFieldNote(int fieldX, int fieldY, bool, int noteIndex) {
-    if (fieldX < 0 || fieldX >= size || fieldY < 0 || fieldY >= size || !HasBoard()) return;
-    Field& field = FieldAt(fieldX, fieldY);
-    // A toggle at or above the board's size only refreshes the note text.
-    if (noteIndex >= 0 && static_cast<std::size_t>(noteIndex) < field.Notes().size()) {
-        const auto k = static_cast<std::size_t>(noteIndex);
-        const Engine::Toggle* toggle =
-            notePad && k < notePad->toggleButtons.size() ? notePad->toggleButtons[k].Get() : nullptr;
-        const bool on = toggle && toggle->IsOn();
-        field.Notes()[k] = on;
-        const int x = selectedField.x, y = selectedField.y;
-        auto& notes = PlayerData::CurrentGame.BoardNotes;
-        if (x >= 0 && x < size && y >= 0 && y < size) {
-            const std::size_t cell = Index(x, y);
-            if (cell < notes.size() && k < notes[cell].size()) notes[cell][k] = on;
-        }
-    }
-    field.UpdateNoteText(false);
+    if (!HasBoard()) return;
+    const auto k = static_cast<std::size_t>(noteIndex);
+    const Engine::Toggle* toggle =
+        notePad && noteIndex >= 0 && k < notePad->toggleButtons.size() ? notePad->toggleButtons[k].Get() : nullptr;
+    Play(Move::Note(Coordinate(fieldX, fieldY), noteIndex, toggle && toggle->IsOn()));
 }
 
-void ZemraGame::SetAllNotesForCurrentField() { SetAllNotes(true); }
+void ZemraGame::SetAllNotesForCurrentField() { Play(Move::SetAllNotes()); }
 
 // Erasing ends with an empty note text, which also drops the placeholder
 // dots a cell keeps while any of its notes was touched.
-void ZemraGame::EraseAllNotesForCurrentField() { SetAllNotes(false); }
-
-void ZemraGame::SetAllNotes(bool on) {
-    const int x = selectedField.x, y = selectedField.y;
-    if (x < 0 || x >= size || y < 0 || y >= size || !HasBoard()) return;
-    Field& field = FieldAt(x, y);
-    std::fill(field.Notes().begin(), field.Notes().end(), on);
-    auto& notes = PlayerData::CurrentGame.BoardNotes;
-    if (Index(x, y) < notes.size()) std::fill(notes[Index(x, y)].begin(), notes[Index(x, y)].end(), on);
-    if (notePad) {
-        for (const auto& toggle : notePad->toggleButtons)
-            if (toggle) toggle->SetIsOn(on);
-    }
-    field.UpdateNoteText(!on);
-}
+void ZemraGame::EraseAllNotesForCurrentField() { Play(Move::EraseAllNotes()); }
 
 void ZemraGame::SetNotePadButtons(Field& field) {
     if (!notePad) return;
@@ -461,16 +271,7 @@ void ZemraGame::SetNotePadButtons(Field& field) {
     }
 }
 
-void ZemraGame::Unselect() {
-    if (notePad) notePad->ResetPad();
-    const int x = selectedField.x, y = selectedField.y;
-    if (x >= 0 && x < size && y >= 0 && y < size && HasBoard()) {
-        Field& field = FieldAt(x, y);
-        if (Engine::Picture* sprite = field.Sprite()) sprite->SetColor(fieldUnselectedColor);
-        field.SetIsSelected(false);
-    }
-    selectedField = Coordinate(-1, -1);
-}
+void ZemraGame::Unselect() { Play(Move::Unselect()); }
 
 void ZemraGame::ShowPausePanel() {
     Engine::Object* canvas = screenCanvas.Get();
@@ -496,31 +297,21 @@ void ZemraGame::OnApplicationPause(bool paused) {
 }
 
 bool ZemraGame::StoreUnfinishedGame() {
-    if (finished || !HasBoard()) return false;
+    if (board.Finished() || !HasBoard()) return false;
     return PlayerData::CurrentGame.Save();
 }
 
 // ---- Hints, error view and completion -------------------------------------------
 
-int ZemraGame::CountFreeFields() const {
-    return static_cast<int>(std::count_if(fieldGrid.begin(), fieldGrid.end(), [](const Field& f) { return f.Value() < 1; }));
-}
+int ZemraGame::CountFreeFields() const { return board.FreeCells(); }
 
 void ZemraGame::ShowHint() {
-    if (!HasBoard() || CountFreeFields() == 0) return;
-    GameData& game = PlayerData::CurrentGame;
-    if (PlayerData::HintsLimited) {
-        if (game.HintsLeft <= 0) return;
-        --game.HintsLeft;
-        if (Engine::Text* text = hud.hintButtonNumberText.Get()) text->SetText(std::to_string(game.HintsLeft));
-    }
-    ++game.HintsUsed;
-    while (!ApplyHint() && CountFreeFields() > 0) {
-    }
+    if (HasBoard()) Play(Move::Hint());
 }
 
-bool ZemraGame::ApplyHint() {
-    if (!HasBoard() || !generator || !generator->Problem()) return false;
+bool ZemraGame::ApplyHint() { return HasBoard() && Play(Move::HintAttempt()).Entered().has_value(); }
+
+BoardCell ZemraGame::DrawHintCell(int n) {
     // Seeded from the local clock; an attempt within the same tick draws on,
     // since seeding again would repeat the same cell for ever.
     const auto seedValue = static_cast<std::uint32_t>(Services::Time().NowTicks());
@@ -528,96 +319,119 @@ bool ZemraGame::ApplyHint() {
         Engine::Random::InitState(static_cast<int>(seedValue));
         lastHintSeed = seedValue;
     }
-    const int x = Engine::Random::Range(0, size);
-    const int y = Engine::Random::Range(0, size);
-    if (FieldAt(x, y).Value() > 0) return false;
-    const Zemra::RowList& solution = generator->Problem()->TheSolution();
-    // The cell selected before lets go of its selection.
-    Unselect();
-    selectedField = Coordinate(x, y);
-    PunchNumber(solution[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
-    UnMarkFields();
-    return true;
+    const int x = Engine::Random::Range(0, n);
+    const int y = Engine::Random::Range(0, n);
+    return {x, y};
 }
 
 void ZemraGame::ErrorMode() {
-    if (!HasBoard() || CountFreeFields() == size * size || errorsMarked) return;
-    GameData& game = PlayerData::CurrentGame;
-    if (PlayerData::ErrorViewsLimited) {
-        if (game.ErrorViewsLeft <= 0) return;
-        --game.ErrorViewsLeft;
-        if (Engine::Text* text = hud.errorButtonNumberText.Get()) text->SetText(std::to_string(game.ErrorViewsLeft));
-    }
-    ++game.ErrorViewsUsed;
-    MarkErrors();
+    if (HasBoard()) Play(Move::Check());
 }
 
 void ZemraGame::MarkErrors() {
-    if (!HasBoard() || !generator || !generator->Problem()) return;
-    const Zemra::RowList& solution = generator->Problem()->TheSolution();
+    if (HasBoard()) Play(Move::ShowMarks());
+}
+
+void ZemraGame::UnMarkFields() { Play(Move::ClearMarks()); }
+
+bool ZemraGame::CheckIfPlausible() { return HasBoard() && board.IsComplete(); }
+
+bool ZemraGame::CheckRowsAndColumns() { return board.SumsHold(); }
+
+// ---- Redrawing a move -----------------------------------------------------------
+
+BoardChange ZemraGame::Play(const Move& move) {
+    board.SetLimits(PlayerData::HintsLimited, PlayerData::ErrorViewsLimited);
+    const BoardChange change = board.Apply(move);
+    if (change.HintCounterChanged()) SetCounterText(hud.hintButtonNumberText.Get(), board.HintsLeft());
+    if (change.ErrorViewCounterChanged()) SetCounterText(hud.errorButtonNumberText.Get(), board.ErrorViewsLeft());
+    if (change.PadsClosed()) ClosePads();
+    if (change.Unselected()) ShowUnselected(change.Deselected());
+    if (change.Entered()) ShowEntry(*change.Entered());
+    if (change.MarksCleared()) {
+        for (const Field& field : fieldGrid) SetColor(field, fieldUnselectedColor);
+    }
+    if (change.Completed()) ShowCompletion();
+    if (change.EntryTried()) ClosePads();
+    if (change.MarksShown()) ShowMarks();
+    if (change.Noted()) ShowNotes(*change.Noted(), change.AllNotes());
+    if (change.Selected()) ShowSelected(*change.Selected());
+    return change;
+}
+
+void ZemraGame::SetCounterText(Engine::Text* text, int left) {
+    if (text) text->SetText(std::to_string(left));
+}
+
+void ZemraGame::SetColor(const Field& field, Engine::Color color) {
+    if (Engine::Picture* sprite = field.Sprite()) sprite->SetColor(color);
+}
+
+void ZemraGame::ClosePads() {
+    SetShownIfNeeded(notePadObject.Get(), false);
+    SetShownIfNeeded(keyPadObject.Get(), false);
+}
+
+void ZemraGame::ShowUnselected(std::optional<Coordinate> cell) {
+    if (notePad) notePad->ResetPad();
+    if (!cell) return;
+    Field& field = FieldAt(cell->x, cell->y);
+    SetColor(field, fieldUnselectedColor);
+    field.SetIsSelected(false);
+}
+
+void ZemraGame::ShowEntry(Coordinate cell) {
+    Field& field = FieldAt(cell.x, cell.y);
+    field.SetValue(board.Number(cell.x, cell.y));
+    field.SetIsSelected(false);
+    SetColor(field, fieldUnselectedColor);
+    PlaySound(AudioManager::Key);
+}
+
+void ZemraGame::ShowCompletion() {
+    GlobalData::SetGameIsRunning(false);
+    Hide();
+    Engine::Object* canvas = screenCanvas.Get();
+    // The panel's own layout routine is installed when it starts, after
+    // the board's is cleared here.
+    GlobalData::Resize = nullptr;
+    if (winningGamePanel && canvas) winningGamePanel.Instantiate(canvas, true);
+}
+
+void ZemraGame::ShowMarks() {
     for (int x = 0; x < size; ++x) {
         for (int y = 0; y < size; ++y) {
-            const Field& field = FieldAt(x, y);
-            if (field.Value() <= 0) continue;
-            const bool right = field.Value() == solution[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-            if (Engine::Picture* sprite = field.Sprite()) sprite->SetColor(right ? validColor : errorColor);
+            const Board::Mark mark = board.MarkAt(x, y);
+            if (mark != Board::Mark::None) SetColor(FieldAt(x, y), mark == Board::Mark::Right ? validColor : errorColor);
         }
     }
-    errorsMarked = true;
 }
 
-void ZemraGame::UnMarkFields() {
-    for (const Field& field : fieldGrid) {
-        if (Engine::Picture* sprite = field.Sprite()) sprite->SetColor(fieldUnselectedColor);
+void ZemraGame::ShowNotes(Coordinate cell, std::optional<bool> all) {
+    Field& field = FieldAt(cell.x, cell.y);
+    field.Notes() = board.Notes(cell.x, cell.y);
+    // Setting every note sets every toggle too, each running its change
+    // action; the cell's note text is empty once every note is off.
+    if (all && notePad) {
+        for (const auto& toggle : notePad->toggleButtons)
+            if (toggle) toggle->SetIsOn(*all);
     }
-    errorsMarked = false;
+    field.UpdateNoteText(all && !*all);
 }
 
-bool ZemraGame::CheckIfPlausible() {
-    if (!HasBoard() || !generator || !generator->Problem() || CountFreeFields() > 0) return false;
-    Zemra::CandidateMap map(size * size);
-    for (int x = 0; x < size; ++x) {
-        for (int y = 0; y < size; ++y) map[y * size + x].Add(FieldAt(x, y).Value());
-    }
-    // The sums alone pass rows such as 1 4 4 1; the Latin rule completes it.
-    return generator->Problem()->AllCagesSatisfied(map) && CheckRowsAndColumns() && IsLatinSquare();
-}
-
-bool ZemraGame::CheckRowsAndColumns() {
-    const auto& input = PlayerData::CurrentGame.BoardInput;
-    const auto n = static_cast<std::size_t>(size);
-    const int target = size * (size + 1) / 2;
-    // A missing entry of a damaged record counts as empty.
-    const auto at = [&](std::size_t x, std::size_t y) {
-        return x < input.size() && y < input[x].size() ? input[x][y] : 0;
-    };
-    for (std::size_t x = 0; x < n; ++x) {
-        int sum = 0;
-        for (std::size_t y = 0; y < n; ++y) sum += at(x, y);
-        if (sum != target) return false;
-    }
-    for (std::size_t y = 0; y < n; ++y) {
-        int sum = 0;
-        for (std::size_t x = 0; x < n; ++x) sum += at(x, y);
-        if (sum != target) return false;
-    }
-    return true;
-}
-
-bool ZemraGame::IsLatinSquare() const {
-    for (int line = 0; line < size; ++line) {
-        unsigned inRow = 0, inColumn = 0;
-        for (int k = 0; k < size; ++k) {
-            const int across = FieldAt(k, line).Value();
-            const int down = FieldAt(line, k).Value();
-            if (across < 1 || across > size || down < 1 || down > size) return false;
-            const unsigned rowBit = 1u << across, columnBit = 1u << down;
-            if ((inRow & rowBit) || (inColumn & columnBit)) return false;
-            inRow |= rowBit;
-            inColumn |= columnBit;
-        }
-    }
-    return true;
+void ZemraGame::ShowSelected(Coordinate cell) {
+    Field& field = FieldAt(cell.x, cell.y);
+    // The pad pops up over everything else on the canvas (the note pad and
+    // the buttons it may reach over); panels opened later still cover it.
+    if (Engine::Object* pad = keyPadObject.Get()) pad->SetAsLastSibling();
+    SetShownIfNeeded(keyPadObject.Get(), true);
+    SetNotePadButtons(field);
+    SetShownIfNeeded(notePadObject.Get(), true);
+    SetColor(field, fieldSelectionColor);
+    field.SetIsSelected(true);
+    PlaySound(AudioManager::Selection);
+    SetKeyPadPosition();
+    SetNotePadPosition();
 }
 
 // ---- Layout and pads ----------------------------------------------------------------

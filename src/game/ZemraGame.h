@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/board/Board.h"
 #include "core/puzzle/ZemraGenerator.h"
 #include "game/Field.h"
 #include "game/InfoPanel.h"
@@ -35,12 +36,7 @@ class ZemraGame : public Engine::Component {
 public:
     // A cell address: x the column from the left, y the row from the top;
     // (-1, -1) for none.
-    struct Coordinate {
-        int x;
-        int y;
-        constexpr Coordinate(int x, int y) : x(x), y(y) {}
-        constexpr bool operator==(const Coordinate&) const = default;
-    };
+    using Coordinate = BoardCell;
 
     // ---- Set by the scene description -------------------------------------
     float LineThickness = 2;
@@ -150,7 +146,7 @@ public:
     const Field& FieldAt(int x, int y) const { return fieldGrid[Index(x, y)]; }
     bool HasBoard() const { return !fieldGrid.empty(); }
     Coordinate SelectedField() const { return selectedField; }
-    bool ErrorsMarked() const { return errorsMarked; }
+    bool ErrorsMarked() const { return board.ErrorsMarked(); }
     Engine::Object* UpperLine() const { return _upperLine.Get(); }
     Engine::Object* LeftLine() const { return _leftLine.Get(); }
     Engine::Object* RightLine() const { return _rightLine.Get(); }
@@ -167,12 +163,6 @@ protected:
 
 private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(x) * static_cast<std::size_t>(size) + y; }
-
-    void CreateCells();
-    void DrawCageBorders();
-    void CreateClueTexts();
-    void DrawFrame();
-    Engine::Object& MakeLine(const char* name, Engine::Vec3 scale, Engine::Vec3 position);
 
     void CreateKeyPad();
     void StoreButtonPositions();
@@ -191,7 +181,12 @@ private:
     std::unique_ptr<Zemra::ZemraGenerator> generator;
     // size x size, indexed [x, y] (column-major).
     std::vector<Field> fieldGrid;
-    Coordinate selectedField{-1, -1};
+    // The game on the board, kept in step with PlayerData::CurrentGame; the
+    // fields show it. Without a puzzle it is an empty board whose clock
+    // still runs.
+    Board board{0, nullptr, PlayerData::CurrentGame};
+    // The board's selection, read where the pads are placed.
+    const Coordinate& selectedField = board.Selection();
     Engine::Ref<Engine::Object> notePadObject;
     Engine::Ref<NotePad> notePad;
     Engine::Ref<Engine::Object> keyPadObject;
@@ -201,7 +196,6 @@ private:
     Engine::Ref<Engine::Object> _upperLine;
     Engine::Ref<Engine::Object> _leftLine;
     Engine::Ref<Engine::Object> _rightLine;
-    bool errorsMarked = false;
 
     // ---- Cell input and editing (private) -----------------------------------
     bool KeyPadShown() const;
@@ -209,22 +203,31 @@ private:
     void HandleKeyboard();
     // Flips note toggle index with its change action.
     void FlipNoteToggle(int index);
-    // Every note of the selected cell and every note toggle on or off.
-    void SetAllNotes(bool on);
     // Stores CurrentGame as ending with save does, unless it is finished;
     // true when it was stored.
     bool StoreUnfinishedGame();
-    // Set at completion: a finished game is never stored.
-    bool finished = false;
     // The game stored when the app went to the background, deleted again
     // when it comes back (the running game is the live copy).
     bool storedInBackground = false;
 
     // ---- Hints (private) --------------------------------------------------------
-    // Every row and column holds each number 1..size once.
-    bool IsLatinSquare() const;
+    // The cell a hint attempt tries, drawn from Engine::Random.
+    BoardCell DrawHintCell(int n);
     // The seed of the last hint attempt: an attempt with the same clock
     // tick draws on instead of repeating the same cell.
     std::optional<std::uint32_t> lastHintSeed;
     Engine::Vec2 cellSize{1, 1};
+
+    // ---- Redrawing a move (private) ------------------------------------------------
+    // Applies move on the board and redraws what it changed.
+    BoardChange Play(const Move& move);
+    static void SetCounterText(Engine::Text* text, int left);
+    static void SetColor(const Field& field, Engine::Color color);
+    void ClosePads();
+    void ShowUnselected(std::optional<Coordinate> cell);
+    void ShowEntry(Coordinate cell);
+    void ShowCompletion();
+    void ShowMarks();
+    void ShowNotes(Coordinate cell, std::optional<bool> all);
+    void ShowSelected(Coordinate cell);
 };

@@ -1,0 +1,382 @@
+// The board model on its own: entries, notes, selection, hints, the error
+// view, completion, restoring a record and the clock, each as a table of
+// moves and the board they leave.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/board/Board.h"
+#include "core/puzzle/ZemraGenerator.h"
+
+namespace {
+
+using Rows = std::vector<std::vector<int>>;  // [row][column], 0 = empty
+
+// The 4x4 puzzle of seed 1; its second and third rows swapped to 4 1 4 1
+// and 2 3 2 3 still meet every cage and every sum, but not the Latin rule.
+constexpr int N = 4;
+constexpr int Seed = 1;
+const Rows LatinBroken = {{1, 4, 3, 2}, {4, 1, 4, 1}, {2, 3, 2, 3}, {3, 2, 1, 4}};
+
+class BoardTest : public ::testing::Test {
+protected:
+    Zemra::ZemraGenerator generator{N, Seed};
+    GameData record{N, Seed, 1, 3};
+    // The cells the hint attempts draw, in order.
+    std::deque<BoardCell> draws;
+    Board board = Make();
+
+    Board Make() {
+        return Board(N, generator.Problem().get(), record, [this](int size) {
+            EXPECT_EQ(size, N);
+            if (draws.empty()) {
+                ADD_FAILURE() << "a hint drew more cells than given";
+                return FirstFree();
+            }
+            const BoardCell cell = draws.front();
+            draws.pop_front();
+            return cell;
+        });
+    }
+    BoardCell FirstFree() const {
+        for (int x = 0; x < N; ++x)
+            for (int y = 0; y < N; ++y)
+                if (board.Number(x, y) == 0) return {x, y};
+        return {0, 0};
+    }
+    int Solution(int x, int y) const { return generator.Problem()->TheSolution()[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]; }
+    BoardChange Put(int x, int y, int number) {
+        board.Apply(Move::Select({x, y}));
+        return board.Apply(Move::Enter(number));
+    }
+    // Enters rows cell by cell (an empty entry stays empty); the change of
+    // the last entry.
+    BoardChange Fill(const Rows& rows) {
+        BoardChange last;
+        for (int y = 0; y < N; ++y)
+            for (int x = 0; x < N; ++x) last = Put(x, y, rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
+        return last;
+    }
+    Rows SolutionRows() const { return generator.Problem()->TheSolution(); }
+    // Every cell equals rows, in the board and in the record.
+    void ExpectBoard(const Rows& rows, const std::string& what) const {
+        for (int x = 0; x < N; ++x) {
+            for (int y = 0; y < N; ++y) {
+                const int want = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+                EXPECT_EQ(board.Number(x, y), want) << what << " at " << x << "," << y;
+                EXPECT_EQ(record.BoardInput[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)], want)
+                    << what << " (record) at " << x << "," << y;
+            }
+        }
+    }
+    static Rows Empty() { return Rows(N, std::vector<int>(N, 0)); }
+};
+
+// ---- Entries -------------------------------------------------------------------
+
+TEST_F(BoardTest, AnEntryGoesIntoTheSelectedCellAndEndsTheSelection) {
+    struct Case {
+        const char* what;
+        bool select;
+        int number;
+        int stored;
+    };
+    const Case cases[] = {
+        {"a number", true, 3, 3},     {"an erase", true, 0, 0},        {"above nine", true, 10, 0},
+        {"below zero", true, -1, 0},  {"no selection", false, 3, 0},
+    };
+    for (const Case& c : cases) {
+        record = GameData(N, Seed, 1, 3);
+        board = Make();
+        if (c.select) board.Apply(Move::Select({1, 2}));
+        board.Apply(Move::Check());  // nothing to check on an empty board
+        const BoardChange change = board.Apply(c.number == 0 ? Move::Erase() : Move::Enter(c.number));
+        Rows rows = Empty();
+        rows[2][1] = c.stored;
+        ExpectBoard(rows, c.what);
+        EXPECT_TRUE(change.EntryTried()) << c.what;
+        EXPECT_EQ(change.Entered(), c.select ? std::optional<BoardCell>(BoardCell(1, 2)) : std::nullopt) << c.what;
+        EXPECT_TRUE(change.MarksCleared()) << c.what;
+        EXPECT_FALSE(change.Unselected()) << c.what;
+        EXPECT_EQ(board.Selection(), BoardCell::None()) << c.what;
+        EXPECT_EQ(board.FreeCells(), N * N - (c.stored > 0)) << c.what;
+    }
+}
+
+// ---- Notes ---------------------------------------------------------------------
+
+TEST_F(BoardTest, NotesFollowTheirMoves) {
+    struct Case {
+        const char* what;
+        std::vector<Move> moves;
+        std::vector<bool> notes;  // of cell (1, 2) afterwards
+        std::optional<BoardCell> noted;  // by the last move
+        std::optional<bool> all;
+    };
+    const BoardCell cell{1, 2};
+    const std::vector<bool> none(N, false), every(N, true);
+    const Case cases[] = {
+        {"one on", {Move::Note(cell, 2, true)}, {false, false, true, false}, cell, std::nullopt},
+        {"on, then off", {Move::Note(cell, 2, true), Move::Note(cell, 2, false)}, none, cell, std::nullopt},
+        {"an index above the numbers", {Move::Note(cell, 6, true)}, none, cell, std::nullopt},
+        {"a negative index", {Move::Note(cell, -1, true)}, none, cell, std::nullopt},
+        {"a cell off the board", {Move::Note({4, 0}, 0, true)}, none, std::nullopt, std::nullopt},
+        {"set all", {Move::Select(cell), Move::SetAllNotes()}, every, cell, true},
+        {"set all, erase all", {Move::Select(cell), Move::SetAllNotes(), Move::EraseAllNotes()}, none, cell, false},
+        {"set all without a selection", {Move::SetAllNotes()}, none, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        record = GameData(N, Seed, 1, 3);
+        board = Make();
+        BoardChange change;
+        for (const Move& move : c.moves) change = board.Apply(move);
+        EXPECT_EQ(board.Notes(1, 2), c.notes) << c.what;
+        EXPECT_EQ(record.BoardNotes[1 * N + 2], c.notes) << c.what;
+        EXPECT_EQ(board.Notes(2, 1), none) << c.what;
+        EXPECT_EQ(change.Noted(), c.noted) << c.what;
+        EXPECT_EQ(change.AllNotes(), c.all) << c.what;
+    }
+}
+
+// ---- Selection -----------------------------------------------------------------
+
+TEST_F(BoardTest, SelectionRules) {
+    struct Case {
+        const char* what;
+        std::vector<Move> moves;
+        BoardCell selection;
+        // Of the last move:
+        bool unselected;
+        std::optional<BoardCell> deselected;
+        std::optional<BoardCell> selected;
+        bool padsClosed;
+    };
+    const Case cases[] = {
+        {"a cell", {Move::Select({1, 1})}, {1, 1}, true, std::nullopt, BoardCell(1, 1), false},
+        {"another cell", {Move::Select({1, 1}), Move::Select({2, 3})}, {2, 3}, true, BoardCell(1, 1), BoardCell(2, 3), false},
+        {"the same cell again", {Move::Select({1, 1}), Move::Select({1, 1})}, BoardCell::None(), true, BoardCell(1, 1),
+         std::nullopt, true},
+        {"off the board", {Move::Select({1, 1}), Move::Select({4, 0})}, {1, 1}, false, std::nullopt, std::nullopt, false},
+        {"unselect", {Move::Select({1, 1}), Move::Unselect()}, BoardCell::None(), true, BoardCell(1, 1), std::nullopt, false},
+        {"unselect with none", {Move::Unselect()}, BoardCell::None(), true, std::nullopt, std::nullopt, false},
+        {"close", {Move::Select({3, 0}), Move::Close()}, BoardCell::None(), true, BoardCell(3, 0), std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        board = Make();
+        BoardChange change;
+        for (const Move& move : c.moves) change = board.Apply(move);
+        EXPECT_EQ(board.Selection(), c.selection) << c.what;
+        EXPECT_EQ(change.Unselected(), c.unselected) << c.what;
+        EXPECT_EQ(change.Deselected(), c.deselected) << c.what;
+        EXPECT_EQ(change.Selected(), c.selected) << c.what;
+        EXPECT_EQ(change.PadsClosed(), c.padsClosed) << c.what;
+    }
+}
+
+// ---- Hints ---------------------------------------------------------------------
+
+TEST_F(BoardTest, HintsCountAndEnterTheSolutionIntoAFreeDrawnCell) {
+    struct Case {
+        const char* what;
+        bool limited;
+        int left;
+        std::vector<BoardCell> filledBefore;
+        std::vector<BoardCell> draws;
+        std::optional<BoardCell> entered;
+        int leftAfter;
+        int usedAfter;
+        bool counterChanged;
+    };
+    const Case cases[] = {
+        {"limited", true, 2, {}, {{0, 0}}, BoardCell(0, 0), 1, 1, true},
+        {"limited, the last one", true, 1, {}, {{3, 1}}, BoardCell(3, 1), 0, 1, true},
+        {"limited, none left", true, 0, {}, {}, std::nullopt, 0, 0, false},
+        {"unlimited", false, 0, {}, {{2, 3}}, BoardCell(2, 3), 0, 1, false},
+        {"drawn cells taken", true, 2, {{0, 0}, {1, 0}}, {{0, 0}, {1, 0}, {0, 0}, {3, 2}}, BoardCell(3, 2), 1, 1, true},
+    };
+    for (const Case& c : cases) {
+        record = GameData(N, Seed, 1, c.left);
+        board = Make();
+        board.SetLimits(c.limited, true);
+        for (const BoardCell& cell : c.filledBefore) Put(cell.x, cell.y, Solution(cell.x, cell.y));
+        board.Apply(Move::Select({2, 2}));
+        draws.assign(c.draws.begin(), c.draws.end());
+        const BoardChange change = board.Apply(Move::Hint());
+        EXPECT_TRUE(draws.empty()) << c.what;
+        EXPECT_EQ(change.Entered(), c.entered) << c.what;
+        if (c.entered) {
+            EXPECT_EQ(board.Number(c.entered->x, c.entered->y), Solution(c.entered->x, c.entered->y)) << c.what;
+        }
+        EXPECT_EQ(board.FreeCells(), N * N - static_cast<int>(c.filledBefore.size()) - (c.entered ? 1 : 0)) << c.what;
+        EXPECT_EQ(record.HintsLeft, c.leftAfter) << c.what;
+        EXPECT_EQ(record.HintsUsed, c.usedAfter) << c.what;
+        EXPECT_EQ(change.HintCounterChanged(), c.counterChanged) << c.what;
+        // A hint lets go of the cell selected before it.
+        EXPECT_EQ(change.Deselected(), c.entered ? std::optional<BoardCell>(BoardCell(2, 2)) : std::nullopt) << c.what;
+        EXPECT_EQ(board.Selection(), c.entered ? BoardCell::None() : BoardCell(2, 2)) << c.what;
+    }
+}
+
+TEST_F(BoardTest, AHintOnAFullBoardDoesNothingAndOneAttemptIsUncounted) {
+    board.SetLimits(true, true);
+    Fill(LatinBroken);
+    const BoardChange full = board.Apply(Move::Hint());
+    EXPECT_FALSE(full.Entered());
+    EXPECT_EQ(record.HintsLeft, 3);
+    EXPECT_EQ(record.HintsUsed, 0);
+
+    board = Make();
+    Put(0, 0, 1);
+    draws = {{0, 0}};
+    EXPECT_FALSE(board.Apply(Move::HintAttempt()).Entered());
+    draws = {{1, 0}};
+    EXPECT_EQ(board.Apply(Move::HintAttempt()).Entered(), BoardCell(1, 0));
+    EXPECT_EQ(record.HintsLeft, 3);
+    EXPECT_EQ(record.HintsUsed, 0);
+}
+
+TEST_F(BoardTest, AHintIntoTheLastFreeCellCompletesTheGame) {
+    Rows rows = SolutionRows();
+    rows[3][2] = 0;
+    Fill(rows);
+    ASSERT_FALSE(board.Finished());
+    draws = {{2, 3}};
+    const BoardChange change = board.Apply(Move::Hint());
+    EXPECT_TRUE(change.Completed());
+    EXPECT_TRUE(board.Finished());
+}
+
+// ---- Error view ----------------------------------------------------------------
+
+TEST_F(BoardTest, TheErrorViewMarksFilledCellsAndCounts) {
+    struct Case {
+        const char* what;
+        bool limited;
+        int left;
+        bool filled;
+        int checks;
+        bool marked;
+        int leftAfter;
+        int usedAfter;
+        bool counterChanged;  // by the last check
+    };
+    const Case cases[] = {
+        {"limited", true, 1, true, 1, true, 0, 1, true},
+        {"limited, none left", true, 0, true, 1, false, 0, 0, false},
+        {"unlimited", false, 0, true, 1, true, 0, 1, false},
+        {"an empty board", true, 2, false, 1, false, 2, 0, false},
+        {"already marked", true, 2, true, 2, true, 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        record = GameData(N, Seed, 1, c.left);
+        board = Make();
+        board.SetLimits(true, c.limited);
+        if (c.filled) {
+            Put(0, 0, Solution(0, 0));
+            Put(1, 0, Solution(1, 0) % N + 1);  // wrong
+        }
+        BoardChange change;
+        for (int i = 0; i < c.checks; ++i) change = board.Apply(Move::Check());
+        EXPECT_EQ(board.ErrorsMarked(), c.marked) << c.what;
+        EXPECT_EQ(change.MarksShown(), c.marked && c.checks == 1) << c.what;
+        EXPECT_EQ(record.ErrorViewsLeft, c.leftAfter) << c.what;
+        EXPECT_EQ(record.ErrorViewsUsed, c.usedAfter) << c.what;
+        EXPECT_EQ(change.ErrorViewCounterChanged(), c.counterChanged) << c.what;
+        using Mark = Board::Mark;
+        EXPECT_EQ(board.MarkAt(0, 0), c.marked ? Mark::Right : Mark::None) << c.what;
+        EXPECT_EQ(board.MarkAt(1, 0), c.marked ? Mark::Wrong : Mark::None) << c.what;
+        EXPECT_EQ(board.MarkAt(2, 2), Mark::None) << c.what;
+    }
+}
+
+TEST_F(BoardTest, AnEntryOrClosingTakesTheMarksOff) {
+    for (const Move& move : {Move::Erase(), Move::Close(), Move::ClearMarks()}) {
+        board = Make();
+        Put(0, 0, 2);
+        board.Apply(Move::ShowMarks());
+        ASSERT_TRUE(board.ErrorsMarked());
+        const BoardChange change = board.Apply(move);
+        EXPECT_TRUE(change.MarksCleared());
+        EXPECT_FALSE(board.ErrorsMarked());
+        EXPECT_EQ(board.MarkAt(0, 0), Board::Mark::None);
+    }
+}
+
+// ---- Completion ----------------------------------------------------------------
+
+TEST_F(BoardTest, CompletionNeedsCagesSumsAndTheLatinRule) {
+    struct Case {
+        const char* what;
+        Rows rows;
+        bool sums;
+        bool latin;
+        bool complete;
+    };
+    Rows oneEmpty = SolutionRows();
+    oneEmpty[1][3] = 0;
+    const Case cases[] = {
+        {"the solution", SolutionRows(), true, true, true},
+        {"cages and sums right, a number twice in a line", LatinBroken, true, false, false},
+        {"one cell empty", oneEmpty, false, false, false},
+        {"an empty board", Empty(), false, false, false},
+    };
+    for (const Case& c : cases) {
+        record = GameData(N, Seed, 1, 3);
+        board = Make();
+        const BoardChange last = Fill(c.rows);
+        EXPECT_EQ(board.SumsHold(), c.sums) << c.what;
+        EXPECT_EQ(board.IsLatinSquare(), c.latin) << c.what;
+        EXPECT_EQ(board.IsComplete(), c.complete) << c.what;
+        EXPECT_EQ(last.Completed(), c.complete) << c.what;
+        EXPECT_EQ(board.Finished(), c.complete) << c.what;
+    }
+}
+
+TEST_F(BoardTest, AFinishedGameDoesNotCompleteAgain) {
+    ASSERT_TRUE(Fill(SolutionRows()).Completed());
+    EXPECT_FALSE(board.Apply(Move::Erase()).Completed());
+    EXPECT_FALSE(Put(0, 0, Solution(0, 0)).Completed());
+    EXPECT_TRUE(board.Finished());
+}
+
+// ---- Restoring a record --------------------------------------------------------
+
+TEST_F(BoardTest, RestoreTakesWhatARecordHoldsAndGivesItTheBoardsShape) {
+    record.BoardInput = {{0, 4, 12}, {-3, 2}};  // short, and out of range
+    record.BoardNotes = {{true, false, true, true, true}, {}, {false, true}};
+    board.Restore();
+    EXPECT_EQ(board.Number(0, 1), 4);
+    EXPECT_EQ(board.Number(0, 2), 0);
+    EXPECT_EQ(board.Number(1, 0), 0);
+    EXPECT_EQ(board.Number(1, 1), 2);
+    EXPECT_EQ(board.Number(3, 3), 0);
+    EXPECT_EQ(board.Notes(0, 0), (std::vector<bool>{true, false, true, true}));
+    EXPECT_EQ(board.Notes(0, 2), (std::vector<bool>{false, true, false, false}));
+    EXPECT_EQ(board.Notes(2, 2), std::vector<bool>(N, false));
+    ASSERT_EQ(record.BoardInput.size(), static_cast<std::size_t>(N));
+    for (int x = 0; x < N; ++x) {
+        ASSERT_EQ(record.BoardInput[static_cast<std::size_t>(x)].size(), static_cast<std::size_t>(N));
+        for (int y = 0; y < N; ++y) EXPECT_EQ(record.BoardInput[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)], board.Number(x, y));
+    }
+    ASSERT_EQ(record.BoardNotes.size(), static_cast<std::size_t>(N * N));
+    for (int x = 0; x < N; ++x)
+        for (int y = 0; y < N; ++y) EXPECT_EQ(record.BoardNotes[static_cast<std::size_t>(x * N + y)], board.Notes(x, y));
+    EXPECT_EQ(board.FreeCells(), N * N - 2);
+}
+
+// ---- The clock -----------------------------------------------------------------
+
+TEST_F(BoardTest, TheClockAddsWholeMillisecondsHalvesUp) {
+    const std::pair<double, int> cases[] = {{0.0166, 17}, {0.0164, 16}, {0.0005, 1}, {0.0004, 0}, {1.0, 1000}};
+    for (const auto& [seconds, added] : cases) {
+        const Duration before = record.TimeSinceStart;
+        const Duration after = board.AdvanceClock(seconds);
+        EXPECT_EQ((after - before).Ticks(), Duration::FromMilliseconds(added).Ticks()) << seconds;
+        EXPECT_EQ(record.TimeSinceStart, after) << seconds;
+    }
+}
+
+}  // namespace
