@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/puzzle/BoardSize.h"
 #include "core/puzzle/ZemraGenerator.h"
 #include "core/solver/BruteForceSolver.h"
 #include "core/solver/DepthFirstSolver.h"
@@ -28,7 +29,7 @@
 namespace {
 
 // The seeds of levels 1 to 8 of each size, from the shipped seed lists.
-const std::array<std::vector<std::int32_t>, 6> kFirstLevels = {{
+const std::array<std::vector<std::int32_t>, BoardSize::Count> kFirstLevels = {{
     {154, 338, 414, 330, 376, 412, 464, 68},
     {28, 184, 44, 118, 248, 16, 158, 236},
     {448, 546, 294, 300, 18, 384, 572, 738},
@@ -49,7 +50,7 @@ std::vector<std::shared_ptr<Zemra::Problem>> Problems(int size, const std::vecto
 
 void BM_DepthFirst(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
-    const auto problems = Problems(size, kFirstLevels[static_cast<std::size_t>(size - 4)]);
+    const auto problems = Problems(size, kFirstLevels[BoardSize::FromInt(size).value().Index()]);
     std::size_t next = 0;
     for (auto _ : state) {
         Zemra::DepthFirstSolver solver(problems[next]);

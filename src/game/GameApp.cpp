@@ -8,6 +8,7 @@
 #include "core/catalogue/LevelCatalogue.h"
 #include "core/data/GlobalData.h"
 #include "core/data/PlayerData.h"
+#include "core/puzzle/BoardSize.h"
 #include "core/services/MemoryPreferenceStore.h"
 #include "core/services/Services.h"
 #include "core/util/SeedText.h"
@@ -79,19 +80,20 @@ std::optional<Engine::Vec2> LocateCell(int column, int row) {
 }  // namespace
 
 void GameApp::StartNewGame(int size, std::optional<std::int32_t> givenSeed) {
-    if (size < GameData::MinSize || size > GameData::MaxSize) {
+    const std::optional<BoardSize> board = BoardSize::FromInt(size);
+    if (!board) {
         Services::Logger().Error("No new game of size " + std::to_string(size) + ": the board size must be 4 to 9");
         return;
     }
-    const int index = size - GameData::MinSize;
-    const std::vector<int>& seeds = GlobalData::Seeds()[static_cast<std::size_t>(index)];
+    const std::size_t index = board->Index();
+    const std::vector<int>& seeds = GlobalData::Seeds()[index];
     std::int32_t seed = 1;
     int level = 0;
     if (givenSeed) {
         seed = *givenSeed;
         level = LevelCatalogue::LevelOfSeed(seeds, seed);
     } else if (!seeds.empty()) {
-        const int open = LevelCatalogue::FirstOpenIndex(seeds, PlayerData::LevelPointer[static_cast<std::size_t>(index)]);
+        const int open = LevelCatalogue::FirstOpenIndex(seeds, PlayerData::LevelPointer[index]);
         seed = seeds[static_cast<std::size_t>(open)];
         level = open + 1;
     }
@@ -115,7 +117,7 @@ Engine::AppOptions::ExtraParser GameApp::OptionParser(Options& into) {
         const std::string& value = args[index + 1];
         if (arg == "--size") {
             int size = 0;
-            if (!ParseWhole(value, size) || size < GameData::MinSize || size > GameData::MaxSize) {
+            if (!ParseWhole(value, size) || !BoardSize::FromInt(size)) {
                 error = "--size needs a board size from 4 to 9, not '" + value + "'";
                 return 0;
             }
@@ -134,7 +136,7 @@ Engine::AppOptions::ExtraParser GameApp::OptionParser(Options& into) {
 }
 
 bool GameApp::Setup(Engine::Application& app, const Options& options, std::string& error) {
-    if (options.size < GameData::MinSize || options.size > GameData::MaxSize) {
+    if (!BoardSize::FromInt(options.size)) {
         error = "the board size must be 4 to 9";
         return false;
     }

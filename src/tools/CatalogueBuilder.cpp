@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/puzzle/BoardSize.h"
 #include "core/puzzle/ZemraGenerator.h"
 #include "core/solver/SolutionCounter.h"
 
@@ -29,7 +30,7 @@ std::size_t TierIndex(const CatalogueBuilder::Entry& entry) {
 }  // namespace
 
 CatalogueBuilder::CatalogueBuilder(int size, std::int64_t from) : size(size), next(from) {
-    if (size < 4 || size > 9) throw std::invalid_argument("catalogue size must be 4 to 9");
+    if (!BoardSize::FromInt(size)) throw std::invalid_argument("catalogue size must be 4 to 9");
     if (from < FirstSeed || from > LastSeed)
         throw std::invalid_argument("the first seed must be " + std::to_string(FirstSeed) + " to " +
                                     std::to_string(LastSeed));

@@ -124,7 +124,7 @@ struct Options {
 
 int Run(const Options& options, const Args& args) {
     ExpectCount(args, 1, "catalogue");
-    const int size = ParseSize(args[0]);
+    const BoardSize size = ParseSize(args[0]);
     const auto mainCount =
         static_cast<int>(options.main ? ParseInteger(*options.main, "--main", 1, kMaxCount) : kDefaultMain);
     const auto bonusCount = static_cast<int>(
@@ -140,10 +140,10 @@ int Run(const Options& options, const Args& args) {
     const std::string folder = options.out ? *options.out : ".";
     if (folder.empty()) throw UsageError("--out needs a folder");
 
-    const std::string name = std::to_string(size) + "x" + std::to_string(size) + "seeds";
-    CatalogueBuilder builder(size, from);
+    const std::string name = size.Name() + "seeds";
+    CatalogueBuilder builder(size.Value(), from);
     const auto pool = DrawPool(builder, poolCount, name);
-    const auto ladder = CatalogueBuilder::Ladder(pool, levels, CatalogueBuilder::TargetShares(size));
+    const auto ladder = CatalogueBuilder::Ladder(pool, levels, CatalogueBuilder::TargetShares(size.Value()));
     const std::vector<CatalogueBuilder::Entry> mainList(ladder.begin(), ladder.begin() + mainCount);
     const std::vector<CatalogueBuilder::Entry> bonusList(ladder.begin() + mainCount, ladder.end());
 

@@ -27,7 +27,7 @@ struct Options {
 
 int Run(const Options& options, const Args& args) {
     const SeedRange range = SeedsOf(args, options.seeds, "count");
-    const int size = ParseSize(args[0]);
+    const int size = ParseSize(args[0]).Value();
     const std::int64_t limit =
         options.limit ? ParseInteger(*options.limit, "--limit", 1, kMaxLimit) : kDefaultLimit;
     return WriteSeedLines("count", size, range, [size, limit](std::int32_t seed, JsonWriter& writer) {

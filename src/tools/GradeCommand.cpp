@@ -18,7 +18,7 @@ namespace {
 
 int Run(bool seeds, const Args& args) {
     const SeedRange range = SeedsOf(args, seeds, "grade");
-    const int size = ParseSize(args[0]);
+    const int size = ParseSize(args[0]).Value();
     return WriteSeedLines("grade", size, range, [size](std::int32_t seed, JsonWriter& writer) {
         const Zemra::ZemraGenerator generator(size, seed);
         const auto grade = Zemra::TechniqueGrader(*generator.Problem()).Run();

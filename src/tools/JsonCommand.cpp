@@ -22,7 +22,7 @@ struct Options {
 
 int Run(const Options& options, const Args& args) {
     const auto [from, to, range] = SeedsOf(args, options.seeds, "json");
-    const int size = ParseSize(args[0]);
+    const int size = ParseSize(args[0]).Value();
 
     std::string out;
     out.reserve(1 << 16);

@@ -32,6 +32,7 @@
 #include "PuzzleSheet.h"
 #include "ToolArgs.h"
 #include "core/data/GlobalData.h"
+#include "core/puzzle/BoardSize.h"
 #include "core/services/AssetPaths.h"
 #include "core/services/FolderResourceLoader.h"
 #include "core/services/Services.h"
@@ -64,14 +65,12 @@ PuzzleSheet::Paper PaperOf(const std::string& name) {
 // The catalogue of the game's resources: those of ZEMRA_ASSET_DIR when that
 // is set, else the program's assets (AssetPaths: the installed ones for an
 // installed program, the source tree's for one in its build tree).
-const std::vector<int>& CatalogueSeeds(int size) {
+const std::vector<int>& CatalogueSeeds(BoardSize size) {
     const char* env = std::getenv("ZEMRA_ASSET_DIR");
     const std::string assets = env != nullptr && *env != '\0' ? env : AssetPaths::Directory();
     Services::SetResources(std::make_shared<FolderResourceLoader>(assets + "/resources"));
-    const std::vector<int>& seeds = GlobalData::Seeds()[static_cast<std::size_t>(size - 4)];
-    if (seeds.empty())
-        throw std::runtime_error("no " + std::to_string(size) + "x" + std::to_string(size) + " levels in " + assets +
-                                 "/resources");
+    const std::vector<int>& seeds = GlobalData::Seeds()[size.Index()];
+    if (seeds.empty()) throw std::runtime_error("no " + size.Name() + " levels in " + assets + "/resources");
     return seeds;
 }
 
@@ -126,7 +125,7 @@ int Run(const Options& options, const Args& args) {
     } else if (args.size() < 2) {
         throw UsageError("print: missing arguments");
     }
-    const int size = ParseSize(args[0]);
+    const BoardSize size = ParseSize(args[0]);
     if (!options.out) throw UsageError("print needs --out FILE");
     const PuzzleSheet::Format format = FormatOf(*options.out);
     const int count = options.perPage ? static_cast<int>(ParseInteger(*options.perPage, "--per-page", 1, 6))
@@ -145,11 +144,13 @@ int Run(const Options& options, const Args& args) {
         const std::int64_t to = ParseInteger(args[2], "TO", 1, last);
         if (from > to) throw UsageError("print --level: FROM must not be greater than TO");
         for (std::int64_t level = from; level <= to; ++level)
-            sheet.Add(size, seeds[static_cast<std::size_t>(level - 1)], "Level " + std::to_string(level));
+            sheet.Add(size.Value(), seeds[static_cast<std::size_t>(level - 1)],
+                      "Level " + std::to_string(level));
     } else {
         std::vector<std::int32_t> seeds;
         for (std::size_t k = 1; k < args.size(); ++k) seeds.push_back(ParseSeed(args[k]));
-        for (std::size_t k = 0; k < seeds.size(); ++k) sheet.Add(size, seeds[k], "Puzzle " + std::to_string(k + 1));
+        for (std::size_t k = 0; k < seeds.size(); ++k)
+            sheet.Add(size.Value(), seeds[k], "Puzzle " + std::to_string(k + 1));
     }
 
     PuzzleSheet::LoadPrinter();

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "PrintLayout.h"
+#include "core/puzzle/BoardSize.h"
 
 namespace {
 
@@ -442,7 +443,8 @@ void Check(const Document& document) {
         const Puzzle& puzzle = document.puzzles[k];
         const std::string which = "puzzle " + std::to_string(k + 1) + ": ";
         const int n = puzzle.size;
-        if (n < 4 || n > 9) throw std::runtime_error(which + "size must be 4 to 9, not " + std::to_string(n));
+        if (!BoardSize::FromInt(n))
+            throw std::runtime_error(which + "size must be 4 to 9, not " + std::to_string(n));
         if (puzzle.cageCount < 1 || puzzle.cageCount > n * n)
             throw std::runtime_error(which + "cage count must be 1 to " + std::to_string(n * n) + ", not " +
                                      std::to_string(puzzle.cageCount));

@@ -6,6 +6,7 @@
 
 #include "PrintModule.h"
 #include "PrintModuleLoader.h"
+#include "core/puzzle/BoardSize.h"
 #include "core/puzzle/ZemraGenerator.h"
 
 namespace ZemraTool {
@@ -38,7 +39,8 @@ PuzzleSheet::PuzzleSheet(Paper paper, int perPage) : paper(paper), perPage(perPa
 }
 
 void PuzzleSheet::Add(int size, std::int32_t seed, std::string label) {
-    if (size < 4 || size > 9) throw std::invalid_argument("size must be 4 to 9, not " + std::to_string(size));
+    if (!BoardSize::FromInt(size))
+        throw std::invalid_argument("size must be 4 to 9, not " + std::to_string(size));
     const Zemra::ZemraGenerator generator(size, seed);
     const Zemra::Problem& problem = *generator.Problem();
     Entry entry{size, seed, std::move(label), problem.GetGrid(), {}, {}, {}};

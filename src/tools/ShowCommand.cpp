@@ -75,11 +75,11 @@ std::string RenderBoard(const Zemra::Problem& problem, bool withSolution) {
 
 int Run(bool withSolution, const Args& args) {
     ExpectCount(args, 2, "show");
-    const int size = ParseSize(args[0]);
+    const BoardSize size = ParseSize(args[0]);
     const std::int32_t seed = ParseSeed(args[1]);
 
-    const Zemra::ZemraGenerator generator(size, seed);
-    std::string out = "Zemra " + std::to_string(size) + "x" + std::to_string(size) + ", seed " + std::to_string(seed) +
+    const Zemra::ZemraGenerator generator(size.Value(), seed);
+    std::string out = "Zemra " + size.Name() + ", seed " + std::to_string(seed) +
                       (withSolution ? ", with solution" : "") + "\n";
     out += RenderBoard(*generator.Problem(), withSolution);
     std::fputs(out.c_str(), stdout);

@@ -86,7 +86,7 @@ struct Options {
 
 int Run(const Options& options, const Args& args) {
     ExpectCount(args, 2, "solve");
-    const int size = ParseSize(args[0]);
+    const int size = ParseSize(args[0]).Value();
     const std::int32_t seed = ParseSeed(args[1]);
     const int algorithm = options.algorithm ? ParseAlgorithm(*options.algorithm) : kDepthFirst;
     const double timeout = options.timeout ? ParseTimeout(*options.timeout) : 0;

@@ -33,11 +33,12 @@ std::int64_t ParseInteger(std::string_view text, std::string_view what, std::int
     return value;
 }
 
-int ParseSize(std::string_view text) {
+BoardSize ParseSize(std::string_view text) {
     std::int64_t value = 0;
-    if (!ParseDecimal(text, value) || value < 4 || value > 9)
-        throw UsageError("size must be 4 to 9, not " + Quote(text));
-    return static_cast<int>(value);
+    const std::optional<BoardSize> size =
+        ParseDecimal(text, value) ? BoardSize::FromInt(value) : std::nullopt;
+    if (!size) throw UsageError("size must be 4 to 9, not " + Quote(text));
+    return *size;
 }
 
 std::int64_t ParseSeedNumber(std::string_view text) {

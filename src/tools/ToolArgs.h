@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "CommandRegistry.h"
+#include "core/puzzle/BoardSize.h"
 
 namespace CLI {
 class Option;
@@ -16,7 +17,7 @@ class Option;
 namespace ZemraTool {
 
 // A puzzle size, 4 to 9.
-int ParseSize(std::string_view text);
+BoardSize ParseSize(std::string_view text);
 // A seed: a decimal 32-bit integer, -2147483648 .. 4294967295. Values of
 // 2^31 and more are taken as unsigned and wrap to the signed seed they
 // share their bits with (so 4294967295 is the seed -1).

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "PersistenceFixture.h"
+#include "core/puzzle/BoardSize.h"
 
 namespace {
 class GlobalDataTest : public PersistenceFixture {
@@ -97,4 +99,11 @@ TEST_F(GlobalDataTest, FirstUseValuesAndDates) {
     EXPECT_EQ(GlobalData::USDate(), "8/31/2023");
     EXPECT_EQ(GlobalData::PuzzleNames[0], "4x4");
     EXPECT_EQ(GlobalData::PuzzleNames[5], "9x9");
+}
+
+TEST_F(GlobalDataTest, PuzzleNamesAreTheNamesOfTheBoardSizesInIndexOrder) {
+    const char* const expected[] = {"4x4", "5x5", "6x6", "7x7", "8x8", "9x9"};
+    ASSERT_EQ(GlobalData::PuzzleNames.size(), std::size(expected));
+    for (const BoardSize size : BoardSize::All())
+        EXPECT_EQ(GlobalData::PuzzleNames[size.Index()], expected[size.Index()]) << size.Value();
 }

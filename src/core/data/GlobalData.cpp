@@ -27,8 +27,11 @@ bool GlobalData::gameIsRunning;
 bool GlobalData::timeIsRunning;
 std::array<std::vector<int>, GlobalData::NumOfDifferentSizes> GlobalData::seeds;
 bool GlobalData::seedsRead;
-const std::array<std::string, GlobalData::NumOfDifferentSizes> GlobalData::PuzzleNames{"4x4", "5x5", "6x6",
-                                                                                      "7x7", "8x8", "9x9"};
+const std::array<std::string, GlobalData::NumOfDifferentSizes> GlobalData::PuzzleNames = [] {
+    std::array<std::string, NumOfDifferentSizes> names;
+    for (const BoardSize size : BoardSize::All()) names[size.Index()] = size.Name();
+    return names;
+}();
 
 namespace {
 struct FirstUse {
@@ -71,25 +74,21 @@ const std::array<std::vector<int>, GlobalData::NumOfDifferentSizes>& GlobalData:
     if (!seedsRead) {
         seedsRead = true;
         for (auto& list : seeds) list.clear();
-        for (int n = 4; n <= 9; ++n) {
-            std::string size = std::to_string(n);
-            ReadSeedsFromFile(size + "x" + size + "seeds", n - 4, MaxPuzzlesPerCategory);
-        }
-        for (int n = 4; n <= 9; ++n) {
-            std::string size = std::to_string(n);
-            ReadSeedsFromFile(size + "x" + size + "seeds_bonus_2019", n - 4, BonusPuzzles3);
-        }
+        for (const BoardSize size : BoardSize::All())
+            ReadSeedsFromFile(size.Name() + "seeds", size.Index(), MaxPuzzlesPerCategory);
+        for (const BoardSize size : BoardSize::All())
+            ReadSeedsFromFile(size.Name() + "seeds_bonus_2019", size.Index(), BonusPuzzles3);
     }
     return seeds;
 }
 
-bool GlobalData::ReadSeedsFromFile(const std::string& fileName, int seedsIndex, int max) {
+bool GlobalData::ReadSeedsFromFile(const std::string& fileName, std::size_t seedsIndex, int max) {
     std::vector<std::string> texts;
     std::vector<int> difficulties;
     if (!Helper::ReadDataFromFile(fileName, texts, difficulties)) return false;
     std::vector<int> list = ConvertStringListToInt(SortByDifficulty(std::move(texts), std::move(difficulties)));
     if (list.size() > static_cast<std::size_t>(max)) list.resize(static_cast<std::size_t>(max));
-    auto& target = seeds[static_cast<std::size_t>(seedsIndex)];
+    auto& target = seeds[seedsIndex];
     target.insert(target.end(), list.begin(), list.end());
     return true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/puzzle/BoardSize.h"
 #include "core/services/AdService.h"
 
 // Class-wide app state that is not stored: the chosen size, the run-state
@@ -14,13 +15,13 @@
 //
 // The catalogue is read at first use of Seeds() from the text resources
 // "<n>x<n>seeds" (at most 92 seeds) and "<n>x<n>seeds_bonus_2019" (at most
-// 28) of each size n = 4..9, each ordered by its difficulty digit, highest
+// 28) of each board size n, each ordered by its difficulty digit, highest
 // first. A size whose resources are missing or unusable has no seeds.
 class GlobalData {
 public:
     using ResizeFunction = std::function<void()>;
 
-    static constexpr int NumOfDifferentSizes = 6;
+    static constexpr int NumOfDifferentSizes = BoardSize::Count;
     static constexpr int MaxPuzzlesPerCategory = 92;
     static constexpr int BonusPuzzles3 = 28;
     static constexpr float HintUsePenalty = 20.0f;
@@ -51,10 +52,10 @@ public:
     static std::string EuropeanDate();
     static std::string USDate();
 
-    // The catalogue: Seeds()[size - 4] in level order, six lists. Built from
+    // The catalogue: Seeds()[BoardSize::Index()] in level order, six lists. Built from
     // Services::Resources() at the first call.
     static const std::array<std::vector<int>, NumOfDifferentSizes>& Seeds();
-    // "4x4" ... "9x9".
+    // BoardSize::Name() of each size, "4x4" ... "9x9".
     static const std::array<std::string, NumOfDifferentSizes> PuzzleNames;
 
     // The banner of the main menu, or none.
@@ -69,7 +70,7 @@ public:
     static void ResetToDefaults();
 
 private:
-    static bool ReadSeedsFromFile(const std::string& fileName, int seedsIndex, int max);
+    static bool ReadSeedsFromFile(const std::string& fileName, std::size_t seedsIndex, int max);
     static std::vector<std::string> SortByDifficulty(std::vector<std::string> seedList, std::vector<int> difficulties);
     static std::vector<int> ConvertStringListToInt(const std::vector<std::string>& stringList);
 

@@ -11,6 +11,7 @@
 #include "core/data/Helper.h"
 #include "core/data/StoredValue.h"
 #include "core/data/StringArray.h"
+#include "core/puzzle/BoardSize.h"
 #include "core/services/Services.h"
 
 std::string PlayerData::DefaultName;
@@ -30,12 +31,12 @@ int PlayerData::SoundVolume;
 bool PlayerData::SoundEnabled;
 bool PlayerData::HintsLimited;
 bool PlayerData::ErrorViewsLimited;
-std::array<int, 6> PlayerData::PuzzlesOfTypeCompleted;
-std::array<Duration, 6> PlayerData::AverageTimeForType;
-std::array<Duration, 6> PlayerData::BestTimeForType;
-std::array<float, 6> PlayerData::AverageHintsUsedForType;
-std::array<float, 6> PlayerData::AverageErrorViewsUsedForType;
-std::array<int, 6> PlayerData::LevelPointer;
+std::array<int, BoardSize::Count> PlayerData::PuzzlesOfTypeCompleted;
+std::array<Duration, BoardSize::Count> PlayerData::AverageTimeForType;
+std::array<Duration, BoardSize::Count> PlayerData::BestTimeForType;
+std::array<float, BoardSize::Count> PlayerData::AverageHintsUsedForType;
+std::array<float, BoardSize::Count> PlayerData::AverageErrorViewsUsedForType;
+std::array<int, BoardSize::Count> PlayerData::LevelPointer;
 std::string PlayerData::PreferredLanguage;
 int PlayerData::selectedColorScheme;
 
@@ -212,8 +213,9 @@ void PlayerData::InitNewGame(int size, int seed, int level) { CurrentGame = Game
 
 void PlayerData::PuzzleSolved() {
     GameData& game = CurrentGame;
-    int s = game.Size - 4;
-    if (s < 0 || s >= NumOfDifferentSizes) return;
+    const std::optional<BoardSize> size = BoardSize::FromInt(game.Size);
+    if (!size) return;
+    const std::size_t s = size->Index();
     if (PuzzlesOfTypeCompleted[s] < std::numeric_limits<int>::max()) ++PuzzlesOfTypeCompleted[s];
     int n = PuzzlesOfTypeCompleted[s];
 
@@ -270,12 +272,12 @@ const std::vector<PlayerData::StoredField>& PlayerData::StoredFields() {
         {"SoundEnabled", FieldKind::Bool, 1},
         {"HintsLimited", FieldKind::Bool, 1},
         {"ErrorViewsLimited", FieldKind::Bool, 1},
-        {"LevelPointer", FieldKind::Int, 6},
-        {"PuzzlesOfTypeCompleted", FieldKind::Int, 6},
-        {"AverageTimeForType", FieldKind::Duration, 6},
-        {"AverageHintsUsedForType", FieldKind::Float, 6},
-        {"AverageErrorViewsUsedForType", FieldKind::Float, 6},
-        {"BestTimeForType", FieldKind::Duration, 6},
+        {"LevelPointer", FieldKind::Int, BoardSize::Count},
+        {"PuzzlesOfTypeCompleted", FieldKind::Int, BoardSize::Count},
+        {"AverageTimeForType", FieldKind::Duration, BoardSize::Count},
+        {"AverageHintsUsedForType", FieldKind::Float, BoardSize::Count},
+        {"AverageErrorViewsUsedForType", FieldKind::Float, BoardSize::Count},
+        {"BestTimeForType", FieldKind::Duration, BoardSize::Count},
         {"PreferredLanguage", FieldKind::Text, 1},
     };
     return fields;
@@ -336,7 +338,7 @@ const std::vector<PlayerData::StoredField>& PlayerData::GameData::StoredHeaderFi
 }
 
 std::optional<std::vector<std::string>> PlayerData::GameData::StoredEntries() const {
-    if (Size < MinSize || Size > MaxSize) return std::nullopt;
+    if (!BoardSize::FromInt(Size)) return std::nullopt;
     const auto n = static_cast<std::size_t>(Size);
     if (BoardInput.size() != n || BoardNotes.size() != n * n) return std::nullopt;
 
@@ -380,7 +382,7 @@ bool PlayerData::GameData::ApplyStoredEntries(const std::vector<std::string>& en
         if (i >= entries.size() || !StoredValue::ParseInt(entries[i], *ints[i])) return fail(i);
     if (entries.size() <= 2 || !StoredValue::ParseDuration(entries[2], TimeSinceStart)) return fail(2);
     if (entries.size() <= 3 || !StoredValue::ParseInt(entries[3], Size)) return fail(3);
-    if (Size < MinSize || Size > MaxSize) return fail(3);
+    if (!BoardSize::FromInt(Size)) return fail(3);
     if (entries.size() <= 4 || !StoredValue::ParseInt(entries[4], Seed)) return fail(4);
     if (entries.size() <= 5 || !StoredValue::ParseInt(entries[5], Level)) return fail(5);
     if (entries.size() <= 6 || !StoredValue::ParseBool(entries[6], HighscoreGame)) return fail(6);

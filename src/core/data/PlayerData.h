@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "core/data/Turn.h"
+#include "core/puzzle/BoardSize.h"
 #include "core/util/Duration.h"
 
 // The one class-wide record of everything the game remembers about its
-// player: identity, settings, per-size statistics (index size - 4), progress
-// and the game in progress. Only the main thread touches it.
+// player: identity, settings, per-size statistics (at BoardSize::Index()),
+// progress and the game in progress. Only the main thread touches it.
 //
 // Stored under the preference key "PlayerData" as 49 enciphered texts, and
 // the interrupted game under "SaveGame" (see GameData). A stored value that
@@ -24,7 +25,7 @@ public:
 
     // How a stored text is read and written (StoredValue).
     enum class FieldKind { Text, Int, Bool, Duration, Float };
-    // One named field of a stored list; per-size fields span six entries.
+    // One named field of a stored list; per-size fields span BoardSize::Count entries.
     struct StoredField {
         const char* name;
         FieldKind kind;
@@ -53,12 +54,12 @@ public:
     static bool SoundEnabled;
     static bool HintsLimited;
     static bool ErrorViewsLimited;
-    static std::array<int, 6> PuzzlesOfTypeCompleted;
-    static std::array<Duration, 6> AverageTimeForType;
-    static std::array<Duration, 6> BestTimeForType;
-    static std::array<float, 6> AverageHintsUsedForType;
-    static std::array<float, 6> AverageErrorViewsUsedForType;
-    static std::array<int, 6> LevelPointer;
+    static std::array<int, BoardSize::Count> PuzzlesOfTypeCompleted;
+    static std::array<Duration, BoardSize::Count> AverageTimeForType;
+    static std::array<Duration, BoardSize::Count> BestTimeForType;
+    static std::array<float, BoardSize::Count> AverageHintsUsedForType;
+    static std::array<float, BoardSize::Count> AverageErrorViewsUsedForType;
+    static std::array<int, BoardSize::Count> LevelPointer;
     static std::string PreferredLanguage;
     static int selectedColorScheme;
 
@@ -97,9 +98,6 @@ public:
     static const std::vector<StoredField>& StoredFields();
     static std::vector<std::string> StoredEntries();
     static bool ApplyStoredEntries(const std::vector<std::string>& entries, int* failedIndex = nullptr);
-
-private:
-    static constexpr int NumOfDifferentSizes = 6;
 };
 
 // A plain value record of one game. BoardInput[x][y] is the number in column
@@ -109,8 +107,6 @@ class PlayerData::GameData {
 public:
     static constexpr const char* StoreKey = "SaveGame";
     static constexpr const char* UnreadableKey = "SaveGame.unreadable";
-    static constexpr int MinSize = 4;
-    static constexpr int MaxSize = 9;
     // Fields of the stored list before the board: HintsLeft ... HighscoreGame.
     static constexpr int HeaderEntryCount = 7;
 

@@ -7,6 +7,7 @@
 #include "core/data/StoredValue.h"
 #include "core/data/StringArray.h"
 #include "core/data/Utf8.h"
+#include "core/puzzle/BoardSize.h"
 #include "core/services/Services.h"
 
 namespace {
@@ -249,7 +250,7 @@ bool SaveSnapshot::Prepare(std::vector<std::string>& profileEntries, std::option
         int n = 0;
         for (const auto& f : *game)
             if (f.name == "Size" && !f.list && f.texts.size() == 1) StoredValue::ParseInt(f.texts[0], n);
-        if (n < PlayerData::GameData::MinSize || n > PlayerData::GameData::MaxSize) {
+        if (!BoardSize::FromInt(n)) {
             error = gameKey + ".Size: missing or not a size from 4 to 9";
             return false;
         }

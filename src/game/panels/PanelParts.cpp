@@ -146,15 +146,15 @@ void PanelParts::SetText(const Engine::Ref<Engine::Text>& field, const std::stri
     if (Engine::Text* t = field.Get()) t->SetText(text);
 }
 
-std::string PanelParts::Progress(std::size_t sizeIndex) {
-    return std::to_string(PlayerData::LevelPointer[sizeIndex]) + "/" +
-           std::to_string(GlobalData::Seeds()[sizeIndex].size());
+std::string PanelParts::Progress(BoardSize size) {
+    return std::to_string(PlayerData::LevelPointer[size.Index()]) + "/" +
+           std::to_string(GlobalData::Seeds()[size.Index()].size());
 }
 
-void PanelParts::FillSizeStatistics(std::span<const Engine::Ref<Engine::Text>, 8> fields,
-                                    std::size_t sizeIndex) {
+void PanelParts::FillSizeStatistics(std::span<const Engine::Ref<Engine::Text>, 8> fields, BoardSize size) {
     Localization& t = Services::Texts();
-    const std::string& name = GlobalData::PuzzleNames[sizeIndex];
+    const std::size_t sizeIndex = size.Index();
+    const std::string name = size.Name();
     const auto label = [&](const char* key) { return t.Text(key) + " " + name + ":"; };
     SetText(fields[0], label("BestTime"));
     SetText(fields[1], Helper::GetTimeString(PlayerData::BestTimeForType[sizeIndex]));

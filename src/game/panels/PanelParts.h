@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <span>
 #include <string>
 
+#include "core/puzzle/BoardSize.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/CanvasGroup.h"
 #include "platform/engine/Object.h"
@@ -83,11 +83,11 @@ void OpenSubPanel(Engine::Ref<Engine::Object>& activePanel, const Engine::Templa
                   Engine::Object* parent);
 // Sets the text of field if it exists.
 void SetText(const Engine::Ref<Engine::Text>& field, const std::string& text);
-// "<solved>/<levels>" of the size at sizeIndex (0 for 4 x 4).
-std::string Progress(std::size_t sizeIndex);
-// The four label/value pairs of the statistics of the size at sizeIndex:
+// "<solved>/<levels>" of the size.
+std::string Progress(BoardSize size);
+// The four label/value pairs of the statistics of the size:
 // best time, average time, average hints and average error views, each
 // label "<text(key)> <puzzle name>:", the averages 0 shown as "-".
-void FillSizeStatistics(std::span<const Engine::Ref<Engine::Text>, 8> fields, std::size_t sizeIndex);
+void FillSizeStatistics(std::span<const Engine::Ref<Engine::Text>, 8> fields, BoardSize size);
 
 }  // namespace PanelParts

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/data/GlobalData.h"
-#include "core/data/PlayerData.h"
 #include "core/services/Services.h"
 #include "game/AudioManager.h"
 #include "game/SceneName.h"
@@ -15,8 +14,8 @@
 
 void SelectionPanelFunctions::OnCreate() {
     PanelParts::SetText(headline, Services::Texts().Text("ChooseDimension"));
-    for (std::size_t i = 0; i < progressTexts.size(); ++i) {
-        PanelParts::SetText(progressTexts[i], PanelParts::Progress(i));
+    for (const BoardSize size : BoardSize::All()) {
+        PanelParts::SetText(progressTexts[size.Index()], PanelParts::Progress(size));
     }
     if (AudioManager* audio = AudioManager::Instance()) audio->StopMusic(AudioManager::BackgroundMusic);
     if (canvasGroup) canvasGroup->SetAlpha(0);
@@ -37,7 +36,7 @@ void SelectionPanelFunctions::Close() {
 
 void SelectionPanelFunctions::LoadLevelSelection(int size) {
     PanelParts::PlayClick();
-    if (size < GameData::MinSize || size > GameData::MaxSize) {
+    if (!BoardSize::FromInt(size)) {
         Services::Logger().Error("No level list of size " + std::to_string(size) + ": the board size must be 4 to 9");
         return;
     }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/data/GlobalData.h"
+#include "core/puzzle/BoardSize.h"
 #include "platform/engine/CanvasGroup.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -15,8 +15,8 @@
 class SelectionPanelFunctions : public Engine::Component {
 public:
     Engine::Ref<Engine::Text> headline;
-    // One per size 4..9 in order.
-    std::array<Engine::Ref<Engine::Text>, GlobalData::NumOfDifferentSizes> progressTexts;
+    // One per size, at its BoardSize::Index().
+    std::array<Engine::Ref<Engine::Text>, BoardSize::Count> progressTexts;
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
 
     void Close();

@@ -1,7 +1,6 @@
 #include <cstddef>
 
-#include "core/data/GlobalData.h"
-#include "core/data/PlayerData.h"
+#include "core/puzzle/BoardSize.h"
 #include "game/GameLayout.h"
 #include "game/panels/MenuTemplates.h"
 #include "game/panels/PanelParts.h"
@@ -23,14 +22,15 @@ Engine::Template SizeSelectionPanelTemplate() {
 
         const Engine::Vec2 size = Panels::SizeButtonSize;
         const float x = (size.x + Panels::SizeGridGap) / 2;
-        for (std::size_t i = 0; i < panel.progressTexts.size(); ++i) {
-            const int sizeOfBoard = GameData::MinSize + static_cast<int>(i);
+        for (const BoardSize boardSize : BoardSize::All()) {
+            const std::size_t i = boardSize.Index();
+            const int sizeOfBoard = boardSize.Value();
             PanelParts::ButtonParts button =
                 PanelParts::BuildButton(card, "Size" + std::to_string(sizeOfBoard), size, true);
             const float top = Panels::CardPadding + Panels::HeadlineHeight + Panels::SizeGridTop / 2 +
                               static_cast<float>(i / 2) * (size.y + Panels::SizeGridGap);
             button.rect->Place({0.5f, 1}, {i % 2 == 0 ? -x : x, -top - size.y / 2}, size);
-            button.caption->SetText(GlobalData::PuzzleNames[i]);
+            button.caption->SetText(boardSize.Name());
             button.caption->SetFontSize(Panels::SizeNameSize);
             button.caption->Owner().Get<Engine::RectTransform>()->Stretch(16, size.y * 0.4f, 16, 16);
             Engine::Text& progress = PanelParts::BuildLabel(button.button->Owner(), "Progress", GameLayout::PanelFont,

@@ -52,10 +52,10 @@ void Statistics::ShowMode() {
 
 void Statistics::FillContent() {
     ShowMode();
-    const auto i = static_cast<std::size_t>(_currentMode);
+    const BoardSize size = BoardSize::All()[static_cast<std::size_t>(_currentMode)];
     SetText(contentTexts[0], Services::Texts().Text("CompletedPuzzles"));
-    SetText(contentTexts[1], PanelParts::Progress(i));
-    PanelParts::FillSizeStatistics(std::span(contentTexts).subspan<2, 8>(), i);
+    SetText(contentTexts[1], PanelParts::Progress(size));
+    PanelParts::FillSizeStatistics(std::span(contentTexts).subspan<2, 8>(), size);
 }
 
 void Statistics::CloseAction() { fade.Close(Owner()); }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/puzzle/BoardSize.h"
 #include "game/panels/PanelFade.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -16,7 +17,7 @@ public:
     // The size shown; the value is the per-size index.
     enum class Mode { m4x4, m5x5, m6x6, m7x7, m8x8, m9x9 };
 
-    std::array<Engine::Ref<Engine::Toggle>, 6> modeButtons;
+    std::array<Engine::Ref<Engine::Toggle>, BoardSize::Count> modeButtons;
     // Five label/value pairs.
     std::array<Engine::Ref<Engine::Text>, 10> contentTexts;
     Engine::Ref<Engine::Text> headline;

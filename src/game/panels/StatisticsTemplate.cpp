@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/puzzle/BoardSize.h"
 #include "game/GameLayout.h"
 #include "game/panels/PanelParts.h"
 #include "game/panels/Statistics.h"
@@ -24,12 +25,12 @@ Engine::Image& Plate(Engine::Object& parent, const std::string& name, Engine::Co
 }
 
 // A size toggle: a pale plate, ink blue with white text while on.
-Engine::Toggle& ModeToggle(Engine::Object& row, int size, float x) {
-    Engine::Object& object = Engine::Object::Create("Mode" + std::to_string(size), &row);
+Engine::Toggle& ModeToggle(Engine::Object& row, BoardSize size, float x) {
+    Engine::Object& object = Engine::Object::Create("Mode" + std::to_string(size.Value()), &row);
     object.Add<Engine::RectTransform>().Place({0.5f, 0.5f}, {x, 0}, Panels::StatisticsToggleSize);
     // The "On" plate with its own label lies over the pale one while on.
     Plate(object, "Off", Palette::SecondaryButton);
-    const std::string name = std::to_string(size) + "x" + std::to_string(size);
+    const std::string name = size.Name();
     Engine::Text& offText = PanelParts::BuildLabel(object, "Label", GameLayout::PanelBoldFont, Panels::BodySize,
                                                    Palette::PanelText);
     offText.SetText(name);
@@ -65,13 +66,15 @@ Engine::Template StatisticsTemplate() {
         float top = Panels::CardPadding / 2 + Panels::HeadlineHeight + Panels::ButtonGap / 2;
         Engine::Object& modes = Engine::Object::Create("Modes", &card);
         PanelParts::PlaceFromTop(modes.Add<Engine::RectTransform>(), top, {width, Panels::StatisticsToggleSize.y});
-        void (Statistics::*selects[6])() = {&Statistics::Select4x4, &Statistics::Select5x5, &Statistics::Select6x6,
-                                            &Statistics::Select7x7, &Statistics::Select8x8, &Statistics::Select9x9};
+        void (Statistics::*selects[BoardSize::Count])() = {&Statistics::Select4x4, &Statistics::Select5x5,
+                                                           &Statistics::Select6x6, &Statistics::Select7x7,
+                                                           &Statistics::Select8x8, &Statistics::Select9x9};
         const float pitch = Panels::StatisticsToggleSize.x + Panels::StatisticsToggleGap;
-        for (int k = 0; k < 6; ++k) {
-            Engine::Toggle& toggle = ModeToggle(modes, 4 + k, (static_cast<float>(k) - 2.5f) * pitch);
+        for (const BoardSize boardSize : BoardSize::All()) {
+            const std::size_t k = boardSize.Index();
+            Engine::Toggle& toggle = ModeToggle(modes, boardSize, (static_cast<float>(k) - 2.5f) * pitch);
             toggle.ChangeActions().Add(Engine::Bind(panel, selects[k]));
-            panel.modeButtons[static_cast<std::size_t>(k)] = toggle;
+            panel.modeButtons[k] = toggle;
         }
         top += Panels::StatisticsToggleSize.y + Panels::ButtonGap;
 

@@ -1,11 +1,13 @@
 #include "game/panels/WinningPanel.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/data/GlobalData.h"
 #include "core/data/Helper.h"
 #include "core/data/PlayerData.h"
+#include "core/puzzle/BoardSize.h"
 #include "core/services/Services.h"
 #include "game/AudioManager.h"
 #include "game/GameLayout.h"
@@ -35,11 +37,10 @@ void WinningPanel::SetText(std::size_t index, const std::string& text) {
 void WinningPanel::OnStart() {
     Localization& t = Services::Texts();
     GameData& game = PlayerData::CurrentGame;
-    const int s = game.Size - 4;
-    const auto count = static_cast<int>(PlayerData::LevelPointer.size());
-    // The per-size lists hold six entries; another size shows no statistics.
-    const bool sized = s >= 0 && s < count;
-    const auto index = static_cast<std::size_t>(sized ? s : 0);
+    // A size without per-size lists shows no statistics.
+    const std::optional<BoardSize> size = BoardSize::FromInt(game.Size);
+    const bool sized = size.has_value();
+    const std::size_t index = sized ? size->Index() : 0;
 
     SetText(0, t.Text("Congratulations"));
     SetText(1, t.Text("YouveSolved") + "  " + t.Text("WellDone"));
@@ -51,7 +52,7 @@ void WinningPanel::OnStart() {
         PlayerData::PuzzleSolved();
         PlayerData::SavePlayerData();
     }
-    const std::string name = sized ? GlobalData::PuzzleNames[index] : std::string();
+    const std::string name = sized ? size->Name() : std::string();
     SetText(4, t.Text("BestTime") + " " + name + ":");
     SetText(5, sized ? Helper::GetTimeString(PlayerData::BestTimeForType[index]) : std::string());
     SetText(6, t.Text("AverageTime") + " " + name + ":");

@@ -6,6 +6,7 @@
 #include "core/catalogue/LevelCatalogue.h"
 #include "core/data/GlobalData.h"
 #include "core/data/PlayerData.h"
+#include "core/puzzle/BoardSize.h"
 #include "core/services/Services.h"
 #include "game/GameLayout.h"
 #include "game/SceneName.h"
@@ -20,11 +21,10 @@ using PanelParts::SetText;
 
 namespace {
 
-// The per-size index of GlobalData::Size, 0 to 5 (a size out of range
-// reads as the smallest, so a broken state shows a list, not a crash).
-std::size_t SizeIndex() {
-    const int index = GlobalData::Size - 4;
-    return index >= 0 && index < GlobalData::NumOfDifferentSizes ? static_cast<std::size_t>(index) : 0;
+// GlobalData::Size (a size out of range reads as the smallest, so a broken
+// state shows a list, not a crash).
+BoardSize ListedSize() {
+    return BoardSize::FromInt(GlobalData::Size).value_or(BoardSize::Smallest());
 }
 
 constexpr int FramesBeforeGrid = 3;
@@ -51,13 +51,12 @@ void LevelSelection::OnStart() {
 }
 
 void LevelSelection::FillTexts() {
-    const std::size_t s = SizeIndex();
+    const BoardSize size = ListedSize();
     Localization& t = Services::Texts();
-    SetText(line1,
-            t.Text("ChooseYourNext") + " " + GlobalData::PuzzleNames[s] + " " + t.Text("Puzzle") + ".");
+    SetText(line1, t.Text("ChooseYourNext") + " " + size.Name() + " " + t.Text("Puzzle") + ".");
     SetText(line2,
-            t.Text("YouveCompleted01") + " " + PanelParts::Progress(s) + " " + t.Text("YouveCompleted02"));
-    PanelParts::FillSizeStatistics(texts, s);
+            t.Text("YouveCompleted01") + " " + PanelParts::Progress(size) + " " + t.Text("YouveCompleted02"));
+    PanelParts::FillSizeStatistics(texts, size);
 }
 
 void LevelSelection::LayOut() {
@@ -110,13 +109,13 @@ void LevelSelection::InitializeGrid() {
     }
     UpdateItems();
     if (grid) {
-        const std::size_t s = SizeIndex();
+        const std::size_t s = ListedSize().Index();
         grid->ScrollToIndex(LevelCatalogue::FirstOpenIndex(GlobalData::Seeds()[s], PlayerData::LevelPointer[s]));
     }
 }
 
 void LevelSelection::UpdateItems() {
-    const std::size_t s = SizeIndex();
+    const std::size_t s = ListedSize().Index();
     const std::vector<int>& seeds = GlobalData::Seeds()[s];
     const int p = PlayerData::LevelPointer[s];
     std::vector<LevelModel> models;
