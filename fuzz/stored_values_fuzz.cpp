@@ -31,6 +31,7 @@
 #include "core/services/MemoryLog.h"
 #include "core/services/MemoryPreferenceStore.h"
 #include "core/services/Services.h"
+#include "core/util/FloatText.h"
 
 namespace {
 
@@ -143,10 +144,10 @@ void TextForms(std::string_view text) {
     for (const char* separator : {".", ","}) {
         float f = 0;
         if (StoredValue::ParseFloat(text, separator, f)) {
-            const std::string written = StoredValue::FormatFloat(f, separator);
+            const std::string written = FloatText::Format(f, separator);
             float back = 0;
             Require(StoredValue::ParseFloat(written, separator, back));
-            Require(StoredValue::FormatFloat(back, separator) == written);
+            Require(FloatText::Format(back, separator) == written);
         }
     }
 }

@@ -39,17 +39,17 @@ bool ParseWhole(const std::string& text, Int& value) {
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
-// The preference store: a folder given or found, or memory for a headless
-// run without one. A store that cannot be opened leaves the game running
-// on memory, with the reason logged.
-void InstallStore(const GameApp::Options& options, bool headless) {
-    std::string chosen = options.dataDir;
-    if (chosen.empty() && headless) {
+// The preference store, in the folder of the engine's --data-dir or else the
+// one found, or in memory for a headless run without --data-dir. A store
+// that cannot be opened leaves the game running on memory, with the reason
+// logged.
+void InstallStore(const Engine::AppOptions& engine) {
+    if (engine.dataDir.empty() && engine.headless) {
         Services::SetStore(std::make_shared<MemoryPreferenceStore>());
         return;
     }
     std::string error;
-    std::string folder = DataFolder::Resolve(chosen, error);
+    std::string folder = DataFolder::Resolve(engine.dataDir, error);
     std::unique_ptr<SqlitePreferenceStore> store;
     if (!folder.empty()) store = SqlitePreferenceStore::Open(folder, error);
     if (!store) {
@@ -141,7 +141,7 @@ bool GameApp::Setup(Engine::Application& app, const Options& options, std::strin
         return false;
     }
     PlatformServices::Install(PlatformServices::Options{"", app.Headless()});
-    InstallStore(options, app.Headless());
+    InstallStore(app.Options());
     WindowMemory::Install(app);
     if (!app.Headless() || options.ads) AdTemplates::InstallAdvertising(app.Headless());
     Audio::Open();
@@ -165,20 +165,17 @@ int GameApp::Main(int argc, const char* const* argv) {
     options.startInMenu = true;
     return Engine::Application::Main(
         argc, argv, "Zemra", OptionParser(options),
-        [&options](Engine::Application& app, std::string& error) {
-            options.dataDir = app.Options().dataDir;
-            return Setup(app, options, error);
-        },
+        [&options](Engine::Application& app, std::string& error) { return Setup(app, options, error); },
         UsageTail, Shutdown, HelpTail);
 }
 
-std::unique_ptr<GameApp> GameApp::StartHeadless(const Options& options) {
+std::unique_ptr<GameApp> GameApp::StartHeadless(const Options& options, const std::string& dataDir) {
     Engine::AppOptions appOptions;
     appOptions.headless = true;
     appOptions.width = options.width;
     appOptions.height = options.height;
     appOptions.windowGiven = true;
-    appOptions.dataDir = options.dataDir;
+    appOptions.dataDir = dataDir;
     std::unique_ptr<GameApp> game(new GameApp());
     game->app = std::make_unique<Engine::Application>(appOptions);
     std::string error;

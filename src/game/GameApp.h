@@ -28,10 +28,6 @@ public:
         // The puzzle's seed; none: the first puzzle of the size not solved
         // yet, from the catalogue.
         std::optional<std::int32_t> seed;
-        // Where the player's data lives. Empty: the usual data folder in a
-        // window, an in-memory store headless (a headless run leaves the
-        // player's data alone unless it is given a folder).
-        std::string dataDir;
         // Whether a headless run shows house ads ("--ads"); they then load
         // at once and never fail. A window always follows settings.ini.
         bool ads = false;
@@ -54,7 +50,9 @@ public:
 
     // Everything before the first frame, ending with the start-up scene
     // (startInMenu) or the scene "Game" loaded; its objects start in the first
-    // frame. False with the reason.
+    // frame. The preference store takes its folder from the engine's options
+    // (app.Options().dataDir, the --data-dir of the command line). False with
+    // the reason.
     static bool Setup(Engine::Application& app, const Options& options, std::string& error);
     // The whole program (see Engine::Application::Main for the exit codes).
     static int Main(int argc, const char* const* argv);
@@ -66,9 +64,12 @@ public:
     static void StartNewGame(int size, std::optional<std::int32_t> seed = std::nullopt);
 
     // The game headless with its first scene loaded (see Setup) and not
-    // yet stepped: the first Frame() starts it. Throws std::runtime_error
-    // when it cannot start.
-    static std::unique_ptr<GameApp> StartHeadless(const Options& options);
+    // yet stepped: the first Frame() starts it. dataDir is the engine's
+    // --data-dir of the run, the folder of the player's data; empty, the
+    // store is in memory (a headless run leaves the player's data alone
+    // unless it is given a folder). Throws std::runtime_error when it
+    // cannot start.
+    static std::unique_ptr<GameApp> StartHeadless(const Options& options, const std::string& dataDir = "");
 
     ~GameApp();
     GameApp(const GameApp&) = delete;

@@ -26,7 +26,7 @@
 #include "JsonReader.h"
 #include "JsonWriter.h"
 #include "ToolArgs.h"
-#include "core/data/Helper.h"
+#include "core/data/CipherKeys.h"
 #include "core/data/SaveSnapshot.h"
 #include "core/data/Settings.h"
 #include "core/services/Services.h"
@@ -162,7 +162,7 @@ std::string ReadInput(const std::string& file) {
 // its decimal separator, so the game on this machine reads what is read and
 // written here the same way.
 void PrepareServices() {
-    if (!Helper::HasCipherKeys()) Settings::Load(Settings::DefaultPath());
+    if (!CipherKeys::IsInstalled()) Settings::Load(Settings::DefaultPath());
     Services::SetCulture(std::make_shared<DeviceCulture>());
 }
 

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/data/CipherKeys.h"
 #include "core/data/Crypt.h"
 #include "core/data/Utf8.h"
 #include "core/services/MemoryLog.h"
@@ -205,9 +206,9 @@ TEST_F(HelperResourceTest, ReadDataFromFileRefusesUnusableResources) {
 }
 
 // Eight distinct list keys and one single key, made from fixed patterns.
-Helper::ListKeys TestListKeys() {
-    Helper::ListKeys keys;
-    for (int i = 0; i < Helper::NumOfListKeys; ++i) {
+CipherKeys::ListKeys TestListKeys() {
+    CipherKeys::ListKeys keys;
+    for (int i = 0; i < CipherKeys::NumOfListKeys; ++i) {
         std::vector<std::uint8_t> raw(24);
         for (int b = 0; b < 24; ++b) raw[b] = static_cast<std::uint8_t>(i * 31 + b * 7 + 3);
         const auto good = Crypt::MakeGoodTripleDesKey(raw);
@@ -216,12 +217,12 @@ Helper::ListKeys TestListKeys() {
     return keys;
 }
 
-Helper::CipherKey TestSingleKey() { return TestListKeys()[3]; }
+CipherKeys::Key TestSingleKey() { return TestListKeys()[3]; }
 
 class HelperCipherTest : public ::testing::Test {
 protected:
-    void SetUp() override { Helper::SetCipherKeys(TestListKeys(), TestSingleKey()); }
-    void TearDown() override { Helper::ResetCipherKeys(); }
+    void SetUp() override { CipherKeys::Install(TestListKeys(), TestSingleKey()); }
+    void TearDown() override { CipherKeys::Reset(); }
 };
 
 TEST_F(HelperCipherTest, CryptStringsRoundTripsAList) {
@@ -291,31 +292,31 @@ TEST_F(HelperCipherTest, AnErrorStopsAtTheFailingElement) {
 TEST_F(HelperCipherTest, InstallingKeysChecksThem) {
     auto keys = TestListKeys();
     keys[5] = keys[1];
-    EXPECT_THROW(Helper::SetCipherKeys(keys, TestSingleKey()), CryptError);
+    EXPECT_THROW(CipherKeys::Install(keys, TestSingleKey()), CryptError);
     keys = TestListKeys();
     keys[2][7] ^= 1;  // even parity
     try {
-        Helper::SetCipherKeys(keys, TestSingleKey());
+        CipherKeys::Install(keys, TestSingleKey());
         ADD_FAILURE();
     } catch (const CryptError& e) {
         EXPECT_EQ(std::string(e.what()).find(Crypt::ByteArrayToHexString(keys[2]).substr(0, 6)), std::string::npos);
     }
-    Helper::CipherKey single = TestSingleKey();
+    CipherKeys::Key single = TestSingleKey();
     std::copy(single.begin(), single.begin() + 8, single.begin() + 16);  // first part = third
-    EXPECT_THROW(Helper::SetCipherKeys(TestListKeys(), single), CryptError);
+    EXPECT_THROW(CipherKeys::Install(TestListKeys(), single), CryptError);
     // The keys in place before are kept.
     EXPECT_EQ(Helper::Cross2xdata(), TestListKeys());
     EXPECT_EQ(Helper::Crossdata(), TestSingleKey());
 }
 
 TEST(HelperKeysTest, FirstUseLoadsTheShippedSettings) {
-    Helper::ResetCipherKeys();
-    ASSERT_FALSE(Helper::HasCipherKeys());
+    CipherKeys::Reset();
+    ASSERT_FALSE(CipherKeys::IsInstalled());
     std::vector<std::string> data = {"x"};
     Helper::CryptStrings(data, true);
-    EXPECT_TRUE(Helper::HasCipherKeys());
+    EXPECT_TRUE(CipherKeys::IsInstalled());
     const auto keys = Helper::Cross2xdata();
-    for (int i = 0; i < Helper::NumOfListKeys; ++i) EXPECT_TRUE(Crypt::IsValidTripleDESKey(keys[i]));
+    for (int i = 0; i < CipherKeys::NumOfListKeys; ++i) EXPECT_TRUE(Crypt::IsValidTripleDESKey(keys[i]));
     EXPECT_TRUE(Crypt::IsValidTripleDESKey(Helper::Crossdata()));
     Helper::CryptStrings(data, false);
     EXPECT_EQ(data[0], "x");
@@ -324,7 +325,7 @@ TEST(HelperKeysTest, FirstUseLoadsTheShippedSettings) {
 // Run under the thread sanitizer: the clock buffer is per thread, and the
 // keys are loaded once however many threads ask for them first.
 TEST(HelperThreadTest, ConcurrentCallersShareNothingMutable) {
-    Helper::ResetCipherKeys();
+    CipherKeys::Reset();
     std::vector<std::thread> threads;
     std::array<bool, 6> ok{};
     for (int t = 0; t < 6; ++t) {

@@ -9,8 +9,8 @@
 
 #include "PersistenceFixture.h"
 #include "core/data/Helper.h"
-#include "core/data/StoredValue.h"
 #include "core/data/StringArray.h"
+#include "core/util/FloatText.h"
 
 namespace {
 constexpr std::int64_t S = Duration::TicksPerSecond;
@@ -63,10 +63,10 @@ protected:
             EXPECT_EQ(PlayerData::LevelPointer[i], 120 - i);
             EXPECT_EQ(PlayerData::PuzzlesOfTypeCompleted[i], 1000 + i);
             EXPECT_EQ(PlayerData::AverageTimeForType[i].Ticks(), 177 * S + i);
-            EXPECT_EQ(StoredValue::FormatFloat(PlayerData::AverageHintsUsedForType[i], "."),
-                      StoredValue::FormatFloat(1.0f / static_cast<float>(3 + i), "."));
-            EXPECT_EQ(StoredValue::FormatFloat(PlayerData::AverageErrorViewsUsedForType[i], "."),
-                      StoredValue::FormatFloat(1234.5678f * static_cast<float>(i + 1), "."));
+            EXPECT_EQ(FloatText::Format(PlayerData::AverageHintsUsedForType[i], "."),
+                      FloatText::Format(1.0f / static_cast<float>(3 + i), "."));
+            EXPECT_EQ(FloatText::Format(PlayerData::AverageErrorViewsUsedForType[i], "."),
+                      FloatText::Format(1234.5678f * static_cast<float>(i + 1), "."));
             EXPECT_EQ(PlayerData::BestTimeForType[i].Ticks(), -i * S - 7);
         }
         EXPECT_EQ(PlayerData::PreferredLanguage, "German");

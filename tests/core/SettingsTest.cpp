@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "core/data/CipherKeys.h"
 #include "core/data/Crypt.h"
 #include "core/data/Helper.h"
 #include "core/data/IniFile.h"
@@ -75,7 +76,7 @@ TEST_F(SettingsTest, TheShippedFileHoldsEverything) {
     Settings::Load(Settings::DefaultPath());
     ASSERT_TRUE(Settings::IsLoaded());
     const auto keys = Helper::Cross2xdata();
-    const std::set<Helper::CipherKey> distinct(keys.begin(), keys.end());
+    const std::set<CipherKeys::Key> distinct(keys.begin(), keys.end());
     EXPECT_EQ(distinct.size(), 8u);
     for (const auto& key : keys) EXPECT_TRUE(Crypt::IsValidTripleDESKey(key));
     EXPECT_TRUE(Crypt::IsValidTripleDESKey(Helper::Crossdata()));
@@ -97,7 +98,7 @@ TEST_F(SettingsTest, ReadsValuesAndInstallsKeys) {
 
     Settings::Reset();
     EXPECT_FALSE(Settings::IsLoaded());
-    EXPECT_FALSE(Helper::HasCipherKeys());
+    EXPECT_FALSE(CipherKeys::IsInstalled());
     EXPECT_EQ(Settings::AdAppId(), "");
 }
 

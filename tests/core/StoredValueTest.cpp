@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/data/StoredValue.h"
+#include "core/util/FloatText.h"
 
 namespace {
 constexpr std::int64_t S = Duration::TicksPerSecond;
@@ -77,10 +78,10 @@ TEST(StoredValueTest, FloatsKeepSevenSignificantDigitsInTheCultureFormat) {
         {-2.25f, ".", "-2.25"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(StoredValue::FormatFloat(c.value, c.separator), c.text);
+        EXPECT_EQ(FloatText::Format(c.value, c.separator), c.text);
         float back = -1;
         ASSERT_TRUE(StoredValue::ParseFloat(c.text, c.separator, back)) << c.text;
-        EXPECT_FLOAT_EQ(back, std::stof(StoredValue::FormatFloat(c.value, "."))) << c.text;
+        EXPECT_FLOAT_EQ(back, std::stof(FloatText::Format(c.value, "."))) << c.text;
     }
 }
 

@@ -91,8 +91,7 @@ class AppFlowTest : public ::testing::Test {
     std::unique_ptr<GameApp> Relaunch() const {
         GameApp::Options options;
         options.size = 4;
-        options.dataDir = folder.File("data");
-        return GameApp::StartHeadless(options);
+        return GameApp::StartHeadless(options, folder.File("data"));
     }
 
     // Whether a shown object of the tree reads text.

@@ -109,10 +109,9 @@ TEST_F(GameAppTest, ADataFolderKeepsThePlayerBetweenRuns) {
     GameApp::Options options;
     options.size = 4;
     options.seed = 11;
-    options.dataDir = folder.Path();
     std::string id;
     {
-        auto app = GameApp::StartHeadless(options);
+        auto app = GameApp::StartHeadless(options, folder.Path());
         app->App().Frame();
         EXPECT_EQ(PlayerData::AppStartCount, 1);
         id = PlayerData::ID;
@@ -120,7 +119,7 @@ TEST_F(GameAppTest, ADataFolderKeepsThePlayerBetweenRuns) {
     EXPECT_TRUE(std::filesystem::exists(folder.File("prefs.sqlite")));
     EXPECT_EQ(PlayerData::AppStartCount, 0);  // back to first-use values
     {
-        auto app = GameApp::StartHeadless(options);
+        auto app = GameApp::StartHeadless(options, folder.Path());
         EXPECT_EQ(PlayerData::AppStartCount, 2);
         EXPECT_EQ(PlayerData::ID, id);
     }

@@ -78,8 +78,7 @@ protected:
     std::unique_ptr<GameApp> Relaunch() const {
         GameApp::Options options;
         options.size = 4;
-        options.dataDir = folder.File("data");
-        return GameApp::StartHeadless(options);
+        return GameApp::StartHeadless(options, folder.File("data"));
     }
     int Digit(int column, int row) const {
         return puzzle.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];

@@ -42,6 +42,22 @@ TEST_F(AudioSourceTest, OpensTheDummyDeviceAndLoadsEveryGeneratedSound) {
     EXPECT_TRUE(log->errors.empty());
 }
 
+// The clips' data lives in the device: closing it empties the held clips and
+// the cache, and the next open loads them again.
+TEST_F(AudioSourceTest, ClosingTheDeviceFreesTheCachedClips) {
+    ASSERT_TRUE(Audio::Open());
+    const auto effect = AudioClip::LoadEffect(Sound("SFX_key"));
+    const auto music = AudioClip::LoadMusic(Sound("Music_background"));
+    ASSERT_TRUE(effect->Loaded() && music->Loaded());
+    Audio::Close();
+    EXPECT_FALSE(effect->Loaded());
+    EXPECT_FALSE(music->Loaded());
+    ASSERT_TRUE(Audio::Open());
+    const auto again = AudioClip::LoadEffect(Sound("SFX_key"));
+    EXPECT_NE(again, effect);
+    EXPECT_TRUE(again->Loaded());
+}
+
 TEST_F(AudioSourceTest, MissingFileIsLoggedOnceAndPlaysSilently) {
     ASSERT_TRUE(Audio::Open());
     Engine::World world;

@@ -9,6 +9,7 @@
 #include "core/data/StoredValue.h"
 #include "core/services/FixedCulture.h"
 #include "core/services/Services.h"
+#include "core/util/FloatText.h"
 #include "platform/services/SystemLocale.h"
 
 namespace {
@@ -127,7 +128,7 @@ TEST(SystemLocaleTest, StoredFloatsUseTheDeviceCulturesSeparator) {
     } cases[] = {{"fr-FR", "0,75"}, {"de-AT", "0,75"}, {"en-US", "0.75"}, {"de-CH", "0.75"}, {"", "0.75"}};
     for (const auto& c : cases) {
         Services::SetCulture(std::make_shared<DeviceCulture>(c.culture));
-        EXPECT_EQ(StoredValue::FormatFloat(0.75f), c.written) << c.culture;
+        EXPECT_EQ(FloatText::Format(0.75f), c.written) << c.culture;
         float back = 0;
         EXPECT_TRUE(StoredValue::ParseFloat(c.written, back)) << c.culture;
         EXPECT_EQ(back, 0.75f) << c.culture;

@@ -1,12 +1,11 @@
 // Helper: the clock text, countries and dates, puzzle numbers; hex and
-// lines; the string-list cipher and its keys; the seed resources; and the
-// full-screen advertisement's requests and handlers.
+// lines; the string-list cipher and the keys it uses; the seed resources;
+// and the full-screen advertisement's requests and handlers.
 #include "core/data/Helper.h"
 
 #include <algorithm>
 #include <climits>
 #include <memory>
-#include <mutex>
 
 #include "core/data/Crypt.h"
 #include "core/data/Settings.h"
@@ -29,29 +28,18 @@ constexpr std::array<std::string_view, Helper::NumOfHMSStrings> BuildHMSValues()
 // the main thread cannot tear each other's text.
 thread_local std::array<char, 8> timeString = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
 
-struct CipherKeys {
-    Helper::ListKeys listKeys;
-    Helper::CipherKey key;
-};
-
-std::mutex keysMutex;
-std::shared_ptr<const CipherKeys> installedKeys;
-
-std::shared_ptr<const CipherKeys> CurrentKeys() {
-    {
-        std::lock_guard lock(keysMutex);
-        if (installedKeys) return installedKeys;
-    }
-    // First use without keys: load the settings file shipped with the build.
-    // Settings::Load installs the keys through SetCipherKeys (which locks).
+// The installed keys; without any, first loads the settings file shipped
+// with the build, which installs them.
+std::shared_ptr<const CipherKeys::Set> CurrentKeys() {
+    if (auto keys = CipherKeys::Current()) return keys;
     try {
         Settings::Load(Settings::DefaultPath());
     } catch (const std::exception& e) {
         throw CryptError(std::string("Cipher keys are not available: ") + e.what());
     }
-    std::lock_guard lock(keysMutex);
-    if (!installedKeys) throw CryptError("Cipher keys are not available.");
-    return installedKeys;
+    auto keys = CipherKeys::Current();
+    if (!keys) throw CryptError("Cipher keys are not available.");
+    return keys;
 }
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -180,7 +168,7 @@ void Helper::CryptStrings(std::span<std::string> data, bool encrypt) {
     if (data.empty()) return;
     const auto keys = CurrentKeys();
     for (std::size_t i = 0; i < data.size(); ++i) {
-        const CipherKey& key = keys->listKeys[i % NumOfListKeys];
+        const CipherKeys::Key& key = keys->listKeys[i % CipherKeys::NumOfListKeys];
         if (encrypt) {
             data[i] = Crypt::StringToHex(Crypt::TripleDES(data[i], key, true));
         } else {
@@ -189,36 +177,9 @@ void Helper::CryptStrings(std::span<std::string> data, bool encrypt) {
     }
 }
 
-void Helper::SetCipherKeys(const ListKeys& listKeys, const CipherKey& key) {
-    for (std::size_t i = 0; i < listKeys.size(); ++i) {
-        if (!Crypt::IsValidTripleDESKey(listKeys[i])) {
-            throw CryptError("List key " + std::to_string(i) + " is not a valid Triple-DES key.");
-        }
-        for (std::size_t j = 0; j < i; ++j) {
-            if (listKeys[i] == listKeys[j]) {
-                throw CryptError("List key " + std::to_string(i) + " repeats list key " + std::to_string(j) + ".");
-            }
-        }
-    }
-    if (!Crypt::IsValidTripleDESKey(key)) throw CryptError("The single key is not a valid Triple-DES key.");
-    auto keys = std::make_shared<const CipherKeys>(CipherKeys{listKeys, key});
-    std::lock_guard lock(keysMutex);
-    installedKeys = std::move(keys);
-}
+CipherKeys::ListKeys Helper::Cross2xdata() { return CurrentKeys()->listKeys; }
 
-bool Helper::HasCipherKeys() {
-    std::lock_guard lock(keysMutex);
-    return installedKeys != nullptr;
-}
-
-Helper::ListKeys Helper::Cross2xdata() { return CurrentKeys()->listKeys; }
-
-Helper::CipherKey Helper::Crossdata() { return CurrentKeys()->key; }
-
-void Helper::ResetCipherKeys() {
-    std::lock_guard lock(keysMutex);
-    installedKeys.reset();
-}
+CipherKeys::Key Helper::Crossdata() { return CurrentKeys()->key; }
 
 // ---- Seed resources ---------------------------------------------------------------------
 

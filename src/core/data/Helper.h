@@ -9,22 +9,18 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/CipherKeys.h"
 #include "core/util/DateTime.h"
 #include "core/services/AdService.h"
 #include "core/util/Duration.h"
 
 // Class-wide shared utilities of the game: the clock text, the country list
 // behind PlayerData.CountryCode, hex and date helpers, a line splitter, the
-// string-list cipher with its keys, and the seed-resource reader.
+// string-list cipher, and the seed-resource reader.
 class Helper {
 public:
     static constexpr int NumOfHMSStrings = 60;
     static constexpr int NumOfCountries = 249;
-    static constexpr int NumOfListKeys = 8;
-    static constexpr std::size_t KeyLength = 24;
-
-    using CipherKey = std::array<std::uint8_t, KeyLength>;
-    using ListKeys = std::array<CipherKey, NumOfListKeys>;
 
     // "00", "01", ..., "59".
     static const std::array<std::string_view, NumOfHMSStrings> HMSValues;
@@ -67,22 +63,16 @@ public:
     // encrypt: StringToHex(TripleDES(element, key, true)),
     // decrypt: TripleDES(HexToString(element), key, false).
     // Errors (CryptError) propagate; the elements before the failing one are
-    // already converted, the rest untouched. When no keys are installed, the
-    // first call loads Settings::DefaultPath() (and throws CryptError when it
-    // cannot).
+    // already converted, the rest untouched. When no keys are installed (see
+    // CipherKeys), the first call loads Settings::DefaultPath(), which
+    // installs them (and throws CryptError when it cannot).
     static void CryptStrings(std::vector<std::string>& data, bool encrypt);
     static void CryptStrings(std::span<std::string> data, bool encrypt);
 
-    // The eight list keys (Cross2xdata) and the single key (Crossdata).
-    // Settings::Load installs them; tests may install their own. Installing
-    // validates: every key passes Crypt::IsValidTripleDESKey and the list
-    // keys are distinct, else CryptError (without key material).
-    static void SetCipherKeys(const ListKeys& listKeys, const CipherKey& key);
-    static bool HasCipherKeys();
-    static ListKeys Cross2xdata();
-    static CipherKey Crossdata();
-    // Forgets the installed keys (tests).
-    static void ResetCipherKeys();
+    // The eight list keys (Cross2xdata) and the single key (Crossdata) in
+    // use, loaded as for CryptStrings when none are installed.
+    static CipherKeys::ListKeys Cross2xdata();
+    static CipherKeys::Key Crossdata();
 
     // ---- Seed resources ----------------------------------------------------------
     // Reads the resource `path` (by name through Services::Resources()) into

@@ -13,6 +13,7 @@
 #include "core/data/StringArray.h"
 #include "core/puzzle/BoardSize.h"
 #include "core/services/Services.h"
+#include "core/util/FloatText.h"
 
 std::string PlayerData::DefaultName;
 std::stack<Turn> PlayerData::TurnStack;
@@ -76,7 +77,7 @@ std::string Format(const Target& target) {
         std::string operator()(const int* v) const { return StoredValue::FormatInt(*v); }
         std::string operator()(const bool* v) const { return StoredValue::FormatBool(*v); }
         std::string operator()(const Duration* v) const { return StoredValue::FormatDuration(*v); }
-        std::string operator()(const float* v) const { return StoredValue::FormatFloat(*v); }
+        std::string operator()(const float* v) const { return FloatText::Format(*v); }
     } format;
     return std::visit(format, target);
 }

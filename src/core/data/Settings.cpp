@@ -5,8 +5,8 @@
 #include <exception>
 #include <mutex>
 
+#include "core/data/CipherKeys.h"
 #include "core/data/Crypt.h"
-#include "core/data/Helper.h"
 #include "core/services/AssetPaths.h"
 
 namespace {
@@ -24,9 +24,9 @@ struct Values {
 std::mutex valuesMutex;
 Values values;
 
-Helper::CipherKey ReadKey(const IniFile& ini, const std::string& name) {
-    const std::vector<std::uint8_t> bytes = ini.GetHex("cipher", name, Helper::KeyLength);
-    Helper::CipherKey key;
+CipherKeys::Key ReadKey(const IniFile& ini, const std::string& name) {
+    const std::vector<std::uint8_t> bytes = ini.GetHex("cipher", name, CipherKeys::KeyLength);
+    CipherKeys::Key key;
     std::copy(bytes.begin(), bytes.end(), key.begin());
     if (!Crypt::IsValidTripleDESKey(key)) {
         throw SettingsError(ini.Source() + ": [cipher] " + name + " is not a valid Triple-DES key");
@@ -90,8 +90,8 @@ bool Settings::LoadDefaultIfNeeded(std::string& error) {
 }
 
 void Settings::Apply(const IniFile& ini) {
-    Helper::ListKeys listKeys;
-    for (int i = 0; i < Helper::NumOfListKeys; ++i) {
+    CipherKeys::ListKeys listKeys;
+    for (int i = 0; i < CipherKeys::NumOfListKeys; ++i) {
         const std::string name = "list_key_" + std::to_string(i);
         listKeys[i] = ReadKey(ini, name);
         for (int j = 0; j < i; ++j) {
@@ -100,7 +100,7 @@ void Settings::Apply(const IniFile& ini) {
             }
         }
     }
-    const Helper::CipherKey key = ReadKey(ini, "key");
+    const CipherKeys::Key key = ReadKey(ini, "key");
 
     Values read;
     read.loaded = true;
@@ -114,7 +114,7 @@ void Settings::Apply(const IniFile& ini) {
     read.storeDetailsUri = ReadText(ini, "store", "details_uri");
     read.socialPageUrl = ReadText(ini, "social", "page_url");
 
-    Helper::SetCipherKeys(listKeys, key);
+    CipherKeys::Install(listKeys, key);
     std::lock_guard lock(valuesMutex);
     values = std::move(read);
 }
@@ -144,5 +144,5 @@ void Settings::Reset() {
         std::lock_guard lock(valuesMutex);
         values = Values{};
     }
-    Helper::ResetCipherKeys();
+    CipherKeys::Reset();
 }

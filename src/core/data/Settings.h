@@ -7,7 +7,7 @@
 // The values that ship with a build in settings.ini rather than in code:
 //
 //   [cipher]  list_key_0 ... list_key_7, key   48 hex digits each (the list
-//             keys and the single key of Helper; part of the save format)
+//             keys and the single key of CipherKeys; part of the save format)
 //   [ads]     app_id, banner_unit_id, interstitial_unit_id; optional:
 //             enabled (0 or 1, default 1), load_delay_ms (0-600000,
 //             default 0), failure_rate (0 to 1, default 0) of the house ads
@@ -16,8 +16,8 @@
 //   [social]  page_url
 //
 // Load reads and checks the whole file first and changes nothing when any
-// value is missing or malformed; on success it installs the cipher keys in
-// Helper. Error messages never carry a key.
+// value is missing or malformed; on success it installs the cipher keys
+// (CipherKeys). Error messages never carry a key.
 class Settings {
 public:
     // settings.ini in the asset folder (AssetPaths::Directory()).

@@ -164,21 +164,6 @@ bool StoredValue::ParseDuration(std::string_view text, Duration& out) {
     return true;
 }
 
-std::string StoredValue::FormatFloat(float value, std::string_view decimalSeparator) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
-    std::string out;
-    for (const char* p = buffer; *p; ++p) {
-        if (*p == '.')
-            out += decimalSeparator;
-        else
-            out += *p;
-    }
-    return out;
-}
-
 bool StoredValue::ParseFloat(std::string_view text, std::string_view decimalSeparator, float& out) {
     text = Trim(text);
     // Rebuilt with "." as the separator for from_chars, which reads the C form.
@@ -226,10 +211,6 @@ bool StoredValue::ParseFloat(std::string_view text, std::string_view decimalSepa
     if (ec != std::errc() || ptr != plain.data() + plain.size() || !std::isfinite(value)) return false;
     out = value;
     return true;
-}
-
-std::string StoredValue::FormatFloat(float value) {
-    return FormatFloat(value, Services::CurrentCulture().DecimalSeparator());
 }
 
 bool StoredValue::ParseFloat(std::string_view text, float& out) {

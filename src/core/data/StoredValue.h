@@ -27,15 +27,12 @@ public:
     static std::string FormatDuration(Duration value);
     static bool ParseDuration(std::string_view text, Duration& out);
 
-    // The general form with at most 7 significant digits (scientific as
-    // 1.234568E+07 for large and tiny values), decimal separator as given.
-    // Reading takes the given separator, "." or "," (what was written in
-    // another culture still reads: the written form has no group
-    // separators), an optional exponent and surrounding blanks; it refuses
-    // a second separator, NaN and infinities.
-    static std::string FormatFloat(float value, std::string_view decimalSeparator);
+    // Floats are written as FloatText::Format writes them. Reading takes
+    // the given separator, "." or "," (what was written in another culture
+    // still reads: the written form has no group separators), an optional
+    // exponent and surrounding blanks; it refuses a second separator, NaN
+    // and infinities.
     static bool ParseFloat(std::string_view text, std::string_view decimalSeparator, float& out);
     // The same in the current culture's number format.
-    static std::string FormatFloat(float value);
     static bool ParseFloat(std::string_view text, float& out);
 };

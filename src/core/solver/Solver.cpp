@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/data/StoredValue.h"
+#include "core/util/FloatText.h"
 #include "core/services/Services.h"
 
 namespace Zemra {
@@ -28,7 +28,7 @@ void Solver::StopTimer() {
 
 std::string Solver::GetElapsedTimeAsString() const {
     const float seconds = static_cast<float>(elapsedTime) / 10000000.0f;
-    return StoredValue::FormatFloat(seconds) + " seconds.";
+    return FloatText::Format(seconds) + " seconds.";
 }
 
 bool Solver::VerifySolution(const RowList& attempt, const RowList& theSolution) const {

@@ -4,9 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "core/services/Services.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/audio/QuietStderr.h"
 
 namespace {
@@ -15,6 +15,7 @@ struct State {
     bool initedSubsystem = false;
     float sound = 1.0f;
     float music = 1.0f;
+    std::vector<std::function<void()>> closeListeners;
 };
 
 State& state() {
@@ -66,7 +67,7 @@ void Audio::Close() {
     if (s.open) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
-        AudioClip::ClearCache();
+        for (const auto& listener : s.closeListeners) listener();
         Mix_CloseAudio();
         Mix_Quit();
         s.open = false;
@@ -78,6 +79,8 @@ void Audio::Close() {
 }
 
 bool Audio::IsOpen() { return state().open; }
+
+void Audio::AddCloseListener(std::function<void()> listener) { state().closeListeners.push_back(std::move(listener)); }
 
 float Audio::SoundVolume() { return state().sound; }
 void Audio::SetSoundVolume(float volume) { state().sound = Clamp01(volume); }

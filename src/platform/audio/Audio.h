@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // The audio device (SDL2_mixer) and the two global volume scales.
@@ -16,9 +17,14 @@ public:
     // Opens the device (44.1 kHz stereo); true when sound can be heard.
     // Opening an open device does nothing.
     static bool Open();
-    // Stops every sound, frees the loaded clips and closes the device.
+    // Stops every sound, runs the close listeners (the clip cache frees
+    // the loaded clips there) and closes the device.
     static void Close();
     static bool IsOpen();
+    // Runs listener at every Close of an open device, after every sound
+    // stopped and before the device goes, in the order added: what holds
+    // sound data frees it there (the clip cache does).
+    static void AddCloseListener(std::function<void()> listener);
 
     static float SoundVolume();
     static void SetSoundVolume(float volume);  // clamped to 0..1

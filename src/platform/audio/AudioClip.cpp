@@ -20,6 +20,13 @@ std::set<std::string>& reported() {
     static std::set<std::string> paths;
     return paths;
 }
+
+// The cache is cleared before the device its clips' data lives in closes;
+// the device is told so once, at the first load.
+void ClearCacheAtClose() {
+    static const bool listening = (Audio::AddCloseListener(&AudioClip::ClearCache), true);
+    (void)listening;
+}
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::LoadEffect(const std::string& path) { return Load(path, Kind::Effect); }
@@ -27,6 +34,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadEffect(const std::string& path) { retu
 std::shared_ptr<AudioClip> AudioClip::LoadMusic(const std::string& path) { return Load(path, Kind::Music); }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, Kind kind) {
+    ClearCacheAtClose();
     const std::string cacheKey = (kind == Kind::Music ? "music:" : "effect:") + path;
     auto& clips = cache();
     std::shared_ptr<AudioClip>& clip = clips[cacheKey];

@@ -20,7 +20,8 @@ public:
 
     static std::shared_ptr<AudioClip> LoadEffect(const std::string& path);
     static std::shared_ptr<AudioClip> LoadMusic(const std::string& path);
-    // Frees every cached clip (done by Audio::Close before the device goes).
+    // Frees every cached clip (done at Audio::Close before the device goes,
+    // once a clip was loaded).
     static void ClearCache();
 
     ~AudioClip();

@@ -15,7 +15,8 @@ namespace Engine {
 //                           headless run without --frames or --script then
 //                           stops after one frame
 //   --window WxH            the window (or headless screen) size in pixels
-//   --data-dir DIR          where the player's data lives
+//   --data-dir DIR          where the player's data lives; the set-up reads
+//                           it from Application::Options()
 //   --script FILE           input lines played one a frame (see Script);
 //                           a headless run ends after them, --frames then
 //                           counting the frames after the script
