@@ -15,7 +15,7 @@
 #include "game/SceneName.h"
 #include "game/WindowMemory.h"
 #include "game/ZemraGame.h"
-#include "game/panels/AdTemplates.h"
+#include "game/panels/ads/AdTemplates.h"
 #include "game/scenes/Game/GameScene.h"
 #include "game/scenes/LevelSelection/LevelSelectionScene.h"
 #include "game/scenes/MainMenu/MainMenuScene.h"

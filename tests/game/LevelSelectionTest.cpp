@@ -17,7 +17,7 @@
 #include "core/services/FixedCulture.h"
 #include "core/services/MemoryResourceLoader.h"
 #include "core/services/Services.h"
-#include "game/panels/LoadingScreen.h"
+#include "game/panels/menu/LoadingScreen.h"
 #include "game/scenes/LevelSelection/LevelButton.h"
 #include "game/scenes/LevelSelection/LevelSelection.h"
 #include "platform/engine/Button.h"

@@ -32,8 +32,14 @@ FOLDER_RULES = [
      "the stored data knows no solver or catalogue"),
     ("platform/engine", ["platform/ads", "platform/audio", "platform/services", "platform/store"],
      "the engine is the base of the platform layer"),
-    ("game/templates", ["game/panels", "game/scenes"],
-     "the board and HUD templates know no panels or scenes"),
+    ("game/panels/parts", ["game/panels/menu", "game/panels/ads", "game/scenes"],
+     "the parts the panels share know no panel or scene"),
+    ("game/panels/menu", ["game/panels/ads", "game/scenes"],
+     "the menu panels know no scene"),
+    ("game/panels/ads", ["game/panels/menu", "game/scenes"],
+     "the advertising panels know no menu panel or scene"),
+    ("game/templates", ["game/panels/menu", "game/panels/ads", "game/scenes"],
+     "the board and HUD templates are built from the shared panel parts only"),
 ]
 
 # The circles that are known and exempt by name, each as the exact group of

@@ -5,7 +5,7 @@
 #include "game/panels/KeyPad.h"
 #include "game/panels/PadTemplates.h"
 #include "game/panels/UIElementSelected.h"
-#include "game/templates/HudTemplates.h"
+#include "game/panels/parts/PanelParts.h"
 #include "platform/engine/RectTransform.h"
 
 namespace {
@@ -26,7 +26,7 @@ Engine::Template PadTemplates::KeyPadTemplate(int size) {
         const float width = 2 * KeyPadPadding + static_cast<float>(columns) * pitch - KeyGap;
         const float height = 2 * KeyPadPadding + static_cast<float>(rows) * pitch - KeyGap;
         root.Add<Engine::RectTransform>().Place({0.5f, 0.5f}, {0, 0}, {width, height});
-        HudTemplates::AddCard(root, KeyPadRadius, true);
+        PanelParts::AddCard(root, KeyPadRadius, true);
         root.Add<UIElementSelected>();
         auto& pad = root.Add<KeyPad>();
 

@@ -4,7 +4,7 @@
 #include "game/panels/NotePad.h"
 #include "game/panels/NotePadFit.h"
 #include "game/panels/PadTemplates.h"
-#include "game/templates/HudTemplates.h"
+#include "game/panels/parts/PanelParts.h"
 #include "platform/engine/RectTransform.h"
 
 namespace {
@@ -15,7 +15,7 @@ using namespace GameLayout;
 NotePad& BuildPad(Engine::Object& root, Engine::Vec2 size, float y, float headlineWidth, float headlineHeight) {
     auto& rect = root.Add<Engine::RectTransform>();
     rect.Place({0.5f, 0.5f}, {0, y}, size);
-    HudTemplates::AddCard(root, KeyPadRadius, true);
+    PanelParts::AddCard(root, KeyPadRadius, true);
     auto& pad = root.Add<NotePad>();
     pad.rectTransform = rect;
 

@@ -1,7 +1,7 @@
 #include "game/GameLayout.h"
 #include "game/panels/PadTemplates.h"
 #include "game/panels/PressedLook.h"
-#include "game/templates/HudTemplates.h"
+#include "game/panels/parts/PanelParts.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Text.h"
@@ -48,7 +48,7 @@ Engine::Toggle& PadTemplates::BuildNoteToggle(Engine::Object& parent, const std:
     Engine::Object& root = Engine::Object::Create(name, &parent);
     root.Add<Engine::RectTransform>();
     // Off: paper with a rim and a slate number.
-    HudTemplates::AddCard(root, GameLayout::NoteToggleRadius, true);
+    PanelParts::AddCard(root, GameLayout::NoteToggleRadius, true);
     AddLabel(root, "Label", label, textSize, Palette::PanelText);
     // On: the whole face filled ink blue, the number white.
     Engine::Object& on = Engine::Object::Create("On", &root);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/panels/PanelFade.h"
+#include "game/panels/parts/PanelFade.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"

@@ -1,7 +1,10 @@
 #include "game/GameLayout.h"
-#include "game/panels/PanelParts.h"
-#include "game/panels/PanelTemplates.h"
 #include "game/panels/PausePanel.h"
+#include "game/panels/PausePanelTemplate.h"
+#include "game/panels/menu/InstructionsTemplate.h"
+#include "game/panels/menu/OptionsTemplate.h"
+#include "game/panels/parts/InputDialogTemplate.h"
+#include "game/panels/parts/PanelParts.h"
 #include "platform/engine/Bind.h"
 
 namespace Panels = GameLayout::Panels;

@@ -1,8 +1,8 @@
 #include "game/GameLayout.h"
 #include "game/LocalizedText.h"
-#include "game/panels/PanelParts.h"
-#include "game/panels/PanelTemplates.h"
 #include "game/panels/WinningPanel.h"
+#include "game/panels/WinningPanelTemplate.h"
+#include "game/panels/parts/PanelParts.h"
 #include "platform/engine/Bind.h"
 #include "platform/engine/Image.h"
 

@@ -1,5 +1,6 @@
 #include "game/GameLayout.h"
 #include "game/LocalizedText.h"
+#include "game/panels/parts/PanelParts.h"
 #include "game/templates/HudTemplates.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
@@ -11,7 +12,7 @@ HudTemplates::ButtonParts HudTemplates::BuildButton(Engine::Object& parent, cons
     ButtonParts parts;
     Engine::Object& root = Engine::Object::Create(name, &parent);
     root.Add<Engine::RectTransform>().Place({0.5f, 0}, {0, GameLayout::ButtonRowY}, GameLayout::ButtonSize);
-    AddCard(root, GameLayout::ButtonRadius, true);
+    PanelParts::AddCard(root, GameLayout::ButtonRadius, true);
 
     Engine::Object& icon = Engine::Object::Create("Icon", &root);
     icon.Add<Engine::RectTransform>().Stretch(0, GameLayout::ButtonSize.y - GameLayout::ButtonIconHeight, 0, 0);
@@ -29,20 +30,6 @@ HudTemplates::ButtonParts HudTemplates::BuildButton(Engine::Object& parent, cons
     parts.icon = &icon;
     parts.caption = &text;
     return parts;
-}
-
-void HudTemplates::AddCard(Engine::Object& root, float radius, bool catchesPointer) {
-    auto& rim = root.Add<Engine::Image>();
-    rim.SetColor(Palette::ButtonRim);
-    rim.SetCornerRadius(radius);
-    rim.SetRaycastTarget(catchesPointer);
-    const float inset = GameLayout::ButtonRim;
-    Engine::Object& face = Engine::Object::Create("Face", &root);
-    face.Add<Engine::RectTransform>().Stretch(inset, inset, inset, inset);
-    auto& plate = face.Add<Engine::Image>();
-    plate.SetColor(Palette::ButtonFace);
-    plate.SetCornerRadius(radius - inset);
-    plate.SetRaycastTarget(false);
 }
 
 HudTemplates::CounterButtonParts HudTemplates::BuildCounterButton(Engine::Object& parent, const std::string& name,

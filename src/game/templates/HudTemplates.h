@@ -53,9 +53,6 @@ struct ButtonParts {
     Engine::Text* caption = nullptr;
 };
 ButtonParts BuildButton(Engine::Object& parent, const std::string& name, const std::string& captionKey);
-// The rounded card look shared by the panel and the buttons: a rim image
-// on root and a face inset by the rim width.
-void AddCard(Engine::Object& root, float radius, bool catchesPointer);
 // A glyph of the icon font filling an icon area.
 Engine::Text& AddGlyph(Engine::Object& icon, const std::string& name, const std::string& glyph, float size);
 // The counter badge: a round plate with a number text and, beside it, the

@@ -1,4 +1,5 @@
 #include "game/GameLayout.h"
+#include "game/panels/parts/PanelParts.h"
 #include "game/templates/HudTemplates.h"
 
 namespace Palette = GameLayout::Palette;
@@ -7,7 +8,7 @@ InfoPanel& HudTemplates::BuildInfoPanel(Engine::Object& parent) {
     Engine::Object& root = Engine::Object::Create("InfoPanel", &parent);
     auto& rect = root.Add<Engine::RectTransform>();
     rect.Place({0.5f, 1}, {0, -GameLayout::InfoPanelTop}, GameLayout::InfoPanelSize, {0.5f, 1});
-    AddCard(root, GameLayout::InfoPanelRadius, false);
+    PanelParts::AddCard(root, GameLayout::InfoPanelRadius, false);
 
     const float height = GameLayout::InfoPanelSize.y;
     Engine::Object& numberObject = Engine::Object::Create("NumberText", &root);

@@ -3,7 +3,7 @@
 #include "core/data/GlobalData.h"
 #include "core/data/PlayerData.h"
 #include "game/SceneName.h"
-#include "game/panels/PanelParts.h"
+#include "game/panels/parts/PanelParts.h"
 #include "platform/engine/SceneManager.h"
 
 void LevelButton::StartLevel() {

@@ -10,7 +10,7 @@
 #include "core/services/Services.h"
 #include "game/GameLayout.h"
 #include "game/SceneName.h"
-#include "game/panels/PanelParts.h"
+#include "game/panels/parts/PanelParts.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/RectTransform.h"

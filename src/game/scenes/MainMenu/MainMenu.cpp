@@ -6,7 +6,7 @@
 #include "game/AppSettings.h"
 #include "game/AudioManager.h"
 #include "game/WindowsGateway.h"
-#include "game/panels/PanelParts.h"
+#include "game/panels/parts/PanelParts.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 

@@ -8,7 +8,7 @@
 #include "core/services/Services.h"
 #include "game/AppSettings.h"
 #include "game/SceneName.h"
-#include "game/panels/AdTemplates.h"
+#include "game/panels/ads/AdTemplates.h"
 #include "platform/engine/SceneManager.h"
 
 void Initialize::PrepareRun() {

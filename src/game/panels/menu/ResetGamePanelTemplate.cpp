@@ -1,0 +1,21 @@
+#include "game/GameLayout.h"
+#include "game/LocalizedText.h"
+#include "game/panels/menu/ResetGamePanel.h"
+#include "game/panels/menu/ResetGamePanelTemplate.h"
+#include "game/panels/parts/PanelParts.h"
+#include "platform/engine/Bind.h"
+
+Engine::Template ResetGamePanelTemplate() {
+    return Engine::Template("ResetGamePanel", [](Engine::Object& root) {
+        Engine::Object& card = PanelParts::BuildPanel(root, GameLayout::Panels::DialogCardSize);
+        auto& panel = root.Add<ResetGamePanel>();
+        const PanelParts::DialogParts parts = PanelParts::BuildDialogCard(card, "ResetButton");
+        panel.headlineText = *parts.headline;
+        panel.questionText = *parts.question;
+
+        parts.cancel.caption->Owner().Add<LocalizedText>().SetKey("Cancel");
+        parts.cancel.button->ClickActions().Add(Engine::Bind(panel, &ResetGamePanel::DestroyPanel));
+        parts.confirm.caption->Owner().Add<LocalizedText>().SetKey("Reset");
+        parts.confirm.button->ClickActions().Add(Engine::Bind(panel, &ResetGamePanel::Reset));
+    });
+}
