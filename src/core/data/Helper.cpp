@@ -10,6 +10,7 @@
 #include "core/data/Crypt.h"
 #include "core/data/Settings.h"
 #include "core/data/Utf8.h"
+#include "core/services/SceneName.h"
 #include "core/services/Services.h"
 
 namespace {
@@ -231,7 +232,7 @@ std::shared_ptr<const InterstitialEvents> Helper::InterstitialHandlers() {
         events->opened = [] { Services::Logger().Info("Interstitial ad full screen content opened."); };
         events->closed = [] {
             Services::Logger().Info("Interstitial ad full screen content closed.");
-            if (SceneLoader) SceneLoader("LevelSelection");
+            if (SceneLoader) SceneLoader(SceneName::LevelSelection);
         };
         events->failedToOpen = [](const std::string& error) {
             Services::Logger().Error("Interstitial ad failed to open full screen content with error : " + error);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/data/CipherKeys.h"
-#include "core/util/DateTime.h"
 #include "core/services/AdService.h"
+#include "core/util/DateTime.h"
 #include "core/util/Duration.h"
 
 // Class-wide shared utilities of the game: the clock text, the country list
@@ -90,7 +90,8 @@ public:
     // advertising layer hands its completions there).
     static std::shared_ptr<AdInterstitial> interstitialAd;
     // Loads the scene of a name; the game installs the engine's scene
-    // loading. The interstitial's closed event loads "LevelSelection" by it.
+    // loading. The interstitial's closed event loads SceneName::LevelSelection
+    // by it.
     static std::function<void(const std::string&)> SceneLoader;
     // Destroys a held interstitial and loads a new one for the interstitial
     // unit of Settings through AdService::Current(); nothing without a

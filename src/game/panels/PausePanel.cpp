@@ -2,8 +2,8 @@
 
 #include "core/data/GlobalData.h"
 #include "core/data/PlayerData.h"
+#include "core/services/SceneName.h"
 #include "core/services/Services.h"
-#include "game/SceneName.h"
 #include "game/ZemraGame.h"
 #include "game/panels/parts/InputDialog.h"
 #include "game/panels/parts/PanelParts.h"

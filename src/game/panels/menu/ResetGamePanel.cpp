@@ -1,8 +1,8 @@
 #include "game/panels/menu/ResetGamePanel.h"
 
 #include "core/data/PlayerData.h"
+#include "core/services/SceneName.h"
 #include "core/services/Services.h"
-#include "game/SceneName.h"
 #include "game/panels/parts/PanelParts.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Object.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/data/GlobalData.h"
+#include "core/services/SceneName.h"
 #include "core/services/Services.h"
 #include "game/AudioManager.h"
-#include "game/SceneName.h"
 #include "game/panels/parts/PanelParts.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Object.h"

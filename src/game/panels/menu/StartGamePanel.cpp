@@ -2,9 +2,9 @@
 
 #include "core/data/GlobalData.h"
 #include "core/data/PlayerData.h"
+#include "core/services/SceneName.h"
 #include "core/services/Services.h"
 #include "game/GameLayout.h"
-#include "game/SceneName.h"
 #include "game/panels/parts/InputDialog.h"
 #include "game/panels/parts/PanelParts.h"
 #include "platform/engine/Bind.h"

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/data/PlayerData.h"
+#include "core/services/SceneName.h"
 #include "core/services/Services.h"
 #include "game/AudioManager.h"
 #include "game/GameLayout.h"
 #include "game/ResizeManager.h"
 #include "game/ResizeSpriteToScreen.h"
-#include "game/SceneName.h"
 #include "game/ZemraGame.h"
 #include "game/panels/PadTemplates.h"
 #include "game/panels/PausePanelTemplate.h"

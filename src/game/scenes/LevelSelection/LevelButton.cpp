@@ -2,7 +2,7 @@
 
 #include "core/data/GlobalData.h"
 #include "core/data/PlayerData.h"
-#include "game/SceneName.h"
+#include "core/services/SceneName.h"
 #include "game/panels/parts/PanelParts.h"
 #include "platform/engine/SceneManager.h"
 

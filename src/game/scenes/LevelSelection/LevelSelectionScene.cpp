@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/services/SceneName.h"
 #include "game/AudioManager.h"
 #include "game/GameLayout.h"
 #include "game/LocalizedText.h"
-#include "game/SceneName.h"
 #include "game/panels/menu/LoadingScreenTemplate.h"
 #include "game/panels/parts/PanelParts.h"
 #include "game/scenes/LevelSelection/LevelButton.h"

@@ -1,9 +1,9 @@
 #include "game/scenes/MainMenu/MainMenuScene.h"
 
+#include "core/services/SceneName.h"
 #include "game/AudioManager.h"
 #include "game/GameLayout.h"
 #include "game/LocalizedText.h"
-#include "game/SceneName.h"
 #include "game/panels/menu/InfoScreenTemplate.h"
 #include "game/panels/menu/OptionsTemplate.h"
 #include "game/panels/menu/RatingPanelTemplate.h"

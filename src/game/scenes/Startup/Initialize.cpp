@@ -5,9 +5,9 @@
 
 #include "core/data/GlobalData.h"
 #include "core/data/PlayerData.h"
+#include "core/services/SceneName.h"
 #include "core/services/Services.h"
 #include "game/AppSettings.h"
-#include "game/SceneName.h"
 #include "game/panels/ads/AdTemplates.h"
 #include "platform/engine/SceneManager.h"
 

@@ -1,7 +1,7 @@
 #include "game/scenes/Startup/StartupScene.h"
 
+#include "core/services/SceneName.h"
 #include "game/GameLayout.h"
-#include "game/SceneName.h"
 #include "game/scenes/Startup/Initialize.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Object.h"

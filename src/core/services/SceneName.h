@@ -5,8 +5,8 @@
 // The name of one of the game's scenes, as the scenes register themselves
 // with the scene manager and as every scene load asks for them. Only the
 // four constants exist, so a load cannot name a scene that is not there.
-// Lives below the scenes and the panels, so a panel loads a scene without
-// knowing the scene's folder.
+// Lives in the core, below the scenes and the panels, so a panel (or the
+// interstitial's closed event) loads a scene without knowing its folder.
 class SceneName {
 public:
     // The first scene of a run: its Initialize component opens the menu.
