@@ -13,7 +13,6 @@
 //   Advertising                the interstitial request
 #include "game/ZemraGame.h"
 
-#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -26,9 +25,9 @@
 #include "game/GameLayout.h"
 #include "game/InfoPanel.h"
 #include "game/LocalizedText.h"
+#include "game/scenes/Game/HintDraw.h"
 #include "game/scenes/Game/PlayerInput.h"
 #include "platform/engine/Bind.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Time.h"
@@ -96,8 +95,7 @@ bool ZemraGame::BuildBoard() {
     const BoardBuilder builder({fieldPrefab, linePrefab, numberTextPrefab, clueTextPrefab, noteTextPrefab},
                                *boardTransform.Get(), *worldCanvas.Get(), *side, LineThickness);
     fieldGrid = builder.CreateCells(cellSize);
-    board = Board(size, generator->Problem().get(), PlayerData::CurrentGame,
-                  [this](int n) { return DrawHintCell(n); });
+    board = Board(size, generator->Problem().get(), PlayerData::CurrentGame, HintDraw());
     view.emplace(board, fieldGrid, pads, hud,
                  BoardView::Colors{fieldUnselectedColor, fieldSelectionColor, errorColor, validColor},
                  BoardView::Requests{Engine::Bind(*this, &ZemraGame::ShowCompletion),
@@ -137,17 +135,7 @@ void ZemraGame::OnNotification(Engine::Notification what) {
 
 void ZemraGame::RestoreGame() {
     board.Restore();
-    for (int x = 0; x < size; ++x) {
-        for (int y = 0; y < size; ++y) FieldAt(x, y).SetValue(board.Number(x, y));
-    }
-    for (int x = 0; x < size; ++x) {
-        for (int y = 0; y < size; ++y) {
-            Field& field = FieldAt(x, y);
-            field.Notes() = board.Notes(x, y);
-            const std::vector<bool>& notes = field.Notes();
-            field.UpdateNoteText(std::none_of(notes.begin(), notes.end(), [](bool noted) { return noted; }));
-        }
-    }
+    if (view) view->ShowAll();
     GameData::DeleteSaveGame();
     GlobalData::RestoreGame = false;
 }
@@ -281,19 +269,6 @@ void ZemraGame::ShowHint() {
 }
 
 bool ZemraGame::ApplyHint() { return HasBoard() && Play(Move::HintAttempt()).Entered().has_value(); }
-
-BoardCell ZemraGame::DrawHintCell(int n) {
-    // Seeded from the local clock; an attempt within the same tick draws on,
-    // since seeding again would repeat the same cell for ever.
-    const auto seedValue = static_cast<std::uint32_t>(Services::Time().NowTicks());
-    if (lastHintSeed != seedValue) {
-        Engine::Random::InitState(static_cast<int>(seedValue));
-        lastHintSeed = seedValue;
-    }
-    const int x = Engine::Random::Range(0, n);
-    const int y = Engine::Random::Range(0, n);
-    return {x, y};
-}
 
 void ZemraGame::ErrorMode() {
     if (HasBoard()) Play(Move::Check());

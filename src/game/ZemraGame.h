@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -190,8 +189,6 @@ private:
     // Stores CurrentGame as ending with save does, unless it is finished;
     // true when it was stored.
     bool StoreUnfinishedGame();
-    // The cell a hint attempt tries, drawn from Engine::Random.
-    BoardCell DrawHintCell(int n);
     void RequestInterstitial();
 
     // The board size once the puzzle is built (size is its side).
@@ -215,7 +212,4 @@ private:
     // The game stored when the app went to the background, deleted again
     // when it comes back (the running game is the live copy).
     bool storedInBackground = false;
-    // The seed of the last hint attempt: an attempt with the same clock
-    // tick draws on instead of repeating the same cell.
-    std::optional<std::uint32_t> lastHintSeed;
 };

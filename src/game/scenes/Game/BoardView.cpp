@@ -1,5 +1,6 @@
 #include "game/scenes/Game/BoardView.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -32,6 +33,21 @@ void BoardView::Show(const BoardChange& change) {
     if (change.MarksShown()) ShowMarks();
     if (change.Noted()) ShowNotes(*change.Noted(), change.AllNotes());
     if (change.Selected()) ShowSelected(*change.Selected());
+}
+
+void BoardView::ShowAll() {
+    const int size = board.Size();
+    for (int x = 0; x < size; ++x) {
+        for (int y = 0; y < size; ++y) FieldAt({x, y}).SetValue(board.Number(x, y));
+    }
+    for (int x = 0; x < size; ++x) {
+        for (int y = 0; y < size; ++y) {
+            Field& field = FieldAt({x, y});
+            field.Notes() = board.Notes(x, y);
+            const std::vector<bool>& notes = field.Notes();
+            field.UpdateNoteText(std::none_of(notes.begin(), notes.end(), [](bool noted) { return noted; }));
+        }
+    }
 }
 
 Field& BoardView::FieldAt(BoardCell cell) {

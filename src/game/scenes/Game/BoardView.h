@@ -38,6 +38,9 @@ public:
               Colors colors, Requests requests);
 
     void Show(const BoardChange& change);
+    // Every cell's number, then every cell's notes (a cell without any note
+    // keeps an empty note text).
+    void ShowAll();
 
 private:
     Field& FieldAt(BoardCell cell);
