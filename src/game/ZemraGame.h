@@ -1,33 +1,37 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/board/Board.h"
+#include "core/puzzle/BoardSize.h"
 #include "core/puzzle/ZemraGenerator.h"
+#include "game/BoardBuilder.h"
 #include "game/Field.h"
-#include "game/InfoPanel.h"
+#include "game/ResizeSpriteToScreen.h"
+#include "game/panels/BoardFit.h"
 #include "game/panels/KeyPad.h"
 #include "game/panels/NotePad.h"
+#include "game/scenes/Game/BoardView.h"
+#include "game/scenes/Game/EntryPads.h"
 #include "game/templates/HudTemplates.h"
-#include "game/ResizeSpriteToScreen.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
-#include "platform/engine/Text.h"
-#include "platform/engine/Toggle.h"
 
 // The controller of the scene "Game". At start it builds the puzzle of
 // PlayerData::CurrentGame, lays out one Field per cell under the board,
 // draws the cage borders, the frame and the clue texts, restores a
 // continued game, shows the counters and the localized texts, and starts
-// the clock and the music.
+// the clock and the music. Then it turns the player's input (PlayerInput,
+// the pads' controls, the buttons) into Moves on the Board and has the
+// BoardView show what each one changed; the pads are EntryPads, the layout
+// is BoardFit's.
 //
 // Board geometry (w, h: the cell template's picture size; c = size/2 - 0.5;
 // L = -w*size/2; T = h*size/2): cell (x, y) is centred at
@@ -48,7 +52,8 @@ public:
     Engine::Color errorColor{1, 0, 0, 1};
     Engine::Color validColor{0, 1, 0, 1};
     Engine::Template winningGamePanel;
-    // Entry i for the puzzle size i + 3.
+    // Entry i for the puzzle size i + 3: the table starts one below the
+    // smallest board size, so it is not indexed by BoardSize::Index().
     std::array<Engine::Template, 7> keyPadPrefabs;
     Engine::Template fieldPrefab;
     Engine::Template linePrefab;
@@ -134,11 +139,11 @@ public:
     void Resize();
     void SetKeyPadPosition();
     void SetNotePadPosition();
-    Engine::Object* KeyPadObject() const { return keyPadObject.Get(); }
-    KeyPad* CurrentKeyPad() const { return keyPad.Get(); }
-    Engine::RectTransform* KeyPadCloseButtonRect() const { return keyPadCloseButtonRect.Get(); }
-    Engine::Object* NotePadObject() const { return notePadObject.Get(); }
-    NotePad* CurrentNotePad() const { return notePad.Get(); }
+    Engine::Object* KeyPadObject() const { return pads.KeyPadObject(); }
+    KeyPad* CurrentKeyPad() const { return pads.CurrentKeyPad(); }
+    Engine::RectTransform* KeyPadCloseButtonRect() const { return pads.KeyPadCloseButtonRect(); }
+    Engine::Object* NotePadObject() const { return pads.NotePadObject(); }
+    NotePad* CurrentNotePad() const { return pads.CurrentNotePad(); }
 
     // ---- Read access for the scene's other parts and tests -----------------
     const Zemra::ZemraGenerator* Generator() const { return generator.get(); }
@@ -147,9 +152,9 @@ public:
     bool HasBoard() const { return !fieldGrid.empty(); }
     Coordinate SelectedField() const { return selectedField; }
     bool ErrorsMarked() const { return board.ErrorsMarked(); }
-    Engine::Object* UpperLine() const { return _upperLine.Get(); }
-    Engine::Object* LeftLine() const { return _leftLine.Get(); }
-    Engine::Object* RightLine() const { return _rightLine.Get(); }
+    Engine::Object* UpperLine() const { return frame.upper.Get(); }
+    Engine::Object* LeftLine() const { return frame.left.Get(); }
+    Engine::Object* RightLine() const { return frame.right.Get(); }
     // Width and height of the cell template's picture in world units.
     Engine::Vec2 CellSize() const { return cellSize; }
 
@@ -160,74 +165,51 @@ protected:
     // background, so Continue brings it back.
     void OnApplicationQuit() override;
     void OnApplicationPause(bool paused) override;
+    // A language chosen in the options over the game relabels it at once.
+    void OnNotification(Engine::Notification what) override;
 
 private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(x) * static_cast<std::size_t>(size) + y; }
 
-    void CreateKeyPad();
+    // The puzzle, the board's objects, the pads and the view; false when
+    // the puzzle or the scene's templates are missing.
+    bool BuildBoard();
+    // What the pads' controls run.
+    EntryPads::Actions PadActions();
     void StoreButtonPositions();
-    void HideKeyPad();
-    void RequestInterstitial();
-    void LocalizeNotePad();
     void HandleInput();
-
     // The game clock while GlobalData::TimeIsRunning().
     void AdvanceClock();
-    // Layout and pads (the fitting and the placing are BoardFit's): the new
-    // note pad's wiring; whether the selected cell lies on the board.
-    void WireNotePad(bool shown);
+    // Applies move on the board and shows what it changed.
+    BoardChange Play(const Move& move);
+    void ShowCompletion();
+    BoardFit Fit() const;
+    void PlacePads();
     bool SelectionOnBoard() const;
+    // Stores CurrentGame as ending with save does, unless it is finished;
+    // true when it was stored.
+    bool StoreUnfinishedGame();
+    void RequestInterstitial();
 
+    // The board size once the puzzle is built (size is its side).
+    std::optional<BoardSize> boardSize;
     std::unique_ptr<Zemra::ZemraGenerator> generator;
     // size x size, indexed [x, y] (column-major).
     std::vector<Field> fieldGrid;
+    Engine::Vec2 cellSize{1, 1};
     // The game on the board, kept in step with PlayerData::CurrentGame; the
     // fields show it. Without a puzzle it is an empty board whose clock
     // still runs.
     Board board{0, nullptr, PlayerData::CurrentGame};
     // The board's selection, read where the pads are placed.
     const Coordinate& selectedField = board.Selection();
-    Engine::Ref<Engine::Object> notePadObject;
-    Engine::Ref<NotePad> notePad;
-    Engine::Ref<Engine::Object> keyPadObject;
-    Engine::Ref<KeyPad> keyPad;
-    Engine::Ref<Engine::RectTransform> keyPadCloseButtonRect;
+    EntryPads pads;
+    // Shows each move's change; made with the board.
+    std::optional<BoardView> view;
+    // The frame lines the note pad is placed against.
+    BoardBuilder::Frame frame;
     Engine::Ref<Engine::Object> activePanel;
-    Engine::Ref<Engine::Object> _upperLine;
-    Engine::Ref<Engine::Object> _leftLine;
-    Engine::Ref<Engine::Object> _rightLine;
-
-    // ---- Cell input and editing (private) -----------------------------------
-    bool KeyPadShown() const;
-    void SelectWithPointer();
-    void HandleKeyboard();
-    // Flips note toggle index with its change action.
-    void FlipNoteToggle(int index);
-    // Stores CurrentGame as ending with save does, unless it is finished;
-    // true when it was stored.
-    bool StoreUnfinishedGame();
     // The game stored when the app went to the background, deleted again
     // when it comes back (the running game is the live copy).
     bool storedInBackground = false;
-
-    // ---- Hints (private) --------------------------------------------------------
-    // The cell a hint attempt tries, drawn from Engine::Random.
-    BoardCell DrawHintCell(int n);
-    // The seed of the last hint attempt: an attempt with the same clock
-    // tick draws on instead of repeating the same cell.
-    std::optional<std::uint32_t> lastHintSeed;
-    Engine::Vec2 cellSize{1, 1};
-
-    // ---- Redrawing a move (private) ------------------------------------------------
-    // Applies move on the board and redraws what it changed.
-    BoardChange Play(const Move& move);
-    static void SetCounterText(Engine::Text* text, int left);
-    static void SetColor(const Field& field, Engine::Color color);
-    void ClosePads();
-    void ShowUnselected(std::optional<Coordinate> cell);
-    void ShowEntry(Coordinate cell);
-    void ShowCompletion();
-    void ShowMarks();
-    void ShowNotes(Coordinate cell, std::optional<bool> all);
-    void ShowSelected(Coordinate cell);
 };

@@ -216,6 +216,18 @@ TEST_F(PanelsTest, HintLimitsSwitchedOnShowTheCountersOnceThePausePanelCloses) {
     EXPECT_EQ(TextOf(game.hud.errorButtonNumberText), "4");
 }
 
+TEST_F(PanelsTest, APausePanelMadeFromItsTemplateResumesTheLiveGame) {
+    PlayerData::HintsLimited = true;
+    ZemraGame& game = Start(5);
+    game.hud.hintButtonNumberText->SetText("");
+    PausePanelTemplate().Instantiate(game.screenCanvas.Get(), true);
+    PausePanel* pause = Find<PausePanel>();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(pause->Game(), &game);
+    pause->CloseAction();
+    EXPECT_EQ(TextOf(game.hud.hintButtonNumberText), std::to_string(PlayerData::CurrentGame.HintsLeft));
+}
+
 TEST_F(PanelsTest, RestartKeepsThePuzzleButStartsItAfresh) {
     Start(6, 4242);
     GameData& game = PlayerData::CurrentGame;

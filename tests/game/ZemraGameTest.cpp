@@ -15,6 +15,7 @@
 #include "core/data/GlobalData.h"
 #include "core/data/PlayerData.h"
 #include "core/services/Services.h"
+#include "game/AppSettings.h"
 #include "game/AudioManager.h"
 #include "game/GameLayout.h"
 #include "game/ZemraGame.h"
@@ -277,6 +278,16 @@ TEST_F(ZemraGameTest, PuzzleNumberAndLocalizedTexts) {
     game.Localize();
     EXPECT_EQ(game.hud.infoPanel->numberText->GetText(), "Nr. 20736");
     EXPECT_EQ(game.hud.hintButtonText->GetText(), "Tipp");
+    EXPECT_EQ(check->Get<Engine::Text>()->GetText(), "Pr\u00FCfen");
+}
+
+TEST_F(ZemraGameTest, ALanguageChangeRelabelsTheGameWithNoPanelOpen) {
+    ZemraGame& game = Start(6, 123456);
+    AppSettings::SetLanguage("German");
+    EXPECT_EQ(game.hud.infoPanel->numberText->GetText(), "Nr. 20736");
+    EXPECT_EQ(game.hud.hintButtonText->GetText(), "Tipp");
+    Engine::Object* check = game.screenCanvas->Find("HudButtons/ErrorButton/Caption");
+    ASSERT_NE(check, nullptr);
     EXPECT_EQ(check->Get<Engine::Text>()->GetText(), "Pr\u00FCfen");
 }
 

@@ -1,6 +1,7 @@
 #include "game/panels/BoardFit.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/GameLayout.h"
 #include "platform/engine/Canvas.h"
@@ -21,11 +22,8 @@ Engine::Vec3 Position(const Field& field) {
     return cell ? cell->WorldPosition() : Engine::Vec3{};
 }
 
-// The landscape camera size by board size; 13 for any other size.
-float LandscapeCameraSize(int size) {
-    constexpr float sizes[] = {3.66f, 4.29f, 4.94f, 5.64f, 6.22f, 7.2f};
-    return size >= 4 && size <= 9 ? sizes[size - 4] : 13.0f;
-}
+// The landscape camera size of each board size, at its index.
+constexpr std::array<float, BoardSize::Count> LandscapeCameraSizes = {3.66f, 4.29f, 4.94f, 5.64f, 6.22f, 7.2f};
 
 // The middle of a frame line's picture edge in direction (one axis, +1 or
 // -1).
@@ -94,7 +92,7 @@ void BoardFit::ClearPauseButtonPortrait(const Board& board, const Engine::RectTr
 }
 
 void BoardFit::FitLandscape(const Board& board, const HudTemplates::Hud& hud) {
-    camera.SetOrthographicSize(LandscapeCameraSize(board.size));
+    camera.SetOrthographicSize(LandscapeCameraSizes[board.size.Index()]);
 
     // The button block and the information panel scale to the room beside
     // the board at its table size, so the board rarely has to shrink.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/puzzle/BoardSize.h"
 #include "game/Field.h"
 #include "game/templates/HudTemplates.h"
 #include "platform/engine/Camera.h"
@@ -23,7 +24,7 @@ class BoardFit {
         // Column 0, row 0 and column 0, the last row.
         const Field& topLeft;
         const Field& bottomLeft;
-        int size;
+        BoardSize size;
     };
 
     BoardFit(Engine::Camera& camera, const Engine::Object* screenCanvas, Engine::Vec2 cellSize)

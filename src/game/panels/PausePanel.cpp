@@ -10,6 +10,7 @@
 #include "platform/engine/Bind.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
 
 using PanelParts::PlayClick;
 using PanelParts::SetText;
@@ -19,6 +20,8 @@ ZemraGame* PausePanel::Game() const { return game.Get(); }
 void PausePanel::SetGame(ZemraGame* value) { game = value; }
 
 void PausePanel::OnCreate() {
+    // The panel pauses the game it is opened over.
+    if (Engine::World* world = Engine::World::Current()) game = world->FindLive<ZemraGame>();
     fade.Hide(Owner());
 }
 
@@ -48,7 +51,6 @@ void PausePanel::OnFrame() {
 void PausePanel::OnNotification(Engine::Notification what) {
     if (what != Engine::Notification::LanguageChanged) return;
     Localize();
-    if (ZemraGame* g = game.Get()) g->Localize();
 }
 
 void PausePanel::CloseAction() {

@@ -29,6 +29,7 @@ public:
     // The caption of the resume button.
     Engine::Ref<Engine::Text> resumeText;
 
+    // The game the panel pauses: the live one when the panel is made.
     ZemraGame* Game() const;
     void SetGame(ZemraGame* value);
     // The sub-panel open from here, or nullptr.
@@ -50,7 +51,8 @@ protected:
     void OnDisable() override;
     void OnFrame() override;
     // A language chosen in the options opened from here relabels the panel
-    // and the game behind it while the options are still open.
+    // while the options are still open (the game behind it relabels
+    // itself).
     void OnNotification(Engine::Notification what) override;
 
 private:

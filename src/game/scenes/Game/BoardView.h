@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/board/Board.h"
+#include "core/board/BoardCell.h"
+#include "core/board/BoardChange.h"
+#include "game/Field.h"
+#include "game/scenes/Game/EntryPads.h"
+#include "game/templates/HudTemplates.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Text.h"
+
+// Shows what a move changed on the board: the cells' numbers, notes and
+// colours, the hint and error-view counters, the pads, and the sounds of an
+// entry and of a selection, taking the parts of a BoardChange in the order
+// it lists them.
+class BoardView {
+public:
+    // The colours of a cell's picture.
+    struct Colors {
+        Engine::Color unselected;
+        Engine::Color selected;
+        Engine::Color error;
+        Engine::Color valid;
+    };
+    // What the game does when the view asks: end the finished game, and
+    // place the pads at the newly selected cell.
+    struct Requests {
+        std::function<void()> finish;
+        std::function<void()> placePads;
+    };
+
+    // fields: the board's cells indexed [x * size + y].
+    BoardView(const Board& board, std::vector<Field>& fields, EntryPads& pads, const HudTemplates::Hud& hud,
+              Colors colors, Requests requests);
+
+    void Show(const BoardChange& change);
+    // Every cell's number, then every cell's notes (a cell without any note
+    // keeps an empty note text).
+    void ShowAll();
+
+private:
+    Field& FieldAt(BoardCell cell);
+    static void SetCounterText(Engine::Text* text, int left);
+    static void SetColor(const Field& field, Engine::Color color);
+    void ShowUnselected(std::optional<BoardCell> cell);
+    void ShowEntry(BoardCell cell);
+    void ShowMarks();
+    void ShowNotes(BoardCell cell, std::optional<bool> all);
+    void ShowSelected(BoardCell cell);
+
+    const Board& board;
+    std::vector<Field>& fields;
+    EntryPads& pads;
+    const HudTemplates::Hud& hud;
+    Colors colors;
+    Requests requests;
+};
