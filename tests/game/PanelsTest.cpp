@@ -24,6 +24,7 @@
 #include "game/GameLayout.h"
 #include "game/ZemraGame.h"
 #include "game/panels/PausePanel.h"
+#include "game/panels/PausePanelTemplate.h"
 #include "game/panels/WinningPanel.h"
 #include "game/panels/WinningPanelTemplate.h"
 #include "game/panels/menu/Instructions.h"
