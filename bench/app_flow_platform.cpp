@@ -14,7 +14,7 @@
 #include "core/services/MemoryLog.h"
 #include "core/services/Services.h"
 #include "game/GameApp.h"
-#include "game/ZemraGame.h"
+#include "game/scenes/Game/ZemraGame.h"
 #include "game/scenes/LevelSelection/LevelButton.h"
 #include "game/scenes/LevelSelection/LevelSelection.h"
 #include "game/scenes/MainMenu/MainMenu.h"

@@ -10,7 +10,7 @@
 #include "core/services/MemoryLog.h"
 #include "core/services/Services.h"
 #include "game/GameApp.h"
-#include "game/ZemraGame.h"
+#include "game/scenes/Game/ZemraGame.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 

@@ -15,9 +15,9 @@
 
 #include "core/services/MemoryLog.h"
 #include "core/services/Services.h"
-#include "game/Field.h"
 #include "game/GameApp.h"
-#include "game/ZemraGame.h"
+#include "game/scenes/Game/ZemraGame.h"
+#include "game/scenes/Game/board/Field.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Renderer.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/Field.h"
-#include "game/panels/BoardFit.h"
+#include "game/scenes/Game/BoardFit.h"
+#include "game/scenes/Game/board/Field.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Object.h"

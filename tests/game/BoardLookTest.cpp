@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "GameHarness.h"
-#include "game/Field.h"
 #include "game/GameLayout.h"
-#include "game/LinePiece.h"
-#include "game/ZemraGame.h"
+#include "game/scenes/Game/ZemraGame.h"
+#include "game/scenes/Game/board/Field.h"
+#include "game/scenes/Game/board/LinePiece.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Picture.h"
 

@@ -2,10 +2,10 @@
 #include <utility>
 
 #include "PlayHarness.h"
-#include "game/panels/KeyPad.h"
-#include "game/panels/NotePad.h"
-#include "game/panels/PausePanel.h"
-#include "game/panels/WinningPanel.h"
+#include "game/scenes/Game/pads/KeyPad.h"
+#include "game/scenes/Game/pads/NotePad.h"
+#include "game/scenes/Game/panels/PausePanel.h"
+#include "game/scenes/Game/panels/WinningPanel.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Picture.h"
 #include "platform/engine/RectTransform.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/Field.h"
+#include "game/scenes/Game/board/Field.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Picture.h"
 #include "platform/engine/World.h"

@@ -7,7 +7,7 @@
 #include "core/data/GlobalData.h"
 #include "core/data/PlayerData.h"
 #include "game/GameApp.h"
-#include "game/ZemraGame.h"
+#include "game/scenes/Game/ZemraGame.h"
 #include "platform/TempFolder.h"
 #include "platform/engine/AppOptions.h"
 #include "platform/engine/Input.h"

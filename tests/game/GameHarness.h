@@ -14,7 +14,7 @@
 #include "core/services/MemoryPreferenceStore.h"
 #include "core/services/Services.h"
 #include "game/GameApp.h"
-#include "game/ZemraGame.h"
+#include "game/scenes/Game/ZemraGame.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"

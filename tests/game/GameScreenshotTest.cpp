@@ -11,7 +11,7 @@
 
 #include "GameHarness.h"
 #include "game/GameLayout.h"
-#include "game/ZemraGame.h"
+#include "game/scenes/Game/ZemraGame.h"
 #include "platform/engine/RectTransform.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "PlayHarness.h"
 #include "core/puzzle/CandidateMap.h"
 #include "core/services/FixedClock.h"
-#include "game/panels/WinningPanel.h"
+#include "game/scenes/Game/panels/WinningPanel.h"
 #include "platform/engine/Picture.h"
 #include "platform/engine/Text.h"
 

@@ -17,7 +17,7 @@
 #include "core/data/GlobalData.h"
 #include "core/data/PlayerData.h"
 #include "game/GameApp.h"
-#include "game/ZemraGame.h"
+#include "game/scenes/Game/ZemraGame.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Picture.h"

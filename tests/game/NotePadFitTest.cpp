@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/panels/NotePad.h"
-#include "game/panels/NotePadFit.h"
-#include "game/panels/PadTemplates.h"
+#include "game/scenes/Game/pads/NotePad.h"
+#include "game/scenes/Game/pads/NotePadFit.h"
+#include "game/scenes/Game/pads/PadTemplates.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"

@@ -8,7 +8,7 @@
 #include "core/data/PlayerData.h"
 #include "core/puzzle/ZemraGenerator.h"
 #include "game/GameApp.h"
-#include "game/ZemraGame.h"
+#include "game/scenes/Game/ZemraGame.h"
 #include "platform/engine/Input.h"
 
 // Level 1 of 4x4 in the shipped catalogue, and its solution by [row][column].

@@ -18,7 +18,7 @@
 #include "game/AppSettings.h"
 #include "game/AudioManager.h"
 #include "game/GameLayout.h"
-#include "game/ZemraGame.h"
+#include "game/scenes/Game/ZemraGame.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Input.h"

@@ -38,8 +38,21 @@ FOLDER_RULES = [
      "the menu panels know no scene"),
     ("game/panels/ads", ["game/panels/menu", "game/scenes"],
      "the advertising panels know no menu panel or scene"),
-    ("game/templates", ["game/panels/menu", "game/panels/ads", "game/scenes"],
-     "the board and HUD templates are built from the shared panel parts only"),
+    ("game/scenes/Game/board", ["game/panels", "game/scenes/Game/hud", "game/scenes/Game/pads",
+                                "game/scenes/Game/panels"],
+     "the board's pieces know nothing around the board"),
+    ("game/scenes/Game/hud", ["game/panels/menu", "game/panels/ads", "game/scenes/Game/pads",
+                              "game/scenes/Game/panels"],
+     "the buttons around the board know no pad or panel"),
+    ("game/scenes/Game/pads", ["game/panels/menu", "game/panels/ads", "game/scenes/Game/hud",
+                               "game/scenes/Game/panels"],
+     "the entry pads know no button around the board or panel"),
+    ("game/scenes/MainMenu", ["game/scenes/Game", "game/scenes/LevelSelection", "game/scenes/Startup"],
+     "a scene loads another by its name only"),
+    ("game/scenes/LevelSelection", ["game/scenes/Game", "game/scenes/MainMenu", "game/scenes/Startup"],
+     "a scene loads another by its name only"),
+    ("game/scenes/Startup", ["game/scenes/Game", "game/scenes/LevelSelection", "game/scenes/MainMenu"],
+     "a scene loads another by its name only"),
 ]
 
 # The circles that are known and exempt by name, each as the exact group of

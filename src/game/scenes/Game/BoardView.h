@@ -7,9 +7,9 @@
 #include "core/board/Board.h"
 #include "core/board/BoardCell.h"
 #include "core/board/BoardChange.h"
-#include "game/Field.h"
 #include "game/scenes/Game/EntryPads.h"
-#include "game/templates/HudTemplates.h"
+#include "game/scenes/Game/board/Field.h"
+#include "game/scenes/Game/hud/HudTemplates.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Text.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/board/BoardCell.h"
 #include "core/puzzle/BoardSize.h"
-#include "game/Field.h"
+#include "game/scenes/Game/board/Field.h"
 #include "platform/engine/Camera.h"
 
 // What the player's keys and pointer ask of the board in the current
