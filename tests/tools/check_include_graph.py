@@ -59,8 +59,6 @@ FOLDER_RULES = [
 # units it joins. A new circle, a known one that joins more units, and an
 # entry whose circle is gone (the entry is then deleted) fail the check.
 KNOWN_CIRCLES = [
-    # The player data and the global data read each other's values.
-    ["core/data/GlobalData", "core/data/PlayerData"],
     # The house ad service makes its banners and interstitials, which call
     # back into it.
     ["platform/ads/HouseAdService", "platform/ads/HouseBannerView", "platform/ads/HouseInterstitialAd"],
