@@ -74,9 +74,6 @@ KNOWN_CIRCLES = [
     # made by the renderer and checked against its generation.
     ["platform/engine/Renderer", "platform/engine/Text", "platform/engine/TextBlock",
      "platform/engine/WorldText"],
-    # The tool's argument helpers take the registry's arguments and usage
-    # error, and the registry parses with them.
-    ["tools/CommandRegistry", "tools/ToolArgs"],
 ]
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp")
