@@ -62,8 +62,6 @@ KNOWN_CIRCLES = [
     # The house ad service makes its banners and interstitials, which call
     # back into it.
     ["platform/ads/HouseAdService", "platform/ads/HouseBannerView", "platform/ads/HouseInterstitialAd"],
-    # The application runs the script runner, which drives the application.
-    ["platform/engine/Application", "platform/engine/ScriptRunner"],
     # Objects, their components and the world that holds them, with the
     # components the world's frame and the canvas walk through by type.
     ["platform/engine/Canvas", "platform/engine/CanvasGroup", "platform/engine/Component",
