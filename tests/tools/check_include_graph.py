@@ -59,9 +59,6 @@ FOLDER_RULES = [
 # units it joins. A new circle, a known one that joins more units, and an
 # entry whose circle is gone (the entry is then deleted) fail the check.
 KNOWN_CIRCLES = [
-    # The house ad service makes its banners and interstitials, which call
-    # back into it.
-    ["platform/ads/HouseAdService", "platform/ads/HouseBannerView", "platform/ads/HouseInterstitialAd"],
     # Objects, their components and the world that holds them, with the
     # components the world's frame and the canvas walk through by type.
     ["platform/engine/Canvas", "platform/engine/CanvasGroup", "platform/engine/Component",
