@@ -65,10 +65,6 @@ KNOWN_CIRCLES = [
      "platform/engine/Graphic", "platform/engine/Object", "platform/engine/RectMask",
      "platform/engine/RectTransform", "platform/engine/SceneManager", "platform/engine/Time",
      "platform/engine/World"],
-    # The renderer draws the text components, whose cached text blocks are
-    # made by the renderer and checked against its generation.
-    ["platform/engine/Renderer", "platform/engine/Text", "platform/engine/TextBlock",
-     "platform/engine/WorldText"],
 ]
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp")
