@@ -11,8 +11,6 @@
 #include <exception>
 #include <memory>
 
-#include "ToolArgs.h"
-
 namespace ZemraTool {
 
 namespace {
@@ -53,6 +51,12 @@ std::string MessageOf(const CLI::ParseError& error) {
         if (text.find("At Most", colon) != std::string::npos) return option + " given twice";
     }
     return text;
+}
+
+// Whether an argument is an option (starts with "-" and is not a number).
+bool IsOption(std::string_view arg) {
+    if (arg.size() < 2 || arg.front() != '-') return false;
+    return !(arg[1] >= '0' && arg[1] <= '9');
 }
 
 int UsageFailure(const CommandRegistry& registry, std::string_view program, const std::string& message) {

@@ -75,11 +75,6 @@ CLI::Option* AddValue(CLI::App& command, const std::string& name, const std::str
     return command.add_option_function<std::string>(name, store, description)->type_name(valueName);
 }
 
-bool IsOption(std::string_view arg) {
-    if (arg.size() < 2 || arg.front() != '-') return false;
-    return !(arg[1] >= '0' && arg[1] <= '9');
-}
-
 void ExpectCount(const Args& args, std::size_t count, std::string_view command) {
     if (args.size() < count) throw UsageError(std::string(command) + ": missing arguments");
     if (args.size() > count)

@@ -46,8 +46,6 @@ SeedRange SeedsOf(const Args& args, bool range, std::string_view command);
 CLI::Option* AddValue(CLI::App& command, const std::string& name, const std::string& valueName,
                       const std::string& description, std::optional<std::string>& into);
 
-// Whether an argument is an option (starts with "-" and is not a number).
-bool IsOption(std::string_view arg);
 // Throws unless args holds exactly `count` entries.
 void ExpectCount(const Args& args, std::size_t count, std::string_view command);
 

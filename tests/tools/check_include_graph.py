@@ -59,26 +59,12 @@ FOLDER_RULES = [
 # units it joins. A new circle, a known one that joins more units, and an
 # entry whose circle is gone (the entry is then deleted) fail the check.
 KNOWN_CIRCLES = [
-    # The player data and the global data read each other's values.
-    ["core/data/GlobalData", "core/data/PlayerData"],
-    # The house ad service makes its banners and interstitials, which call
-    # back into it.
-    ["platform/ads/HouseAdService", "platform/ads/HouseBannerView", "platform/ads/HouseInterstitialAd"],
-    # The application runs the script runner, which drives the application.
-    ["platform/engine/Application", "platform/engine/ScriptRunner"],
     # Objects, their components and the world that holds them, with the
     # components the world's frame and the canvas walk through by type.
     ["platform/engine/Canvas", "platform/engine/CanvasGroup", "platform/engine/Component",
      "platform/engine/Graphic", "platform/engine/Object", "platform/engine/RectMask",
      "platform/engine/RectTransform", "platform/engine/SceneManager", "platform/engine/Time",
      "platform/engine/World"],
-    # The renderer draws the text components, whose cached text blocks are
-    # made by the renderer and checked against its generation.
-    ["platform/engine/Renderer", "platform/engine/Text", "platform/engine/TextBlock",
-     "platform/engine/WorldText"],
-    # The tool's argument helpers take the registry's arguments and usage
-    # error, and the registry parses with them.
-    ["tools/CommandRegistry", "tools/ToolArgs"],
 ]
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp")

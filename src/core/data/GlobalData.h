@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/TimePenalty.h"
 #include "core/puzzle/BoardSize.h"
 #include "core/services/AdService.h"
 
@@ -24,8 +25,8 @@ public:
     static constexpr int NumOfDifferentSizes = BoardSize::Count;
     static constexpr int MaxPuzzlesPerCategory = 92;
     static constexpr int BonusPuzzles3 = 28;
-    static constexpr float HintUsePenalty = 20.0f;
-    static constexpr float ErrorUsePenalty = 15.0f;
+    static constexpr float HintUsePenalty = TimePenalty::PerHint;
+    static constexpr float ErrorUsePenalty = TimePenalty::PerErrorView;
 
     static ResizeFunction Resize;
     static int Size;

@@ -7,10 +7,10 @@
 #include <limits>
 #include <variant>
 
-#include "core/data/GlobalData.h"
 #include "core/data/Helper.h"
 #include "core/data/StoredValue.h"
 #include "core/data/StringArray.h"
+#include "core/data/TimePenalty.h"
 #include "core/puzzle/BoardSize.h"
 #include "core/services/Services.h"
 #include "core/util/FloatText.h"
@@ -226,8 +226,8 @@ void PlayerData::PuzzleSolved() {
     };
     // Held at the longest duration, so that a saved time near it cannot wrap.
     std::int64_t ticks = 0;
-    const Duration penalties = penalty(game.HintsUsed, GlobalData::HintUsePenalty) +
-                               penalty(game.ErrorViewsUsed, GlobalData::ErrorUsePenalty);
+    const Duration penalties = penalty(game.HintsUsed, TimePenalty::PerHint) +
+                               penalty(game.ErrorViewsUsed, TimePenalty::PerErrorView);
     if (__builtin_add_overflow(game.TimeSinceStart.Ticks(), penalties.Ticks(), &ticks))
         ticks = penalties.Ticks() > 0 ? std::numeric_limits<std::int64_t>::max()
                                       : std::numeric_limits<std::int64_t>::min();

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "platform/ads/HouseAdService.h"
+#include "platform/ads/HouseAdSource.h"
 
-HouseBannerView::HouseBannerView(std::weak_ptr<HouseAdService> service) : service(std::move(service)) {}
+HouseBannerView::HouseBannerView(std::weak_ptr<HouseAdSource> source) : source(std::move(source)) {}
 
 void HouseBannerView::LoadAd() {
-    std::shared_ptr<HouseAdService> owner = service.lock();
+    std::shared_ptr<HouseAdSource> owner = source.lock();
     if (!owner || destroyed) return;
     std::weak_ptr<HouseBannerView> self = weak_from_this();
     owner->Loader().Load([self](bool ok, const std::string& error) {
@@ -17,9 +17,9 @@ void HouseBannerView::LoadAd() {
 
 void HouseBannerView::Completed(bool ok, const std::string& error) {
     if (destroyed) return;
-    std::shared_ptr<HouseAdService> owner = service.lock();
+    std::shared_ptr<HouseAdSource> owner = source.lock();
     if (!ok || !owner) {
-        if (events.failedToLoad) events.failedToLoad(ok ? HouseAdService::StoppedText : error);
+        if (events.failedToLoad) events.failedToLoad(ok ? HouseAdSource::StoppedText : error);
         return;
     }
     if (Engine::Object* old = strip.Get()) old->Destroy();

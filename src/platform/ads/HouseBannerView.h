@@ -7,7 +7,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 
-class HouseAdService;
+class HouseAdSource;
 
 // A banner of the house-ad back end: LoadAd asks the loader, and the
 // completion (on the main thread) draws the strip through the presenter and
@@ -15,7 +15,7 @@ class HouseAdService;
 // reports a click. Destroy removes the strip and drops later completions.
 class HouseBannerView : public AdBanner, public std::enable_shared_from_this<HouseBannerView> {
 public:
-    explicit HouseBannerView(std::weak_ptr<HouseAdService> service);
+    explicit HouseBannerView(std::weak_ptr<HouseAdSource> source);
 
     void LoadAd() override;
     void Destroy() override;
@@ -24,7 +24,7 @@ public:
 private:
     void Completed(bool ok, const std::string& error);
 
-    std::weak_ptr<HouseAdService> service;
+    std::weak_ptr<HouseAdSource> source;
     BannerEvents events;
     Engine::Ref<Engine::Object> strip;
     bool destroyed = false;

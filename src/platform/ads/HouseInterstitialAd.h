@@ -4,7 +4,8 @@
 #include <string>
 
 #include "core/services/AdService.h"
-#include "platform/ads/HouseAdService.h"
+#include "platform/ads/HouseAd.h"
+#include "platform/ads/HouseAdPresenter.h"
 #include "platform/engine/Ref.h"
 
 // A loaded house interstitial: Show draws the full-screen card through the

@@ -9,6 +9,7 @@
 #include "platform/engine/AppOptions.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Script.h"
+#include "platform/engine/ScriptHost.h"
 #include "platform/engine/World.h"
 
 struct SDL_Window;
@@ -25,8 +26,9 @@ class ScriptRunner;
 // Windowed frames follow real time at 60 per second with vertical sync; a
 // frame that would show the same as the last one presented is neither drawn
 // nor presented, and the loop then sleeps until the next frame is due or an
-// event arrives. Headless frames last FixedFrameSeconds each.
-class Application {
+// event arrives. Headless frames last FixedFrameSeconds each. It is the
+// host a --script plays on.
+class Application final : public ScriptHost {
 public:
     static constexpr double FixedFrameSeconds = 1.0 / 60.0;
     static constexpr int FrameRate = 60;
@@ -83,9 +85,9 @@ public:
     void Frame(double seconds);
 
     // PNG of the last drawn frame.
-    bool SaveScreenshot(const std::string& path, std::string& error);
+    bool SaveScreenshot(const std::string& path, std::string& error) override;
     // Headless: a new screen size; windowed: resizes the window.
-    void Resize(int width, int height);
+    void Resize(int width, int height) override;
 
     // The usable areas of the connected displays (without panels and
     // docks), the first display first; empty without a video driver that
@@ -105,7 +107,7 @@ public:
     // Headless: the ARGB8888 surface frames are drawn into; else nullptr.
     SDL_Surface* Offscreen() const { return surface; }
     const AppOptions& Options() const { return options; }
-    World& GetWorld() { return world; }
+    World& GetWorld() override { return world; }
     // Windowed frames that were presented (the others showed no change).
     long FramesPresented() const { return framesPresented; }
     Renderer& GetRenderer() { return *renderer; }
@@ -122,7 +124,7 @@ public:
     // Closes the window as the user would: the close event reaches the
     // event loop of the next frame started (or of this one, when called
     // before its events are read).
-    void CloseWindow();
+    void CloseWindow() override;
 
     // Ends the loop after the current frame.
     static void Quit();

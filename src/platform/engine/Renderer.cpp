@@ -25,9 +25,6 @@
 namespace Engine {
 
 namespace {
-unsigned lastGeneration = 0;
-unsigned liveGeneration = 0;
-
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 float ToSdlY(float y, float height) { return static_cast<float>(Screen::Height()) - (y + height); }
@@ -80,9 +77,7 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* target, SDL_Surface* direct)
-    : target(target), direct(direct && direct->format->format == SDL_PIXELFORMAT_ARGB8888 ? direct : nullptr),
-      generation(++lastGeneration) {
-    liveGeneration = generation;
+    : RenderTarget(target), direct(direct && direct->format->format == SDL_PIXELFORMAT_ARGB8888 ? direct : nullptr) {
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
 }
 
@@ -95,12 +90,7 @@ Renderer::~Renderer() {
             SDL_DestroyTexture(entry.texture);
         }
     }
-    if (liveGeneration == generation) {
-        liveGeneration = 0;
-    }
 }
-
-unsigned Renderer::LiveGeneration() { return liveGeneration; }
 
 void Renderer::SetFill(unsigned char r, unsigned char g, unsigned char b, unsigned char a) {
     // Opaque fills skip blending, the software renderer's fast path.
@@ -334,11 +324,6 @@ void Renderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
             SDL_RenderCopy(target, mask, &src, &dst);
         }
     }
-}
-
-unsigned long long Renderer::NextTextureSerial() {
-    static unsigned long long last = 0;
-    return ++last;
 }
 
 void Renderer::DrawTexture(SDL_Texture* texture, const Rect& rect, Color color, unsigned long long serial) {

@@ -7,8 +7,8 @@
 
 #include <SDL_rect.h>
 
-#include "platform/engine/FontCache.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/RenderTarget.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -26,15 +26,13 @@ class Camera;
 // textures (a corner mask per radius) and text from cached text textures, so
 // a steady frame builds nothing new. Drawing primitives take screen pixels
 // with the origin at the bottom left, y up, like the rest of the engine.
-class Renderer {
+class Renderer : public RenderTarget {
 public:
     // Does not own the SDL renderer; the output size is Screen's. With the
     // ARGB8888 surface a software renderer draws into, rectangles are filled
     // in it directly.
     explicit Renderer(SDL_Renderer* target, SDL_Surface* direct = nullptr);
-    ~Renderer();
-    Renderer(const Renderer&) = delete;
-    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer() override;
 
     // A frame whose drawing would be the same as the last one drawn is not
     // drawn again: the surface (or the window, once presented) already
@@ -58,22 +56,13 @@ public:
     void FillRect(const Rect& rect, Color color);
     // Corners anti-aliased from a cached disc mask.
     void FillRoundedRect(const Rect& rect, float radius, Color color);
-    // serial: changes whenever the texture's pixels change (0: never).
-    void DrawTexture(SDL_Texture* texture, const Rect& rect, Color color, unsigned long long serial = 0);
-    // A fresh serial for a texture whose pixels were just made.
-    static unsigned long long NextTextureSerial();
+    void DrawTexture(SDL_Texture* texture, const Rect& rect, Color color, unsigned long long serial = 0) override;
     // A picture file as a texture (cached; nullptr when unreadable).
     SDL_Texture* Sprite(const std::string& path, int* width = nullptr, int* height = nullptr);
 
-    SDL_Renderer* Target() const { return target; }
-    FontCache& Fonts() { return fonts; }
-    // Changes whenever a renderer goes away, so cached textures of a former
-    // renderer are known to be gone.
-    unsigned Generation() const { return generation; }
     // How many shape textures (corner masks) were built so far; steady
     // frames build none.
     int ShapeTexturesBuilt() const { return shapeTexturesBuilt; }
-    static unsigned LiveGeneration();
 
 private:
     struct WorldItem {
@@ -138,10 +127,7 @@ private:
     void Replay();
     void DrawShape(const Rect& rect, float radius, const std::string& sprite, bool keepAspect, Color color);
 
-    SDL_Renderer* target;
     SDL_Surface* direct;
-    unsigned generation;
-    FontCache fonts;
     std::map<int, SDL_Texture*> cornerMasks;
     std::map<int, std::vector<unsigned char>> cornerCoverage;
     std::map<std::string, SpriteEntry> sprites;

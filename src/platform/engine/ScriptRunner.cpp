@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Component.h"
@@ -15,6 +14,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Picture.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/ScriptHost.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/World.h"
 #include "platform/engine/WorldText.h"
@@ -141,16 +141,16 @@ void ScriptRunner::Fail(const Script::Line& line, const std::string& reason) {
     error = "script " + script.FileName() + " line " + std::to_string(line.number) + ": " + reason;
 }
 
-void ScriptRunner::BeforeFrame(Application& app) {
+void ScriptRunner::BeforeFrame(ScriptHost& host) {
     if (Failed() || Done()) return;
     if (framesLeft == 0) {
-        Start(app, script.Lines()[next]);
+        Start(host, script.Lines()[next]);
     } else if (releasePending) {
         Release();
     }
 }
 
-void ScriptRunner::Start(Application& app, const Script::Line& line) {
+void ScriptRunner::Start(ScriptHost& host, const Script::Line& line) {
     firstFrame = true;
     framesLeft = 1;
     switch (line.command) {
@@ -173,7 +173,7 @@ void ScriptRunner::Start(Application& app, const Script::Line& line) {
         break;
     }
     case Script::Command::TapText: {
-        std::optional<Vec2> at = FindControl(app.GetWorld(), line.text);
+        std::optional<Vec2> at = FindControl(host.GetWorld(), line.text);
         if (!at) {
             Fail(line, "tap-text finds no shown control reading '" + line.text + "'");
             return;
@@ -188,13 +188,13 @@ void ScriptRunner::Start(Application& app, const Script::Line& line) {
         releasePending = true;
         break;
     case Script::Command::Resize:
-        app.Resize(line.first, line.second);
+        host.Resize(line.first, line.second);
         break;
     case Script::Command::Screenshot:
     case Script::Command::Tree:
         break;
     case Script::Command::Quit:
-        app.CloseWindow();
+        host.CloseWindow();
         break;
     }
 }
@@ -220,19 +220,19 @@ void ScriptRunner::Release() {
     Input::InjectPointerUp(pressedAt);
 }
 
-void ScriptRunner::AfterFrame(Application& app) {
+void ScriptRunner::AfterFrame(ScriptHost& host) {
     if (Failed() || Done() || framesLeft == 0) return;
     const Script::Line& line = script.Lines()[next];
     if (firstFrame) {
         firstFrame = false;
         std::string reason;
-        if (line.command == Script::Command::Screenshot && !app.SaveScreenshot(line.text, reason)) {
+        if (line.command == Script::Command::Screenshot && !host.SaveScreenshot(line.text, reason)) {
             Fail(line, reason);
             return;
         }
         if (line.command == Script::Command::Tree) {
             std::ofstream file(line.text, std::ios::binary | std::ios::trunc);
-            file << TreeJson(app.GetWorld());
+            file << TreeJson(host.GetWorld());
             if (!file.flush()) {
                 Fail(line, "cannot write the tree " + line.text);
                 return;

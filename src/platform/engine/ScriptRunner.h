@@ -9,13 +9,13 @@
 
 namespace Engine {
 
-class Application;
 class Object;
+class ScriptHost;
 class World;
 
-// Plays a Script on an Application, one line a frame from the first frame
-// on. Each line starts on a frame of its own; the next line starts on the
-// frame after the line's last one:
+// Plays a Script on a ScriptHost (the Application), one line a frame from
+// the first frame on. Each line starts on a frame of its own; the next line
+// starts on the frame after the line's last one:
 //   tap, touch, tap-cell, tap-text, key: down on the line's frame, up on the
 //                                       next (two frames)
 //   wait N:                             N frames
@@ -43,9 +43,9 @@ public:
 
     // Before the frame's events: starts the next line, or sends the release
     // of the current press.
-    void BeforeFrame(Application& app);
+    void BeforeFrame(ScriptHost& host);
     // After the frame is drawn: records screenshot and tree, moves on.
-    void AfterFrame(Application& app);
+    void AfterFrame(ScriptHost& host);
 
     // Every line has run (also for an empty script).
     bool Done() const { return next >= script.Lines().size(); }
@@ -68,7 +68,7 @@ public:
     static std::string TreeJson(const World& world);
 
 private:
-    void Start(Application& app, const Script::Line& line);
+    void Start(ScriptHost& host, const Script::Line& line);
     void Fail(const Script::Line& line, const std::string& reason);
     void Press(Vec2 point);
     void Release();

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/engine/Renderer.h"
+#include "platform/engine/RenderTarget.h"
 
 namespace Engine {
 
@@ -45,14 +45,14 @@ int VerticalOf(Align a) {
 TextBlock::~TextBlock() { Release(); }
 
 void TextBlock::Release() {
-    if (texture && generation == Renderer::LiveGeneration()) {
+    if (texture && generation == RenderTarget::LiveGeneration()) {
         SDL_DestroyTexture(texture);
     }
     texture = nullptr;
     width = height = 0;
 }
 
-bool TextBlock::Ensure(Renderer& renderer, int pixelSize, int wrapWidth, SDL_Color rgb) {
+bool TextBlock::Ensure(RenderTarget& renderer, int pixelSize, int wrapWidth, SDL_Color rgb) {
     if (texture && generation == renderer.Generation() && keyText == text && keyFont == font &&
         keyPixels == pixelSize && keyWrap == wrapWidth && keyAlign == align && keyColor == rgb) {
         return true;
@@ -81,7 +81,7 @@ bool TextBlock::Ensure(Renderer& renderer, int pixelSize, int wrapWidth, SDL_Col
         return false;
     }
     texture = SDL_CreateTextureFromSurface(renderer.Target(), surface);
-    serial = Renderer::NextTextureSerial();
+    serial = RenderTarget::NextTextureSerial();
     width = surface->w;
     height = surface->h;
     SDL_FreeSurface(surface);
@@ -92,7 +92,7 @@ bool TextBlock::Ensure(Renderer& renderer, int pixelSize, int wrapWidth, SDL_Col
     return texture != nullptr;
 }
 
-int TextBlock::FittedPixels(Renderer& renderer, int pixels, int floorPixels, float boxWidth, float boxHeight) {
+int TextBlock::FittedPixels(RenderTarget& renderer, int pixels, int floorPixels, float boxWidth, float boxHeight) {
     // Measuring shapes the whole text: done again only when something that
     // decides the fit changes.
     if (fit.pixels == pixels && fit.floorPixels == floorPixels && fit.width == boxWidth && fit.height == boxHeight &&
@@ -112,7 +112,7 @@ int TextBlock::FittedPixels(Renderer& renderer, int pixels, int floorPixels, flo
     return fit.result;
 }
 
-void TextBlock::Draw(Renderer& renderer, const Rect& rect, float pixelsPerUnit, float stretch, Color color) {
+void TextBlock::Draw(RenderTarget& renderer, const Rect& rect, float pixelsPerUnit, float stretch, Color color) {
     if (text.empty() || color.a <= 0 || stretch <= 0) {
         return;
     }

@@ -10,7 +10,7 @@ struct SDL_Texture;
 
 namespace Engine {
 
-class Renderer;
+class RenderTarget;
 
 enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
@@ -47,7 +47,7 @@ public:
     // Draws into a screen rectangle (pixels, origin bottom left). pixelsPerUnit
     // turns size into font pixels; stretch scales the rendered texture (a
     // tweened scale) without re-rendering.
-    void Draw(Renderer& renderer, const Rect& screenRect, float pixelsPerUnit, float stretch, Color color);
+    void Draw(RenderTarget& renderer, const Rect& screenRect, float pixelsPerUnit, float stretch, Color color);
     // Size in pixels of the last rendering (0 before the first).
     int RenderedWidth() const { return width; }
     int RenderedHeight() const { return height; }
@@ -65,8 +65,8 @@ private:
 
     void Release();
     // The font pixel size at which the text fits the box (best fit).
-    int FittedPixels(Renderer& renderer, int pixels, int floorPixels, float boxWidth, float boxHeight);
-    bool Ensure(Renderer& renderer, int pixelSize, int wrapWidth, SDL_Color rgb);
+    int FittedPixels(RenderTarget& renderer, int pixels, int floorPixels, float boxWidth, float boxHeight);
+    bool Ensure(RenderTarget& renderer, int pixelSize, int wrapWidth, SDL_Color rgb);
 
     SDL_Texture* texture = nullptr;
     unsigned long long serial = 0;
