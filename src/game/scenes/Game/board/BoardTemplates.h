@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/engine/Object.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/WorldText.h"
 
 // Templates of the game board's pieces, one source file each. Sizes are in
 // world units with one cell pitch = GameLayout::CellPitch world units.
@@ -19,5 +21,14 @@ Engine::Template NumberTextTemplate(int boardSize);
 Engine::Template ClueTextTemplate(int boardSize);
 // The notes of a cell: three candidates per line, centred below the clue.
 Engine::Template NoteTextTemplate(int boardSize);
+
+// BelowClueText.cpp: the part the number and the note texts share: under
+// root (which sits on the cell centre) a child "Label" centred in the area
+// below the clue, with its world text and the area's height in world units.
+struct BelowClueText {
+    Engine::WorldText& text;
+    float areaHeight;
+};
+BelowClueText BuildBelowClueText(Engine::Object& root, int boardSize);
 
 }  // namespace BoardTemplates
