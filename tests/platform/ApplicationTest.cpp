@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <utility>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
@@ -33,6 +35,14 @@ protected:
         Input::Reset();
     }
     void TearDown() override { Screen::Reset(); }
+    // A headless application of width x height pixels.
+    static std::unique_ptr<Application> Headless(int width, int height) {
+        AppOptions options;
+        options.headless = true;
+        options.width = width;
+        options.height = height;
+        return std::make_unique<Application>(options);
+    }
 };
 
 TEST_F(ApplicationTest, MainRunsTheFramesAskedForWithAFixedFrameTime) {
@@ -178,6 +188,30 @@ TEST_F(ApplicationTest, SdlEventsBecomeKeysPointerAndTouches) {
     EXPECT_FALSE(Input::PointerHeld());
     EXPECT_EQ(Input::TouchCount(), 1);
     EXPECT_EQ(Input::FirstTouchPosition(), (Vec2{30, 150}));
+}
+
+// The arrows, both Enter keys, Space and Tab each read as their own key.
+TEST_F(ApplicationTest, SdlArrowsEnterSpaceAndTabBecomeTheirKeys) {
+    const std::unique_ptr<Application> app = Headless(300, 200);
+    const std::pair<SDL_Keycode, Key> cases[] = {
+        {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},       {SDLK_LEFT, Key::Left},   {SDLK_RIGHT, Key::Right},
+        {SDLK_RETURN, Key::Return}, {SDLK_KP_ENTER, Key::Return}, {SDLK_SPACE, Key::Space}, {SDLK_TAB, Key::Tab},
+    };
+    for (const auto& [code, expected] : cases) {
+        for (const bool down : {true, false}) {
+            SDL_Event e{};
+            e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+            e.key.keysym.sym = code;
+            SDL_PushEvent(&e);
+            app->Frame();
+        }
+        EXPECT_TRUE(Input::KeyReleased(expected)) << SDL_GetKeyName(code);
+        for (const auto& [otherCode, other] : cases) {
+            if (other != expected) {
+                EXPECT_FALSE(Input::KeyReleased(other)) << SDL_GetKeyName(code);
+            }
+        }
+    }
 }
 
 // The windowed loop on SDL's dummy video driver: a window and its renderer,

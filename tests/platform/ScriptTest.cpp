@@ -111,12 +111,22 @@ TEST(ScriptParseTest, ABadLineFailsTheWholeScriptNamingItsNumber) {
         {"tap-cell a b", "tap-cell needs a column and a row, not 'a b'"},
         {"tap-text", "tap-text needs a text"},
         {"tap-text   ", "tap-text needs a text"},
-        {"key", "key needs 0-9, Escape, Delete or Backspace, optionally after shift+, not ''"},
-        {"key 10", "key needs 0-9, Escape, Delete or Backspace, optionally after shift+, not '10'"},
-        {"key escape", "key needs 0-9, Escape, Delete or Backspace, optionally after shift+, not 'escape'"},
-        {"key shift+", "key needs 0-9, Escape, Delete or Backspace, optionally after shift+, not 'shift+'"},
-        {"key Return", "key needs 0-9, Escape, Delete or Backspace, optionally after shift+, not 'Return'"},
-        {"key 1 2", "key needs 0-9, Escape, Delete or Backspace, optionally after shift+, not '1 2'"},
+        {"key", "key needs 0-9, Escape, Delete, Backspace, Up, Down, Left, Right, Enter, Space or Tab, "
+         "optionally after shift+, not ''"},
+        {"key 10", "key needs 0-9, Escape, Delete, Backspace, Up, Down, Left, Right, Enter, Space or Tab, "
+         "optionally after shift+, not '10'"},
+        {"key escape", "key needs 0-9, Escape, Delete, Backspace, Up, Down, Left, Right, Enter, Space or Tab, "
+         "optionally after shift+, not 'escape'"},
+        {"key shift+", "key needs 0-9, Escape, Delete, Backspace, Up, Down, Left, Right, Enter, Space or Tab, "
+         "optionally after shift+, not 'shift+'"},
+        {"key Return", "key needs 0-9, Escape, Delete, Backspace, Up, Down, Left, Right, Enter, Space or Tab, "
+         "optionally after shift+, not 'Return'"},
+        {"key 1 2", "key needs 0-9, Escape, Delete, Backspace, Up, Down, Left, Right, Enter, Space or Tab, "
+         "optionally after shift+, not '1 2'"},
+        {"key up", "key needs 0-9, Escape, Delete, Backspace, Up, Down, Left, Right, Enter, Space or Tab, "
+         "optionally after shift+, not 'up'"},
+        {"key shift+Arrow", "key needs 0-9, Escape, Delete, Backspace, Up, Down, Left, Right, Enter, Space or Tab, "
+         "optionally after shift+, not 'shift+Arrow'"},
         {"resize 15 100", "resize needs a width and a height in pixels (16 to 16384), not '15 100'"},
         {"resize 100", "resize needs a width and a height in pixels (16 to 16384), not '100'"},
         {"screenshot", "screenshot needs a file name"},
@@ -130,6 +140,28 @@ TEST(ScriptParseTest, ABadLineFailsTheWholeScriptNamingItsNumber) {
         std::string error;
         EXPECT_FALSE(Script::Parse(text, "in.txt", script, error)) << c.line;
         EXPECT_EQ(error, std::string("script in.txt line 4: ") + c.reason);
+    }
+}
+
+TEST(ScriptParseTest, KeyNamesTheArrowsEnterSpaceAndTab) {
+    const struct {
+        const char* name;
+        Key key;
+        bool shift;
+    } cases[] = {
+        {"Up", Key::Up, false},          {"Down", Key::Down, false},   {"Left", Key::Left, false},
+        {"Right", Key::Right, false},    {"Enter", Key::Return, false}, {"Space", Key::Space, false},
+        {"Tab", Key::Tab, false},        {"shift+Tab", Key::Tab, true}, {"shift+Left", Key::Left, true},
+        {"shift+Enter", Key::Return, true},
+    };
+    for (const auto& c : cases) {
+        Script script;
+        std::string error;
+        ASSERT_TRUE(Script::Parse("key " + std::string(c.name) + "\n", "s.txt", script, error)) << c.name << error;
+        ASSERT_EQ(script.Lines().size(), 1u) << c.name;
+        EXPECT_EQ(script.Lines()[0].command, Script::Command::Key) << c.name;
+        EXPECT_EQ(script.Lines()[0].key, c.key) << c.name;
+        EXPECT_EQ(script.Lines()[0].shift, c.shift) << c.name;
     }
 }
 

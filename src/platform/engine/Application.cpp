@@ -44,8 +44,10 @@ bool MapKey(SDL_Keycode code, Key& key) {
     static constexpr std::pair<SDL_Keycode, Key> named[] = {
         {SDLK_ESCAPE, Key::Escape},       {SDLK_AC_BACK, Key::Escape},       {SDLK_DELETE, Key::Delete},
         {SDLK_BACKSPACE, Key::Backspace}, {SDLK_LSHIFT, Key::LeftShift},     {SDLK_RSHIFT, Key::RightShift},
-        {SDLK_RETURN, Key::Return},       {SDLK_UP, Key::Up},                {SDLK_DOWN, Key::Down},
-        {SDLK_PAGEUP, Key::PageUp},       {SDLK_PAGEDOWN, Key::PageDown},
+        {SDLK_RETURN, Key::Return},       {SDLK_KP_ENTER, Key::Return},      {SDLK_UP, Key::Up},
+        {SDLK_DOWN, Key::Down},           {SDLK_LEFT, Key::Left},            {SDLK_RIGHT, Key::Right},
+        {SDLK_PAGEUP, Key::PageUp},       {SDLK_PAGEDOWN, Key::PageDown},    {SDLK_SPACE, Key::Space},
+        {SDLK_TAB, Key::Tab},
     };
     for (const auto& [sdl, mapped] : named) {
         if (sdl == code) {

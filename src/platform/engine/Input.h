@@ -23,11 +23,15 @@ enum class Key {
     Backspace,
     LeftShift,
     RightShift,
-    Return,
-    Up,  // arrow keys
+    Return,  // also the keypad's Enter
+    Up,      // arrow keys
     Down,
+    Left,
+    Right,
     PageUp,
     PageDown,
+    Space,
+    Tab,
     Count
 };
 

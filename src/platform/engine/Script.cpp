@@ -52,7 +52,9 @@ bool KeyByName(const std::string& name, Key& key) {
         return true;
     }
     static const std::pair<const char*, Key> named[] = {
-        {"Escape", Key::Escape}, {"Delete", Key::Delete}, {"Backspace", Key::Backspace}};
+        {"Escape", Key::Escape}, {"Delete", Key::Delete}, {"Backspace", Key::Backspace}, {"Up", Key::Up},
+        {"Down", Key::Down},     {"Left", Key::Left},     {"Right", Key::Right},         {"Enter", Key::Return},
+        {"Space", Key::Space},   {"Tab", Key::Tab}};
     for (const auto& [text, mapped] : named) {
         if (name == text) {
             key = mapped;
@@ -103,7 +105,8 @@ bool ParseLine(const std::string& text, Script::Line& line, std::string& reason)
             name = name.substr(6);
         }
         if (!KeyByName(name, line.key)) {
-            reason = "key needs 0-9, Escape, Delete or Backspace, optionally after shift+, not '" + rest + "'";
+            reason = "key needs 0-9, Escape, Delete, Backspace, Up, Down, Left, Right, Enter, Space or Tab, "
+                     "optionally after shift+, not '" + rest + "'";
             return false;
         }
     } else if (command == "resize") {
