@@ -65,6 +65,7 @@ BoardChange Board::Apply(const Move& move) {
         case MoveKind::ShowMarks: ShowMarks(change); break;
         case MoveKind::ClearMarks: ClearMarks(change); break;
         case MoveKind::Select: Select(move.Cell(), change); break;
+        case MoveKind::Step: Step(move.Way(), change); break;
         case MoveKind::Unselect: Unselect(change); break;
         case MoveKind::Close:
             change.SetPadsClosed(true);
@@ -90,6 +91,20 @@ Board::Mark Board::MarkAt(int x, int y) const {
     const int number = Number(x, y);
     if (!errorsMarked || !problem || number <= 0) return Mark::None;
     return number == SolutionAt({x, y}) ? Mark::Right : Mark::Wrong;
+}
+
+BoardCell Board::StepTarget(Direction direction) const {
+    if (size == 0) return BoardCell::None();
+    const BoardCell from = Contains(selection) ? selection : lastSelected;
+    if (!Contains(from)) return {0, 0};
+    BoardCell to = from;
+    switch (direction) {
+        case Direction::Up: to.y = std::max(from.y - 1, 0); break;
+        case Direction::Down: to.y = std::min(from.y + 1, size - 1); break;
+        case Direction::Left: to.x = std::max(from.x - 1, 0); break;
+        case Direction::Right: to.x = std::min(from.x + 1, size - 1); break;
+    }
+    return to;
 }
 
 int Board::FreeCells() const {
@@ -234,7 +249,14 @@ void Board::Select(BoardCell cell, BoardChange& change) {
     }
     Unselect(change);
     selection = cell;
+    lastSelected = cell;
     change.SetSelected(cell);
+}
+
+void Board::Step(Direction direction, BoardChange& change) {
+    // A step against the edge keeps the selected cell selected.
+    const BoardCell target = StepTarget(direction);
+    if (target != selection) Select(target, change);
 }
 
 void Board::Unselect(BoardChange& change) {

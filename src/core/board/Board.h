@@ -50,6 +50,11 @@ public:
     const std::vector<bool>& Notes(int x, int y) const { return notes[Index(x, y)]; }
     // The selected cell, or BoardCell::None().
     const BoardCell& Selection() const { return selection; }
+    // The cell a step in direction selects: the neighbour of the selected
+    // cell, or of the cell selected last when none is, kept on the board;
+    // the first cell (0, 0) when none was selected yet (the direction then
+    // does not count). BoardCell::None() on an empty board.
+    BoardCell StepTarget(Direction direction) const;
     bool ErrorsMarked() const { return errorsMarked; }
     Mark MarkAt(int x, int y) const;
     // Set by the move that completed the game.
@@ -82,6 +87,7 @@ private:
     void ShowMarks(BoardChange& change);
     void ClearMarks(BoardChange& change);
     void Select(BoardCell cell, BoardChange& change);
+    void Step(Direction direction, BoardChange& change);
     void Unselect(BoardChange& change);
 
     int size;
@@ -92,6 +98,9 @@ private:
     std::vector<int> numbers;
     std::vector<std::vector<bool>> notes;
     BoardCell selection = BoardCell::None();
+    // The cell the player selected most recently, kept after the selection
+    // ends so that a step goes on from it.
+    BoardCell lastSelected = BoardCell::None();
     bool errorsMarked = false;
     bool finished = false;
     bool hintsLimited = false;

@@ -11,5 +11,6 @@ Move Move::Check() { return Move(MoveKind::Check); }
 Move Move::ShowMarks() { return Move(MoveKind::ShowMarks); }
 Move Move::ClearMarks() { return Move(MoveKind::ClearMarks); }
 Move Move::Select(BoardCell cell) { return Move(MoveKind::Select, 0, cell); }
+Move Move::Step(Direction direction) { return Move(MoveKind::Step, static_cast<int>(direction)); }
 Move Move::Unselect() { return Move(MoveKind::Unselect); }
 Move Move::Close() { return Move(MoveKind::Close); }

@@ -176,6 +176,61 @@ TEST_F(BoardTest, SelectionRules) {
     }
 }
 
+// A step selects the neighbour of the selected cell, or of the cell selected
+// last, kept on the board; with none selected yet it selects (0, 0).
+TEST_F(BoardTest, StepsSelectTheNeighbourOfTheSelectedOrLastSelectedCell) {
+    using D = Direction;
+    struct Case {
+        const char* what;
+        std::vector<Move> moves;
+        D direction;
+        BoardCell target;
+        // After the step:
+        BoardCell selection;
+        std::optional<BoardCell> selected;
+    };
+    const Move enter = Move::Enter(1);
+    const Case cases[] = {
+        {"none yet, up", {}, D::Up, {0, 0}, {0, 0}, BoardCell(0, 0)},
+        {"none yet, right", {}, D::Right, {0, 0}, {0, 0}, BoardCell(0, 0)},
+        {"none yet, down", {}, D::Down, {0, 0}, {0, 0}, BoardCell(0, 0)},
+        {"up", {Move::Select({1, 2})}, D::Up, {1, 1}, {1, 1}, BoardCell(1, 1)},
+        {"down", {Move::Select({1, 2})}, D::Down, {1, 3}, {1, 3}, BoardCell(1, 3)},
+        {"left", {Move::Select({1, 2})}, D::Left, {0, 2}, {0, 2}, BoardCell(0, 2)},
+        {"right", {Move::Select({1, 2})}, D::Right, {2, 2}, {2, 2}, BoardCell(2, 2)},
+        {"top edge keeps it", {Move::Select({2, 0})}, D::Up, {2, 0}, {2, 0}, std::nullopt},
+        {"bottom edge keeps it", {Move::Select({2, 3})}, D::Down, {2, 3}, {2, 3}, std::nullopt},
+        {"left edge keeps it", {Move::Select({0, 1})}, D::Left, {0, 1}, {0, 1}, std::nullopt},
+        {"right edge keeps it", {Move::Select({3, 1})}, D::Right, {3, 1}, {3, 1}, std::nullopt},
+        {"after an entry", {Move::Select({1, 2}), enter}, D::Right, {2, 2}, {2, 2}, BoardCell(2, 2)},
+        {"after an entry at the edge", {Move::Select({3, 2}), enter}, D::Right, {3, 2}, {3, 2}, BoardCell(3, 2)},
+        {"after unselecting by a second press", {Move::Select({1, 2}), Move::Select({1, 2})}, D::Up, {1, 1}, {1, 1},
+         BoardCell(1, 1)},
+        {"after closing", {Move::Select({2, 1}), Move::Close()}, D::Left, {1, 1}, {1, 1}, BoardCell(1, 1)},
+        {"steps go on", {Move::Step(D::Right), Move::Step(D::Right), Move::Step(D::Down)}, D::Down, {1, 2}, {1, 2},
+         BoardCell(1, 2)},
+        {"an erase ends it too", {Move::Select({0, 3}), Move::Erase()}, D::Up, {0, 2}, {0, 2}, BoardCell(0, 2)},
+    };
+    for (const Case& c : cases) {
+        board = Make();
+        for (const Move& move : c.moves) board.Apply(move);
+        EXPECT_EQ(board.StepTarget(c.direction), c.target) << c.what;
+        const BoardChange change = board.Apply(Move::Step(c.direction));
+        EXPECT_EQ(board.Selection(), c.selection) << c.what;
+        EXPECT_EQ(change.Selected(), c.selected) << c.what;
+        // A step never ends the selection it keeps.
+        EXPECT_FALSE(change.PadsClosed()) << c.what;
+    }
+}
+
+TEST_F(BoardTest, AStepOnAnEmptyBoardSelectsNothing) {
+    GameData empty{0, Seed, 1, 3};
+    Board none(0, nullptr, empty);
+    EXPECT_EQ(none.StepTarget(Direction::Right), BoardCell::None());
+    none.Apply(Move::Step(Direction::Right));
+    EXPECT_EQ(none.Selection(), BoardCell::None());
+}
+
 // ---- Hints ---------------------------------------------------------------------
 
 TEST_F(BoardTest, HintsCountAndEnterTheSolutionIntoAFreeDrawnCell) {
