@@ -26,6 +26,9 @@ protected:
         NotePad* notes = Notes(game);
         return (!keys || !keys->Owner().Shown()) && (!notes || !notes->Owner().Shown());
     }
+    static Engine::Vec2 KeyPadPosition(const ZemraGame& game) {
+        return game.KeyPadObject()->Get<Engine::RectTransform>()->AnchoredPosition();
+    }
     static Engine::Color ColorOf(const ZemraGame& game, int x, int y) { return game.FieldAt(x, y).Sprite()->GetColor(); }
     // Selects a cell by a tap and checks that the pads came up.
     void Select(ZemraGame& game, int x, int y) {
@@ -203,6 +206,57 @@ TEST_F(CellInputTest, SetAllAndEraseAllNotesOfTheSelectedCell) {
     EXPECT_EQ(PlayerData::CurrentGame.BoardNotes[3 * 5 + 4], std::vector<bool>(5, false));
     EXPECT_EQ(game.FieldAt(3, 4).NoteTextString(), "");
     EXPECT_EQ(game.SelectedField(), ZemraGame::Coordinate(3, 4));
+}
+
+// ---- Arrow keys -------------------------------------------------------------------
+
+TEST_F(CellInputTest, ArrowsSelectAsATapWouldAndGoOnFromTheLastSelectedCell) {
+    ZemraGame& game = Start(5, 11);
+    // The first arrow of a game selects the top-left cell, whatever its way.
+    Press({Engine::Key::Down});
+    ASSERT_EQ(game.SelectedField(), ZemraGame::Coordinate(0, 0));
+    EXPECT_TRUE(PadsShown(game));
+    EXPECT_EQ(ColorOf(game, 0, 0), game.fieldSelectionColor);
+
+    Press({Engine::Key::Right});
+    EXPECT_EQ(game.SelectedField(), ZemraGame::Coordinate(1, 0));
+    EXPECT_EQ(ColorOf(game, 0, 0), game.fieldUnselectedColor);
+    EXPECT_EQ(ColorOf(game, 1, 0), game.fieldSelectionColor);
+    const Engine::Vec2 padByArrow = KeyPadPosition(game);
+    // Against the edge the selection stays.
+    Press({Engine::Key::Up});
+    EXPECT_EQ(game.SelectedField(), ZemraGame::Coordinate(1, 0));
+    EXPECT_TRUE(PadsShown(game));
+
+    // An entry ends the selection; the next arrow goes on from that cell.
+    Press({Digit(2)});
+    EXPECT_EQ(game.FieldAt(1, 0).Value(), 2);
+    EXPECT_TRUE(PadsHidden(game));
+    Press({Engine::Key::Down});
+    EXPECT_EQ(game.SelectedField(), ZemraGame::Coordinate(1, 1));
+    EXPECT_TRUE(PadsShown(game));
+
+    // A note typed on one cell shows on the note pad when an arrow comes back.
+    Press({Digit(3)}, true);
+    Press({Engine::Key::Left});
+    EXPECT_FALSE(game.CurrentNotePad()->toggleButtons[2]->IsOn());
+    Press({Engine::Key::Right});
+    EXPECT_EQ(game.SelectedField(), ZemraGame::Coordinate(1, 1));
+    EXPECT_TRUE(game.CurrentNotePad()->toggleButtons[2]->IsOn());
+
+    // The key pad stands where a tap on the same cell puts it.
+    Select(game, 1, 0);
+    EXPECT_TRUE(KeyPadPosition(game) == padByArrow);
+}
+
+TEST_F(CellInputTest, ArrowsDoNothingWhilePaused) {
+    ZemraGame& game = Start(4, 19);
+    Press({Engine::Key::Escape});
+    ASSERT_FALSE(GlobalData::GameIsRunning());
+    for (Engine::Key key : {Engine::Key::Up, Engine::Key::Down, Engine::Key::Left, Engine::Key::Right}) {
+        Press({key});
+        EXPECT_EQ(game.SelectedField(), ZemraGame::Coordinate(-1, -1)) << static_cast<int>(key);
+    }
 }
 
 // ---- Back key, pause, hints with a selection ---------------------------------------

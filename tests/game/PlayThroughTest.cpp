@@ -1,9 +1,9 @@
 // Whole games played through the game's --script, as a player would play
 // them: 4x4 puzzles solved by taps and keys and by the pads, with notes,
-// hints and an error view, up to the winning panel; a game ended with save
-// from the pause panel; a game interrupted by closing the window. Every run
-// keeps its data in a folder of its own, read back afterwards the way the
-// next launch reads it.
+// hints and an error view, and by arrows and digits alone, up to the winning
+// panel; a game ended with save from the pause panel; a game interrupted by
+// closing the window. Every run keeps its data in a folder of its own, read
+// back afterwards the way the next launch reads it.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -154,6 +154,31 @@ TEST_F(PlayThroughTest, A4x4SolvedByTapsAndKeysWithNotesHintsAndAnErrorView) {
     bool levelList = false;
     for (const auto& entry : Tree("after.json")) levelList = levelList || entry["name"] == "LevelSelection";
     EXPECT_TRUE(levelList);
+}
+
+// Arrows and digits alone, along the rows in a snake: the first arrow of
+// the game selects the top-left cell, every digit ends the selection and
+// the next arrow goes on from the cell just entered.
+TEST_F(PlayThroughTest, A4x4SolvedByArrowsAndDigitsAlone) {
+    std::ostringstream script;
+    script << "wait 1\n";
+    for (int row = 0; row < 4; ++row) {
+        const bool rightward = row % 2 == 0;
+        for (int step = 0; step < 4; ++step) {
+            const int column = rightward ? step : 3 - step;
+            const char* arrow = step == 0 ? (row == 0 ? "Left" : "Down") : (rightward ? "Right" : "Left");
+            script << "key " << arrow << "\nkey " << Digit(column, row) << "\n";
+        }
+    }
+    script << "wait 40\ntree " << folder.File("win.json") << "\n";
+
+    ASSERT_EQ(Play(script.str()), 0);
+    const std::vector<std::string> texts = WinningTexts(Tree("win.json"));
+    EXPECT_TRUE(Has(texts, "Congratulations!"));
+    auto app = Relaunch();
+    EXPECT_EQ(PlayerData::PuzzlesOfTypeCompleted[0], 1);
+    EXPECT_FLOAT_EQ(PlayerData::AverageHintsUsedForType[0], 0.0f);
+    EXPECT_FALSE(GameData::DoesSaveGameExist());
 }
 
 // The window pixel of note toggle k's centre while cell (x, y) of the first

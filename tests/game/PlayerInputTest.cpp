@@ -53,4 +53,31 @@ TEST(PlayerInputTest, KeysTypedComeInTheOrderTheyActAndStayWithinTheBoardSize) {
     Engine::Input::Reset();
 }
 
+// The arrows pressed in one frame as directions, up, down, left, right;
+// other keys, Shift among them, are no arrows.
+TEST(PlayerInputTest, ArrowsPressedComeAsDirectionsInTheirOrder) {
+    using D = Direction;
+    struct Case {
+        std::vector<Key> pressed;
+        std::vector<D> directions;
+    };
+    const Case cases[] = {
+        {{Key::Up}, {D::Up}},
+        {{Key::Down}, {D::Down}},
+        {{Key::Left}, {D::Left}},
+        {{Key::Right}, {D::Right}},
+        {{Key::Right, Key::Up}, {D::Up, D::Right}},
+        {{Key::LeftShift, Key::Left, Digit(2)}, {D::Left}},
+        {{Key::PageUp, Key::PageDown, Key::Tab, Key::Space, Key::Return, Digit(1)}, {}},
+    };
+    for (const Case& c : cases) {
+        Engine::Input::Reset();
+        Engine::World world;
+        for (const Key key : c.pressed) Engine::Input::InjectKey(key, true);
+        world.Step(0.016);
+        EXPECT_EQ(PlayerInput::ArrowsPressed(), c.directions) << c.pressed.size();
+    }
+    Engine::Input::Reset();
+}
+
 }  // namespace

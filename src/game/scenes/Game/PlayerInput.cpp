@@ -1,6 +1,7 @@
 #include "game/scenes/Game/PlayerInput.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/Input.h"
 
@@ -31,6 +32,17 @@ std::vector<BoardCell> PlayerInput::CellsPressed(const Engine::Camera& camera, c
         }
     }
     return cells;
+}
+
+std::vector<Direction> PlayerInput::ArrowsPressed() {
+    static constexpr std::pair<Engine::Key, Direction> arrows[] = {{Engine::Key::Up, Direction::Up},
+                                                                   {Engine::Key::Down, Direction::Down},
+                                                                   {Engine::Key::Left, Direction::Left},
+                                                                   {Engine::Key::Right, Direction::Right}};
+    std::vector<Direction> directions;
+    for (const auto& [key, direction] : arrows)
+        if (Input::KeyPressed(key)) directions.push_back(direction);
+    return directions;
 }
 
 std::vector<PlayerInput::Key> PlayerInput::KeysTyped(BoardSize size) {

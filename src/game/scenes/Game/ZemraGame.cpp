@@ -4,8 +4,9 @@
 //   Start-up and the board     OnStart, the board's objects from BoardBuilder,
 //                              the pads' actions, RestoreGame, InitTexts,
 //                              Localize, ToggleSound, the clock
-//   Cell input and editing     PlayerInput's keys and cells, each made a Move
-//                              on the Board and shown by the BoardView:
+//   Cell input and editing     PlayerInput's keys, arrows and cells, each
+//                              made a Move on the Board and shown by the
+//                              BoardView:
 //                              PunchNumber, Hide, notes, the pause panel,
 //                              keeping an unfinished game when the app ends
 //   Hints, error view and completion
@@ -198,6 +199,8 @@ void ZemraGame::HandleInput() {
         for (const BoardCell cell : PlayerInput::CellsPressed(*camera, fieldGrid, *boardSize))
             Play(Move::Select(cell));
     }
+    // An arrow selects as a press on the cell it steps to would.
+    for (const Direction direction : PlayerInput::ArrowsPressed()) Play(Move::Step(direction));
     // The keys act on the cell the key pad is shown for.
     if (!pads.KeyPadShown()) return;
     for (const PlayerInput::Key key : PlayerInput::KeysTyped(*boardSize)) {
