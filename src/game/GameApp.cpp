@@ -1,5 +1,6 @@
 #include "game/GameApp.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -127,6 +128,11 @@ Engine::AppOptions::ExtraParser GameApp::OptionParser(Options& into) {
             const std::optional<std::int32_t> seed = SeedText::Parse(value);
             if (!seed) {
                 error = std::string("--seed needs a whole number from ") + SeedText::RangeText + ", not '" + value + "'";
+                return 0;
+            }
+            // A seed picks a puzzle of the size given; the menu's run has none.
+            if (std::find(args.begin(), args.end(), "--size") == args.end()) {
+                error = "--seed needs --size";
                 return 0;
             }
             into.seed = *seed;

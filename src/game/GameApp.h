@@ -37,8 +37,8 @@ public:
     };
 
     // Takes "--size N" (4-9, clearing startInMenu), "--seed S" (a 32-bit
-    // integer, -2147483648 to 4294967295, see SeedText) and "--ads" for
-    // Engine::AppOptions::Parse.
+    // integer, -2147483648 to 4294967295, see SeedText; refused without
+    // "--size") and "--ads" for Engine::AppOptions::Parse.
     static Engine::AppOptions::ExtraParser OptionParser(Options& into);
     // The game's options after the engine's in the usage line.
     static constexpr const char* UsageTail = " [--size N] [--seed S] [--ads]";

@@ -1,7 +1,7 @@
 // The registry of zemra-puzzle's commands and the parse of its command line
 // with CLI11: one subcommand per command, our usage lines at the head of
 // every --help, and CLI11's errors turned into the one-line messages of
-// ToolArgs.
+// ToolArgs, each followed by a line that points to the help.
 #include "CommandRegistry.h"
 
 #include <CLI/CLI.hpp>
@@ -59,18 +59,24 @@ bool IsOption(std::string_view arg) {
     return !(arg[1] >= '0' && arg[1] <= '9');
 }
 
-int UsageFailure(const CommandRegistry& registry, std::string_view program, const std::string& message) {
+// The one-line error and, instead of the whole usage, where the help is:
+// the command's own when the error lies in its arguments.
+int UsageFailure(std::string_view program, const std::string& message, const std::string& command = {}) {
     const std::string name(program);
-    std::fprintf(stderr, "%s: %s\n%s", name.c_str(), message.c_str(), registry.Usage(program).c_str());
+    if (command.empty())
+        std::fprintf(stderr, "%s: %s\nRun '%s --help' for the commands.\n", name.c_str(), message.c_str(),
+                     name.c_str());
+    else
+        std::fprintf(stderr, "%s: %s\nRun '%s %s --help' for its arguments.\n", name.c_str(), message.c_str(),
+                     name.c_str(), command.c_str());
     return 2;
 }
 
-int RunGuarded(const CommandRegistry& registry, std::string_view program, const CommandFunction& run,
-               const Args& args) {
+int RunGuarded(std::string_view program, const std::string& command, const CommandFunction& run, const Args& args) {
     try {
         return run(args);
     } catch (const UsageError& error) {
-        return UsageFailure(registry, program, error.what());
+        return UsageFailure(program, error.what(), command);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", std::string(program).c_str(), error.what());
         return 1;
@@ -160,19 +166,22 @@ int CommandRegistry::Main(int argc, const char* const* argv, std::string_view pr
         std::printf("%s\n", version.what());
         return std::fflush(stdout) == 0 ? 0 : 1;
     } catch (const CLI::ParseError& error) {
-        return UsageFailure(*this, program, MessageOf(error));
+        // The command being read when CLI11 stopped, if any.
+        const auto within = std::find_if(parsed.begin(), parsed.end(), [](const Parsed& p) { return p.app->parsed(); });
+        return UsageFailure(program, MessageOf(error), within != parsed.end() ? within->app->get_name() : "");
     }
     const std::vector<std::string> unknown = app.remaining();
     if (!unknown.empty())
-        return UsageFailure(*this, program,
+        return UsageFailure(program,
                             (IsOption(unknown[0]) ? "unknown option '" : "unknown command '") + unknown[0] + "'");
     for (const Parsed& command : parsed) {
         if (!command.app->parsed()) continue;
+        const std::string commandName = command.app->get_name();
         const std::vector<std::string> extra = command.app->remaining();
-        if (!extra.empty()) return UsageFailure(*this, program, "unknown option '" + extra[0] + "'");
-        return RunGuarded(*this, program, command.run, *command.positionals);
+        if (!extra.empty()) return UsageFailure(program, "unknown option '" + extra[0] + "'", commandName);
+        return RunGuarded(program, commandName, command.run, *command.positionals);
     }
-    return UsageFailure(*this, program, "no command given");
+    return UsageFailure(program, "no command given");
 }
 
 RegisterCommand::RegisterCommand(Command command) {

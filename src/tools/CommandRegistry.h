@@ -26,8 +26,9 @@ class App;
 //     }
 //
 // The usage text is built from the registered usage lines. A command throws
-// UsageError for bad arguments (one line, printed with the usage, exit
-// status 2); any other exception is a failure (message, exit status 1).
+// UsageError for bad arguments (one line, followed by a line naming the
+// command's --help, exit status 2); any other exception is a failure
+// (message, exit status 1).
 namespace ZemraTool {
 
 using Args = std::vector<std::string>;

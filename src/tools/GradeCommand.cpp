@@ -35,7 +35,10 @@ CommandFunction Setup(CLI::App& command) {
 const RegisterCommand registration({.name = "grade",
                                     .summary = "the solving techniques a puzzle needs, as JSON lines",
                                     .usage = {"grade SIZE SEED", "grade SIZE --seeds FROM TO"},
-                                    .setup = Setup});
+                                    .setup = Setup,
+                                    .notes = {"grade: the tiers of techniques are 1 cage combinations and singles,",
+                                              "  2 cages against lines, pairs and triples, 3 line totals and larger",
+                                              "  subsets, 4 short chains, 5 search."}});
 
 }  // namespace
 

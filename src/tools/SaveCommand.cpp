@@ -9,6 +9,7 @@
 // MaxInputBytes, refuses a list longer than its field while reading it,
 // checks every field before it writes anything and writes both lists in
 // one group of the store.
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
 
@@ -147,7 +149,11 @@ std::string ReadInput(const std::string& file) {
         std::error_code ec;
         if (std::filesystem::is_directory(file, ec)) throw std::runtime_error(file + ": is a folder, not a file");
         std::ifstream in(file, std::ios::binary);
-        if (!in) throw std::runtime_error("cannot read " + file);
+        if (!in) {
+            // The system's reason, e.g. a missing file or one not readable.
+            const int reason = errno;
+            throw std::runtime_error("cannot read " + file + ": " + std::generic_category().message(reason));
+        }
         text = ReadCapped(in, file);
     }
     const std::string source = file == "-" ? "standard input" : file;

@@ -39,15 +39,15 @@ TEST_F(GameAppTest, SizeAndSeedOptions) {
         const char* message;
     } cases[] = {
         {{"--size", "9", "--seed", "42"}, true, 9, 42, ""},
-        {{"--seed", "-2147483648"}, true, 6, -2147483647 - 1, ""},
+        {{"--size", "6", "--seed", "-2147483648"}, true, 6, -2147483647 - 1, ""},
         {{"--headless", "--size", "4"}, true, 4, std::nullopt, ""},
         {{"--size", "3"}, false, 6, std::nullopt, "--size needs a board size from 4 to 9, not '3'"},
         {{"--size", "10"}, false, 6, std::nullopt, "--size needs a board size from 4 to 9, not '10'"},
         {{"--size", "6x"}, false, 6, std::nullopt, "--size needs a board size from 4 to 9, not '6x'"},
         // The tool's seed range: from 2^31 on the number wraps to the seed with its bits.
-        {{"--seed", "2147483648"}, true, 6, -2147483647 - 1, ""},
-        {{"--seed", "4294967295"}, true, 6, -1, ""},
-        {{"--seed", "+7"}, true, 6, 7, ""},
+        {{"--size", "6", "--seed", "2147483648"}, true, 6, -2147483647 - 1, ""},
+        {{"--size", "6", "--seed", "4294967295"}, true, 6, -1, ""},
+        {{"--size", "6", "--seed", "+7"}, true, 6, 7, ""},
         {{"--seed", "4294967296"}, false, 6, std::nullopt,
          "--seed needs a whole number from -2147483648 to 4294967295, not '4294967296'"},
         {{"--seed", "-2147483649"}, false, 6, std::nullopt,
@@ -55,6 +55,10 @@ TEST_F(GameAppTest, SizeAndSeedOptions) {
         {{"--seed", "7 "}, false, 6, std::nullopt,
          "--seed needs a whole number from -2147483648 to 4294967295, not '7 '"},
         {{"--seed"}, false, 6, std::nullopt, "--seed needs a value"},
+        // Without a size the run opens the menu, where a seed has no puzzle.
+        {{"--seed", "42"}, false, 6, std::nullopt, "--seed needs --size"},
+        {{"--headless", "--seed", "42", "--ads"}, false, 6, std::nullopt, "--seed needs --size"},
+        {{"--seed", "42", "--size", "5"}, true, 5, 42, ""},
         {{"--level", "1"}, false, 6, std::nullopt, "unknown option '--level'"},
     };
     for (const auto& c : cases) {
@@ -83,6 +87,7 @@ TEST_F(GameAppTest, MainWritesTheScreenshotOrRefusesBadArguments) {
     EXPECT_TRUE(std::filesystem::exists(shot));
     EXPECT_GT(std::filesystem::file_size(shot), 1000u);
     EXPECT_EQ(Run({"--headless", "--frames", "1", "--size", "12"}), 2);
+    EXPECT_EQ(Run({"--headless", "--frames", "1", "--seed", "7"}), 2);
     // Nothing of the run stays behind in the class-wide records.
     EXPECT_FALSE(static_cast<bool>(GlobalData::Resize));
     EXPECT_EQ(PlayerData::CurrentGame.Size, 0);

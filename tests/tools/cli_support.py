@@ -1,6 +1,7 @@
 """Shared pieces of the zemra-puzzle command-line checks."""
 import os
 import pty
+import re
 import subprocess
 
 
@@ -9,19 +10,29 @@ def run(tool, args, **kw):
     return subprocess.run([tool] + args, capture_output=True, text=True, encoding="utf-8", check=False, **kw)
 
 
+def help_pointer(tool, args):
+    """The line after a usage error: the help of the command the arguments
+    start with, else the program's help."""
+    commands = re.findall(r"^\s*zemra-puzzle ([a-z]+)\b", run(tool, ["--help"]).stdout, re.M)
+    if args and args[0] in commands:
+        return f"Run 'zemra-puzzle {args[0]} --help' for its arguments."
+    return "Run 'zemra-puzzle --help' for the commands."
+
+
 def check_usage_errors(tool, table, check):
     """Each (args, message) of the table must exit with status 2, write
     nothing to stdout, name the error on stderr's first line and follow it
-    with the usage."""
+    with one line that points to the help (not the whole usage)."""
     for args, message in table:
         r = run(tool, args)
         lines = r.stderr.splitlines()
         label = " ".join(args) or "(no arguments)"
         check(r.returncode == 2, f"{label}: exit status {r.returncode}, expected 2")
         check(r.stdout == "", f"{label}: wrote to stdout")
-        check(len(lines) >= 2 and lines[0].startswith("zemra-puzzle: ") and message in lines[0],
+        check(len(lines) >= 1 and lines[0].startswith("zemra-puzzle: ") and message in lines[0],
               f"{label}: first stderr line {lines[:1]}, expected one containing {message!r}")
-        check(len(lines) >= 2 and lines[1] == "usage:", f"{label}: usage does not follow the error")
+        pointer = help_pointer(tool, args)
+        check(lines[1:] == [pointer], f"{label}: after the error {lines[1:]}, expected only {pointer!r}")
 
 
 def run_with_terminal_stderr(command, stdout=subprocess.DEVNULL):

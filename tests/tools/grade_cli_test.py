@@ -52,6 +52,12 @@ def main(argv):
     r = run(tool, ["--help"])
     for synopsis in ("grade SIZE SEED", "grade SIZE --seeds FROM TO"):
         check(f"zemra-puzzle {synopsis}\n" in r.stdout, f"--help lacks {synopsis!r}")
+    # grade --help says what each tier of the JSON lines means.
+    r = run(tool, ["grade", "--help"])
+    text = " ".join(r.stdout.split())
+    for tier in ("1 cage combinations and singles", "2 cages against lines, pairs and triples",
+                 "3 line totals and larger subsets", "4 short chains", "5 search"):
+        check(r.returncode == 0 and tier in text, f"grade --help does not explain the tier {tier!r}")
 
     single = run(tool, ["grade", "9", "123"])
     grades = parse(check, single.stdout, "grade 9 123")

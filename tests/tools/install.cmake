@@ -27,3 +27,10 @@ if(Python3_Interpreter_FOUND AND TARGET zemra-puzzle)
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/man_pages_test.py ${_zemra_man_args})
   set_tests_properties(zemra_man_pages_cover_the_usage PROPERTIES LABELS tools)
 endif()
+
+# The game without a display says so in one line instead of running unseen.
+if(Python3_Interpreter_FOUND AND TARGET zemra)
+  add_test(NAME zemra_without_a_display
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/game_display_test.py $<TARGET_FILE:zemra>)
+  set_tests_properties(zemra_without_a_display PROPERTIES LABELS tools)
+endif()

@@ -257,8 +257,12 @@ def main(argv):
                       f"{what}: stderr {r.stderr[:300]!r}, expected one short line with {message!r}")
             check(rows(data) == before, f"{what}: the store changed")
             check(os.listdir(empty) == [], f"{what}: something was written into an empty folder")
-        r = run(tool, ["save", "restore", os.path.join(tmp, "absent.json"), "--data-dir", data])
+        absent = os.path.join(tmp, "absent.json")
+        r = run(tool, ["save", "restore", absent, "--data-dir", data])
         check(r.returncode == 1 and "cannot read" in r.stderr, f"absent file: {r.stderr!r}")
+        # The system's reason for the refusal, on the one line.
+        check(r.stderr == f"zemra-puzzle: cannot read {absent}: No such file or directory\n",
+              f"absent file: {r.stderr!r} does not say why")
         r = run(tool, ["save", "restore", empty, "--data-dir", data])
         check(r.returncode == 1 and "is a folder, not a file" in r.stderr, f"a folder as the file: {r.stderr!r}")
         r = run(tool, ["save", "restore", write(tmp, json.dumps(GOOD).ljust(MIB)), "--data-dir", data])

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -59,6 +60,19 @@ bool MapKey(SDL_Keycode code, Key& key) {
 }
 
 std::runtime_error SdlFailure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
+
+// A run with a window and none to be had: the reason, what the environment
+// names as displays, and the way to run without one; one line.
+std::runtime_error NoDisplay(const std::string& reason) {
+    std::string displays;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        displays += displays.empty() ? "" : ", ";
+        displays += std::string(name) + (value && *value ? " is '" + std::string(value) + "'" : " is not set");
+    }
+    return std::runtime_error("No display could be opened (" + reason + "; " + displays +
+                              "); --headless runs without one");
+}
 } // namespace
 
 Application::Application(const AppOptions& opts, const std::string& title) : options(opts), previous(currentApp) {
@@ -82,7 +96,21 @@ Application::Application(const AppOptions& opts, const std::string& title) : opt
     // closing it.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        throw SdlFailure("SDL_Init failed");
+        if (options.headless) {
+            throw SdlFailure("SDL_Init failed");
+        }
+        std::string reason = SDL_GetError();
+        SDL_Quit();
+        throw NoDisplay(reason);
+    }
+    // Without a display SDL falls back to a driver that draws nowhere, and
+    // the game would run unseen; a driver named in SDL_VIDEODRIVER is the
+    // caller's choice.
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!options.headless && (!asked || !*asked) && (driver == "offscreen" || driver == "dummy")) {
+        SDL_Quit();
+        throw NoDisplay("SDL found no video driver but its windowless '" + driver + "' one");
     }
     if (!TTF_WasInit() && TTF_Init() != 0) {
         std::string message = std::string("TTF_Init failed: ") + TTF_GetError();
