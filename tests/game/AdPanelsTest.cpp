@@ -9,6 +9,7 @@
 #include "core/services/AdService.h"
 #include "game/GameLayout.h"
 #include "game/panels/ads/InterstitialPanel.h"
+#include "game/scenes/Game/panels/PausePanel.h"
 #include "game/scenes/Game/panels/WinningPanel.h"
 #include "game/scenes/Game/panels/WinningPanelTemplate.h"
 #include "platform/ads/HouseAdService.h"
@@ -160,6 +161,23 @@ TEST_F(AdPanelsTest, LeavingAGameWithSaveRequestsNoBanner) {
     Frame(3);
     EXPECT_EQ(GlobalData::bannerView, nullptr);
     EXPECT_EQ(Live("AdBanner"), nullptr);
+}
+
+TEST_F(AdPanelsTest, TheMenuVisitAfterTheReturnFromASavedGameRequestsTheBannerAgain) {
+    Start(true, false);
+    FinishLoads();
+    app->Game()->ShowPausePanel();
+    Frame();
+    PausePanel* pause = Find<PausePanel>();
+    ASSERT_NE(pause, nullptr);
+    GlobalData::bannerView.reset();
+    pause->EndGameYesSave();
+    Frame(3);
+    ASSERT_EQ(Engine::SceneManager::Current(), "MainMenu");
+    EXPECT_EQ(GlobalData::bannerView, nullptr) << "the return from the saved game";
+    Engine::SceneManager::Load("MainMenu");
+    Frame(3);
+    EXPECT_NE(GlobalData::bannerView, nullptr) << "the next visit";
 }
 
 }  // namespace

@@ -287,6 +287,9 @@ TEST_F(CellInputTest, BackKeyClosesThePadsThenPauses) {
 
 TEST_F(CellInputTest, TheClockCountsWholeMillisecondsHalvesUp) {
     Start(4, 20);
+    // The first frame's 1/60 s showed 17 ms, a third ahead; with 1/30 s more
+    // the clock is on the exact 50 ms.
+    Frame(1.0 / 30);
     for (const auto& [seconds, added] : {std::pair{0.0166, 17}, std::pair{0.0164, 16}, std::pair{0.0005, 1}}) {
         const Duration before = PlayerData::CurrentGame.TimeSinceStart;
         Frame(seconds);

@@ -112,6 +112,24 @@ TEST(NumberFormatTest, AveragesOfZeroShowZeroPointZeroZero) {
     Services::Reset();
 }
 
+// The winning panel and the statistics round an average alike; a figure
+// that rounds to zero shows "0" on both.
+TEST(NumberFormatTest, TheWinningPanelAndTheStatisticsRoundAveragesAlike) {
+    Services::SetCulture(std::make_shared<FixedCulture>("de-DE", ","));
+    struct Case {
+        float value;
+        const char* winning;
+        const char* statistics;
+    } cases[] = {{0, "0.00", "-"},          {0.004f, "0", "0"},     {0.005f, ",01", "0,01"}, {0.5f, ",5", "0,5"},
+                 {1.5f, "1,5", "1,5"},      {2, "2", "2"},           {0.0049f, "0", "0"},     {1.0f / 3, ",33", "0,33"},
+                 {2.345f, "2,35", "2,35"},  {9.995f, "10", "10"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(NumberFormat::Average(c.value), c.winning) << c.value;
+        EXPECT_EQ(NumberFormat::AverageOrDash(c.value), c.statistics) << c.value;
+    }
+    Services::Reset();
+}
+
 // ---- Pause panel -----------------------------------------------------------------
 
 TEST_F(PanelsTest, PausePanelFadesInWithItsTextsAndTheBackKeyResumes) {
@@ -364,6 +382,17 @@ TEST_F(PanelsTest, WinningAveragesUseTheCulturesSeparatorAndTheLevelPointerNever
     EXPECT_EQ(TextOf(panel.texts[15]), "0.00");
     EXPECT_EQ(TextOf(panel.texts[10]), "Average hints 4x4:");
     EXPECT_EQ(PlayerData::LevelPointer[0], 9);
+}
+
+TEST_F(PanelsTest, WinningAveragesThatRoundToZeroShowZero) {
+    Start(4, 404);
+    Services::SetCulture(std::make_shared<FixedCulture>("de-DE", ","));
+    PlayerData::AverageHintsUsedForType[0] = 0.004f;
+    PlayerData::AverageErrorViewsUsedForType[0] = 0.005f;
+    PlayerData::CurrentGame.Level = -1;  // a game off the level list changes no average
+    WinningPanel& panel = ShowWinningPanel();
+    EXPECT_EQ(TextOf(panel.texts[11]), "0");
+    EXPECT_EQ(TextOf(panel.texts[15]), ",01");
 }
 
 TEST_F(PanelsTest, TheOkayButtonSitsAtTheBottomCentreAboveARatioOfPointEight) {

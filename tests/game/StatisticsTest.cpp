@@ -15,6 +15,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/CanvasGroup.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/World.h"
 
 namespace {
@@ -115,6 +116,26 @@ TEST_F(StatisticsTest, ATouchedToggleStaysOnAndChoosesItsSize) {
     EXPECT_EQ(panel.CurrentMode(), Statistics::Mode::m7x7);
     EXPECT_TRUE(panel.modeButtons[3]->IsOn());
     EXPECT_FALSE(panel.modeButtons[0]->IsOn());
+}
+
+// Each toggle pressed where it is drawn, as the pointer reaches it: down in
+// one frame, up in the next.
+TEST_F(StatisticsTest, ATapOnEachToggleChoosesItsSize) {
+    Statistics& panel = Open();
+    Frame(40);
+    for (std::size_t i = 0; i < 6; ++i) PlayerData::LevelPointer[i] = static_cast<int>(10 + i);
+    for (const std::size_t k : {5, 1, 2, 3, 4, 0, 0}) {
+        SCOPED_TRACE(k);
+        const Engine::Vec2 at = panel.modeButtons[k]->Owner().Get<Engine::RectTransform>()->ScreenRect().Center();
+        Engine::Input::InjectPointerDown(at);
+        Frame();
+        Engine::Input::InjectPointerUp(at);
+        Frame();
+        EXPECT_EQ(static_cast<std::size_t>(panel.CurrentMode()), k);
+        for (std::size_t j = 0; j < 6; ++j) EXPECT_EQ(panel.modeButtons[j]->IsOn(), j == k) << j;
+        EXPECT_EQ(TextOf(panel.contentTexts[1]),
+                  std::to_string(10 + k) + "/" + std::to_string(GlobalData::Seeds()[k].size()));
+    }
 }
 
 TEST_F(StatisticsTest, TheBackKeyFadesOutAndDestroysThePanel) {

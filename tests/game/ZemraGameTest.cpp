@@ -294,6 +294,10 @@ TEST_F(ZemraGameTest, ALanguageChangeRelabelsTheGameWithNoPanelOpen) {
 TEST_F(ZemraGameTest, ClockRunsFromTheFirstFrameInWholeMilliseconds) {
     ZemraGame& game = Start(4, 3);
     EXPECT_TRUE(GlobalData::GameIsRunning());
+    // The first frame's 1/60 s showed 17 ms, a third ahead; with 1/30 s more
+    // the clock is on the exact 50 ms.
+    app->App().Frame(1.0 / 30);
+    EXPECT_EQ(PlayerData::CurrentGame.TimeSinceStart.Ticks(), Duration::FromMilliseconds(50).Ticks());
     const Duration before = PlayerData::CurrentGame.TimeSinceStart;
     app->App().Frame(0.0166);
     EXPECT_EQ((PlayerData::CurrentGame.TimeSinceStart - before).Ticks(), Duration::FromMilliseconds(17).Ticks());

@@ -82,7 +82,13 @@ void Board::SetLimits(bool hints, bool errorViews) {
 }
 
 Duration Board::AdvanceClock(double seconds) {
-    const auto milliseconds = static_cast<std::int64_t>(std::floor(seconds * 1000.0 + 0.5));
+    // A half that the binary fractions put a hair below one (0.0005 s after
+    // 0.0166 s and 0.0164 s) still rounds up.
+    constexpr double hair = 1e-6;
+    const double exact = clockCarry + seconds * 1000.0;
+    const double whole = std::floor(exact + 0.5 + hair);
+    clockCarry = exact - whole;
+    const auto milliseconds = static_cast<std::int64_t>(whole);
     record->TimeSinceStart = record->TimeSinceStart + Duration::FromMilliseconds(milliseconds);
     return record->TimeSinceStart;
 }

@@ -40,8 +40,11 @@ public:
     BoardChange Apply(const Move& move);
     // Whether the hints and the error views are limited by their counters.
     void SetLimits(bool hints, bool errorViews);
-    // Adds a frame of the given length, rounded to whole milliseconds
-    // (halves up), to the game clock; the clock's new time.
+    // Adds a frame of the given length to the game clock, which keeps whole
+    // milliseconds: the frame with the fraction of a millisecond carried
+    // from the frames before is rounded (halves up), and what the rounding
+    // left off or added carries over to the next frame, so that the clock
+    // keeps exact time over many frames; the clock's new time.
     Duration AdvanceClock(double seconds);
 
     int Size() const { return size; }
@@ -105,4 +108,7 @@ private:
     bool finished = false;
     bool hintsLimited = false;
     bool errorViewsLimited = false;
+    // The exact time the clock is ahead of (below 0) or behind, in
+    // milliseconds, at most half a millisecond either way.
+    double clockCarry = 0;
 };

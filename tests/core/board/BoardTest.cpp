@@ -434,4 +434,25 @@ TEST_F(BoardTest, TheClockAddsWholeMillisecondsHalvesUp) {
     }
 }
 
+TEST_F(BoardTest, TheClockCarriesFractionsOfAMillisecondBetweenFrames) {
+    struct Case {
+        double frame;
+        int frames;
+        std::int64_t milliseconds;
+    } cases[] = {{1.0 / 60, 600, 10'000}, {1.0 / 60, 1, 17}, {1.0 / 60, 3, 50}, {1.0 / 30, 30'000, 1'000'000},
+                 {0.0004, 5, 2}, {1.0 / 144, 144, 1000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frames);
+        GameData clock{N, Seed, 1, 3};
+        Board fresh(N, nullptr, clock);
+        Duration last;
+        for (int i = 0; i < c.frames; ++i) {
+            last = fresh.AdvanceClock(c.frame);
+            ASSERT_EQ(last.Ticks() % Duration::FromMilliseconds(1).Ticks(), 0) << "whole milliseconds";
+        }
+        EXPECT_EQ(last.Ticks(), Duration::FromMilliseconds(c.milliseconds).Ticks()) << c.frame;
+        EXPECT_EQ(clock.TimeSinceStart, last);
+    }
+}
+
 }  // namespace

@@ -29,7 +29,8 @@ Engine::Toggle& ModeToggle(Engine::Object& row, BoardSize size, float x) {
     Engine::Object& object = Engine::Object::Create("Mode" + std::to_string(size.Value()), &row);
     object.Add<Engine::RectTransform>().Place({0.5f, 0.5f}, {x, 0}, Panels::StatisticsToggleSize);
     // The "On" plate with its own label lies over the pale one while on.
-    Plate(object, "Off", Palette::SecondaryButton);
+    // The pale plate, always shown, catches the touch for the toggle.
+    Plate(object, "Off", Palette::SecondaryButton).SetRaycastTarget(true);
     const std::string name = size.Name();
     Engine::Text& offText = PanelParts::BuildLabel(object, "Label", GameLayout::PanelBoldFont, Panels::BodySize,
                                                    Palette::PanelText);

@@ -58,9 +58,21 @@ std::string NumberFormat::UpToTwoDecimals(double value, const std::string& separ
     return text;
 }
 
+namespace {
+
+// A float as its seven significant digits read back.
+double Reading(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(value));
+    return std::strtod(buffer, nullptr);
+}
+
+}  // namespace
+
 std::string NumberFormat::Average(float value) {
     if (!(value > 0)) return "0.00";
-    return UpToTwoDecimals(value, Services::CurrentCulture().DecimalSeparator());
+    const std::string text = UpToTwoDecimals(Reading(value), Services::CurrentCulture().DecimalSeparator());
+    return text.empty() ? std::string("0") : text;
 }
 
 std::string NumberFormat::AtLeastOneDigit(double value, const std::string& separator) {
@@ -76,9 +88,5 @@ std::string NumberFormat::AtLeastOneDigit(double value, const std::string& separ
 
 std::string NumberFormat::AverageOrDash(float value) {
     if (!(value > 0)) return "-";
-    // A float is formatted from its seven significant digits, so 0.005f
-    // (stored as 0.00499999988...) reads as 0.005 and rounds up to 0.01.
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(value));
-    return AtLeastOneDigit(std::strtod(buffer, nullptr), Services::CurrentCulture().DecimalSeparator());
+    return AtLeastOneDigit(Reading(value), Services::CurrentCulture().DecimalSeparator());
 }

@@ -15,13 +15,17 @@ std::string UpToTwoDecimals(double value, const std::string& separator);
 // integer digit (one third gives "0.33", zero gives "0").
 std::string AtLeastOneDigit(double value, const std::string& separator);
 
+// Both averages below round the same way: the float read from its seven
+// significant digits (as a float is formatted, so 0.005f, stored as
+// 0.00499999988..., reads as 0.005), then to two decimals half away from
+// zero; the current culture's decimal separator.
+
 // An average of the statistics screens: "-" when it is not above 0,
-// otherwise AtLeastOneDigit of its seven significant digits (as a float is
-// formatted) with the current culture's decimal separator.
+// otherwise AtLeastOneDigit of it.
 std::string AverageOrDash(float value);
 
-// An average of the statistics: "0.00" when it is not above 0, otherwise
-// UpToTwoDecimals with the current culture's decimal separator.
+// An average of the winning panel: "0.00" when it is not above 0, otherwise
+// UpToTwoDecimals of it, or "0" when that rounds to zero.
 std::string Average(float value);
 
 }  // namespace NumberFormat

@@ -32,7 +32,14 @@ void MainMenu::OnStart() {
     }
     if (AudioManager* audio = AudioManager::Instance()) audio->StopMusic(AudioManager::BackgroundMusic);
     // Leaving a game with save comes back without a new banner.
-    if (!GlobalData::RestartApp) GlobalData::RequestBanner();
+    returnFromSavedGame = GlobalData::RestartApp;
+    if (!returnFromSavedGame) GlobalData::RequestBanner();
+}
+
+// The return from a game left with save lasts for the visit of the menu it
+// reached; the next visit requests a banner again.
+void MainMenu::OnDestroy() {
+    if (returnFromSavedGame) GlobalData::RestartApp = false;
 }
 
 void MainMenu::OnFrame() {

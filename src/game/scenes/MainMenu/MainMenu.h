@@ -45,6 +45,7 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnDestroy() override;
     // The version line's date follows the language.
     void OnNotification(Engine::Notification what) override;
 
@@ -57,4 +58,6 @@ private:
     Engine::Ref<Engine::Object> activePanel;
     // The version the version line shows.
     std::string version;
+    // This visit is the return from a game left with save.
+    bool returnFromSavedGame = false;
 };
