@@ -215,6 +215,8 @@ inline constexpr Engine::Vec2 PauseBarSize{14, 46};
 inline constexpr float PauseBarGap = 12.0f;
 // The counter badge on the top-right corner of the hint and check buttons.
 inline constexpr Engine::Vec2 BadgeSize{60, 60};
+// The opacity of a hint or check button whose limited count is used up.
+inline constexpr float UnusableButtonAlpha = 0.4f;
 inline constexpr float BadgeTextSize = 30.0f;
 inline constexpr float BadgeInfinitySize = 40.0f;
 inline constexpr Engine::Vec2 InfoPanelSize{400, 180};
@@ -246,10 +248,10 @@ inline constexpr float DialogQuestionHeight = 230.0f;
 inline constexpr float DialogButtonWidth = 340.0f;
 
 // Winning panel: headline, subline, the total time, then label/value rows.
-inline constexpr Engine::Vec2 WinningCardSize{920, 1000};
+// The OK button closes the card below the rows.
+inline constexpr Engine::Vec2 WinningCardSize{920, 1170};
 inline constexpr float WinningRowsTop = 430.0f;
 inline constexpr float WinningGroupGap = 20.0f;
-inline constexpr float WinningCardLift = 105.0f;  // above the centre on tall screens
 inline constexpr float WinningHeadlineSize = 72.0f;
 inline constexpr float WinningSublineSize = 38.0f;
 inline constexpr float WinningTotalLabelSize = 36.0f;
@@ -258,11 +260,12 @@ inline constexpr float WinningTotalHeight = 200.0f;
 inline constexpr float WinningRowHeight = 58.0f;
 inline constexpr float WinningRowSize = 34.0f;
 inline constexpr float WinningValueWidth = 230.0f;
-// The OK button: bottom centre on tall screens, in the left column on wide
-// ones (the spot of the game's pause button).
+// The OK button, at the bottom centre of the winning card: its centre from
+// the card's bottom centre on tall screens, from its bottom-left corner on
+// wide ones.
 inline constexpr Engine::Vec2 OkayButtonSize{340, 130};
-inline constexpr Engine::Vec2 OkayButtonPortrait{0, 145};
-inline constexpr Engine::Vec2 OkayButtonLandscape{230, 145};
+inline constexpr Engine::Vec2 OkayButtonPortrait{0, 105};
+inline constexpr Engine::Vec2 OkayButtonLandscape{WinningCardSize.x / 2, 105};
 
 // Options: headline, two toggle rows, the language row, reset and close.
 inline constexpr Engine::Vec2 OptionsCardSize{860, 900};

@@ -8,6 +8,7 @@
 #include "PlayHarness.h"
 #include "core/puzzle/CandidateMap.h"
 #include "core/services/FixedClock.h"
+#include "game/GameLayout.h"
 #include "game/scenes/Game/panels/WinningPanel.h"
 #include "platform/engine/Picture.h"
 #include "platform/engine/Text.h"
@@ -254,6 +255,44 @@ TEST_F(HintsTest, LimitedErrorViewsWithNoneLeftDoNothingAndUnlimitedOnesStillCou
         EXPECT_EQ(game.ErrorsMarked(), !limited);
         EXPECT_EQ(PlayerData::CurrentGame.ErrorViewsUsed, limited ? 0 : 1);
         EXPECT_EQ(PlayerData::CurrentGame.ErrorViewsLeft, 0);
+        app.reset();
+    }
+}
+
+// A counter button dims once its limited count is used up, and shows at full
+// strength again when the limit is switched off (the pause panel's close
+// redraws the counters).
+TEST_F(HintsTest, ACounterButtonWithNoneLeftLooksDisabledUntilTheLimitIsOff) {
+    struct Case {
+        const char* what;
+        void (ZemraGame::*use)();
+        Engine::Ref<Engine::CanvasGroup> HudTemplates::Hud::*group;
+    };
+    const Case cases[] = {{"hint", &ZemraGame::ShowHint, &HudTemplates::Hud::hintButtonGroup},
+                          {"check", &ZemraGame::ErrorMode, &HudTemplates::Hud::errorButtonGroup}};
+    Board board = EmptyBoard(4);
+    board[0][0] = SolutionBoard(4, 9)[0][0];
+    for (const Case& c : cases) {
+        Load(4, 9);
+        PlayerData::HintsLimited = true;
+        PlayerData::ErrorViewsLimited = true;
+        PlayerData::CurrentGame.HintsLeft = 1;
+        PlayerData::CurrentGame.ErrorViewsLeft = 1;
+        PlayerData::CurrentGame.BoardInput = board;
+        GlobalData::RestoreGame = true;
+        ZemraGame& game = FirstFrame();
+        const Engine::CanvasGroup& group = *(game.hud.*c.group);
+        EXPECT_EQ(group.Alpha(), 1.0f) << c.what;
+        (game.*c.use)();
+        EXPECT_EQ(group.Alpha(), GameLayout::UnusableButtonAlpha) << c.what << " after the last one";
+        // The other button keeps its count and its look.
+        const Engine::Ref<Engine::CanvasGroup>& other =
+            c.group == &HudTemplates::Hud::hintButtonGroup ? game.hud.errorButtonGroup : game.hud.hintButtonGroup;
+        EXPECT_EQ(other->Alpha(), 1.0f) << c.what;
+        PlayerData::HintsLimited = false;
+        PlayerData::ErrorViewsLimited = false;
+        game.InitTexts();
+        EXPECT_EQ(group.Alpha(), 1.0f) << c.what << " with the limit off";
         app.reset();
     }
 }

@@ -421,6 +421,35 @@ TEST_F(PanelsTest, TheOkayButtonSitsAtTheBottomCentreAboveARatioOfPointEight) {
     }
 }
 
+// In tall and wide windows alike the OK button lies on the winning card and
+// clear of every button of the game beneath it.
+TEST_F(PanelsTest, TheOkayButtonLiesOnTheCardAndClearOfTheGameButtons) {
+    const Engine::Vec2 windows[] = {{1536, 864}, {1280, 720}, {800, 800}, {1000, 900}, {720, 1280}, {360, 640}};
+    for (const Engine::Vec2 window : windows) {
+        const int width = static_cast<int>(window.x), height = static_cast<int>(window.y);
+        const std::string what = std::to_string(width) + "x" + std::to_string(height);
+        ZemraGame& game = Start(4, 12, width, height);
+        const WinningPanel& panel = ShowWinningPanel();
+        const Engine::Object* card = panel.Owner().Find("Card");
+        ASSERT_NE(card, nullptr);
+        ASSERT_TRUE(panel.buttonTransform);
+        const Engine::Rect button = panel.buttonTransform->ScreenRect();
+        const Engine::Rect face = card->Get<Engine::RectTransform>()->ScreenRect();
+        EXPECT_GE(button.x, face.x) << what;
+        EXPECT_GE(button.y, face.y) << what;
+        EXPECT_LE(button.XMax(), face.XMax()) << what;
+        EXPECT_LE(button.YMax(), face.YMax()) << what;
+        const HudTemplates::Hud& hud = game.hud;
+        for (const Engine::Ref<Engine::RectTransform>* other :
+             {&hud.pauseButtonRect, &hud.errorButtonRect, &hud.hintButtonRect, &hud.speakerButtonRect}) {
+            ASSERT_TRUE(*other);
+            const Engine::Rect overlap = Engine::Intersect(button, (*other)->ScreenRect());
+            EXPECT_TRUE(overlap.width <= 0 || overlap.height <= 0) << what << " " << (*other)->Owner().Name();
+        }
+        app.reset();
+    }
+}
+
 TEST_F(PanelsTest, TheBackKeyOnTheWinningPanelOpensTheLevelList) {
     Start(4, 12);
     ShowWinningPanel();

@@ -20,8 +20,14 @@ BoardView::BoardView(const Board& board, std::vector<Field>& fields, EntryPads& 
     : board(board), fields(fields), pads(pads), hud(hud), colors(colors), requests(std::move(requests)) {}
 
 void BoardView::Show(const BoardChange& change) {
-    if (change.HintCounterChanged()) SetCounterText(hud.hintButtonNumberText.Get(), board.HintsLeft());
-    if (change.ErrorViewCounterChanged()) SetCounterText(hud.errorButtonNumberText.Get(), board.ErrorViewsLeft());
+    if (change.HintCounterChanged()) {
+        SetCounterText(hud.hintButtonNumberText.Get(), board.HintsLeft());
+        HudTemplates::ShowUsable(hud.hintButtonGroup.Get(), board.HintsLimited(), board.HintsLeft());
+    }
+    if (change.ErrorViewCounterChanged()) {
+        SetCounterText(hud.errorButtonNumberText.Get(), board.ErrorViewsLeft());
+        HudTemplates::ShowUsable(hud.errorButtonGroup.Get(), board.ErrorViewsLimited(), board.ErrorViewsLeft());
+    }
     if (change.PadsClosed()) pads.Close();
     if (change.Unselected()) ShowUnselected(change.Deselected());
     if (change.Entered()) ShowEntry(*change.Entered());

@@ -149,6 +149,8 @@ void ZemraGame::InitTexts() {
     if (Engine::Text* text = hud.errorButtonNumberText.Get())
         text->SetText(PlayerData::ErrorViewsLimited ? std::to_string(game.ErrorViewsLeft) : std::string());
     SetShownIfNeeded(hud.errorButtonInfinitySymbol.Get(), !PlayerData::ErrorViewsLimited);
+    HudTemplates::ShowUsable(hud.hintButtonGroup.Get(), PlayerData::HintsLimited, game.HintsLeft);
+    HudTemplates::ShowUsable(hud.errorButtonGroup.Get(), PlayerData::ErrorViewsLimited, game.ErrorViewsLeft);
 }
 
 void ZemraGame::Localize() {

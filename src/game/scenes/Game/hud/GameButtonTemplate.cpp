@@ -40,7 +40,12 @@ HudTemplates::CounterButtonParts HudTemplates::BuildCounterButton(Engine::Object
     parts.button.root->Add<Engine::Button>();
     AddGlyph(*parts.button.icon, "Glyph", glyph, GameLayout::ButtonIconSize);
     parts.badge = BuildBadge(*parts.button.root, name + "Badge");
+    parts.group = &parts.button.root->Add<Engine::CanvasGroup>();
     return parts;
+}
+
+void HudTemplates::ShowUsable(Engine::CanvasGroup* group, bool limited, int left) {
+    if (group) group->SetAlpha(limited && left <= 0 ? GameLayout::UnusableButtonAlpha : 1.0f);
 }
 
 Engine::Text& HudTemplates::AddGlyph(Engine::Object& icon, const std::string& name, const std::string& glyph,

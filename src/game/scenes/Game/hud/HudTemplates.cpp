@@ -40,12 +40,14 @@ HudTemplates::Hud HudTemplates::BuildHud(Engine::Object& canvas) {
     CounterButtonParts check = BuildCounterButton(buttons, "ErrorButton", "ErrorCheck", "\u2713");
     hud.errorButtonNumberText = check.badge.number;
     hud.errorButtonInfinitySymbol = check.badge.infinity;
+    hud.errorButtonGroup = check.group;
     hud.errorButtonRect = check.button.root->Get<Engine::RectTransform>();
 
     CounterButtonParts hint = BuildCounterButton(buttons, "HintButton", "Hint", "?");
     hud.hintButtonText = hint.button.caption;
     hud.hintButtonNumberText = hint.badge.number;
     hud.hintButtonInfinitySymbol = hint.badge.infinity;
+    hud.hintButtonGroup = hint.group;
     hud.hintButtonRect = hint.button.root->Get<Engine::RectTransform>();
 
     // The sound toggle: on means sound off, shown by the muted face.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/scenes/Game/hud/InfoPanel.h"
+#include "platform/engine/CanvasGroup.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Ref.h"
@@ -23,6 +24,9 @@ struct Hud {
     Engine::Ref<Engine::Text> errorButtonNumberText;
     Engine::Ref<Engine::Object> hintButtonInfinitySymbol;
     Engine::Ref<Engine::Object> errorButtonInfinitySymbol;
+    // The faces of the hint and check buttons, dimmed while they cannot act.
+    Engine::Ref<Engine::CanvasGroup> hintButtonGroup;
+    Engine::Ref<Engine::CanvasGroup> errorButtonGroup;
     Engine::Ref<Engine::RectTransform> pauseButtonRect;
     Engine::Ref<Engine::RectTransform> errorButtonRect;
     Engine::Ref<Engine::RectTransform> hintButtonRect;
@@ -62,12 +66,17 @@ struct BadgeParts {
     Engine::Object* infinity = nullptr;
 };
 BadgeParts BuildBadge(Engine::Object& button, const std::string& name);
-// A button with a glyph icon and a counter badge (hint, check).
+// A button with a glyph icon, a counter badge (hint, check) and the group
+// that dims the whole button.
 struct CounterButtonParts {
     ButtonParts button;
     BadgeParts badge;
+    Engine::CanvasGroup* group = nullptr;
 };
 CounterButtonParts BuildCounterButton(Engine::Object& parent, const std::string& name, const std::string& captionKey,
                                       const std::string& glyph);
+// A counter button that can act shows at full strength; one whose limited
+// count is used up is dimmed, face, caption and badge alike.
+void ShowUsable(Engine::CanvasGroup* group, bool limited, int left);
 
 }  // namespace HudTemplates

@@ -11,7 +11,6 @@
 #include "core/services/SceneName.h"
 #include "core/services/Services.h"
 #include "game/AudioManager.h"
-#include "game/GameLayout.h"
 #include "game/panels/parts/NumberFormat.h"
 #include "game/panels/parts/PanelParts.h"
 #include "platform/engine/Bind.h"
@@ -101,9 +100,6 @@ void WinningPanel::Resize() {
     if (!button) return;
     const int width = Engine::Screen::Width();
     const float ratio = width > 0 ? static_cast<float>(Engine::Screen::Height()) / static_cast<float>(width) : 1;
-    // The card clears the button when the button sits below it.
-    if (Engine::RectTransform* card = cardTransform.Get())
-        card->SetAnchoredPosition({0, ratio > 0.8f ? GameLayout::Panels::WinningCardLift : 0});
     if (ratio > 0.8f) {
         button->SetAnchors({0.5f, 0}, {0.5f, 0});
         button->SetAnchoredPosition(buttonPortraitPosition);

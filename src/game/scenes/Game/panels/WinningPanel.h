@@ -28,13 +28,10 @@ public:
     Engine::Vec2 buttonPortraitPosition{0, 0};
     // Replaced at start by the button's anchored position in the template.
     Engine::Vec2 buttonLandscapePosition{0, 0};
-    // The card of the texts, centred; lifted above the button on tall
-    // screens.
-    Engine::Ref<Engine::RectTransform> cardTransform;
 
     void OkayButtonAction();
-    // Bottom centre when the screen's height / width is above 0.8, else
-    // bottom left.
+    // The button on the card: anchored to the card's bottom centre when the
+    // screen's height / width is above 0.8, else to its bottom-left corner.
     void Resize();
 
 protected:

@@ -28,7 +28,6 @@ Engine::Template WinningPanelTemplate() {
         auto& panel = root.Add<WinningPanel>();
         panel.penaltyTextColor = Palette::PenaltyText;
         panel.buttonPortraitPosition = Panels::OkayButtonPortrait;
-        panel.cardTransform = card.Get<Engine::RectTransform>();
         const float width = size.x - 2 * Panels::CardPadding;
 
         // The headline and the line below it.
@@ -77,8 +76,8 @@ Engine::Template WinningPanelTemplate() {
             top += Panels::WinningRowHeight;
         }
 
-        // The OK button, on the panel itself: its anchors follow the screen.
-        PanelParts::ButtonParts okay = PanelParts::BuildButton(root, "OkayButton", Panels::OkayButtonSize, true);
+        // The OK button under the rows: its anchors follow the screen.
+        PanelParts::ButtonParts okay = PanelParts::BuildButton(card, "OkayButton", Panels::OkayButtonSize, true);
         okay.rect->Place({0, 0}, Panels::OkayButtonLandscape, Panels::OkayButtonSize);
         okay.caption->Owner().Add<LocalizedText>().SetKey("Ok");
         okay.button->ClickActions().Add(Engine::Bind(panel, &WinningPanel::OkayButtonAction));
