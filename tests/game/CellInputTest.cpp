@@ -9,6 +9,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Picture.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Script.h"
 
 namespace {
 
@@ -333,6 +334,73 @@ TEST_F(CellInputTest, EndingTheAppMidGameStoresTheGameAndAFinishedOneIsNotStored
         app->App().GetWorld().SendApplicationPause(true);
         EXPECT_FALSE(GameData::DoesSaveGameExist());
     }
+}
+
+// ---- A minimised window: the game pauses ------------------------------------------
+
+class HideTest : public CellInputTest {
+protected:
+    void Play(const std::string& text) {
+        Engine::Script script;
+        std::string error;
+        ASSERT_TRUE(Engine::Script::Parse(text, "s.txt", script, error)) << error;
+        app->App().SetScript(script);
+    }
+    static std::int64_t Clock() { return PlayerData::CurrentGame.TimeSinceStart.Ticks(); }
+    static std::size_t PausePanels(const ZemraGame& game) {
+        std::vector<PausePanel*> panels;
+        game.screenCanvas->GetAllInChildren(panels);
+        return panels.size();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+};
+
+TEST_F(HideTest, HideStopsTheClockBehindThePausePanelShowKeepsItAndResumeRunsItAgain) {
+    ZemraGame& game = Start(6, 31);
+    Frames(10);
+    std::int64_t before = Clock();
+    ASSERT_GT(before, 0);
+    ASSERT_EQ(PausePanels(game), 0u);
+
+    Play("hide\nwait 100\nshow\nwait 100\nhide\nshow\n");
+    Frame();  // hide
+    EXPECT_EQ(PausePanels(game), 1u);
+    EXPECT_FALSE(GlobalData::GameIsRunning());
+    EXPECT_TRUE(GameData::DoesSaveGameExist());
+    before = Clock();
+    Frames(100);  // hidden
+    EXPECT_EQ(Clock(), before);
+    Frame();  // show
+    EXPECT_FALSE(GameData::DoesSaveGameExist());
+    Frames(100);
+    EXPECT_EQ(Clock(), before);
+    EXPECT_FALSE(GlobalData::GameIsRunning());
+    EXPECT_EQ(PausePanels(game), 1u);
+    // Hidden again over the open pause panel: no second one.
+    Frames(2);
+    EXPECT_EQ(PausePanels(game), 1u);
+    EXPECT_EQ(Clock(), before);
+
+    // The player resumes from the panel.
+    Press({Engine::Key::Escape});
+    EXPECT_EQ(PausePanels(game), 0u);
+    EXPECT_TRUE(GlobalData::GameIsRunning());
+    Frames(60);
+    EXPECT_GT(Clock(), before);
+}
+
+TEST_F(HideTest, HideOverTheWinningPanelOpensNoPausePanel) {
+    ZemraGame& game = StartWith(4, 23, SolutionBoard(4, 23));
+    game.PunchNumber(0);  // completes
+    Frames(5);
+    ASSERT_NE(game.screenCanvas->GetInChildren<WinningPanel>(), nullptr);
+    Play("hide\nshow\n");
+    Frames(2);
+    EXPECT_EQ(PausePanels(game), 0u);
+    EXPECT_NE(game.screenCanvas->GetInChildren<WinningPanel>(), nullptr);
+    EXPECT_FALSE(GameData::DoesSaveGameExist());
 }
 
 TEST_F(CellInputTest, GoingToTheBackgroundStoresTheGameAndComingBackDropsTheCopy) {

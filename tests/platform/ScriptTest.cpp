@@ -1,6 +1,6 @@
 // Scripted input: reading a script, the frames its lines take, tap-text and
 // tap-cell, the tree dump, the error exits, and the application's quit and
-// pause call-ins.
+// pause call-ins (also from a minimised or hidden window, and hide and show).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -51,7 +51,9 @@ TEST(ScriptParseTest, ReadsEveryCommandAndSkipsBlankAndCommentLines) {
         "resize 640 480\n"
         "screenshot out dir/a.png\n"
         "tree t.json\n"
-        "quit";
+        "quit\n"
+        "hide\n"
+        "show";
     Script script;
     std::string error;
     ASSERT_TRUE(Script::Parse(text, "s.txt", script, error)) << error;
@@ -76,6 +78,8 @@ TEST(ScriptParseTest, ReadsEveryCommandAndSkipsBlankAndCommentLines) {
         {C::Screenshot, 13, 0, 0, "out dir/a.png", Key::Count, false},
         {C::Tree, 14, 0, 0, "t.json", Key::Count, false},
         {C::Quit, 15, 0, 0, "", Key::Count, false},
+        {C::Hide, 16, 0, 0, "", Key::Count, false},
+        {C::Show, 17, 0, 0, "", Key::Count, false},
     };
     ASSERT_EQ(script.Lines().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -132,6 +136,9 @@ TEST(ScriptParseTest, ABadLineFailsTheWholeScriptNamingItsNumber) {
         {"screenshot", "screenshot needs a file name"},
         {"tree", "tree needs a file name"},
         {"quit now", "quit takes nothing after it, not 'now'"},
+        {"hide 1", "hide takes nothing after it, not '1'"},
+        {"show window", "show takes nothing after it, not 'window'"},
+        {"Hide", "unknown command 'Hide'"},
     };
     for (const auto& c : cases) {
         // Good lines and a comment before it, so the number counts them all.
@@ -569,7 +576,7 @@ TEST_F(ScriptRunTest, QuitIsSentOnceToActiveComponentsWhenTheRunEnds) {
     EXPECT_EQ(calls, (std::vector<std::string>{"quit:1"}));
 }
 
-TEST_F(ScriptRunTest, BackgroundAndForegroundArePausesAMinimisedWindowIsNot) {
+TEST_F(ScriptRunTest, BackgroundAndAMinimisedOrHiddenWindowAreOnePauseUntilTheyReturn) {
     AppOptions options;
     options.headless = true;
     options.width = 100;
@@ -591,6 +598,50 @@ TEST_F(ScriptRunTest, BackgroundAndForegroundArePausesAMinimisedWindowIsNot) {
     push(SDL_APP_DIDENTERFOREGROUND);
     app.Frame();
     EXPECT_EQ(calls, (std::vector<std::string>{"pause", "resume"}));
+
+    // Each way alone, one frame after another; a window shown or restored
+    // that was never away is no resume.
+    const struct {
+        Uint32 type;
+        Uint8 windowEvent;
+        const char* call;
+    } steps[] = {
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN, nullptr},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED, nullptr},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, "pause"},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN, nullptr},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED, "resume"},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN, nullptr},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN, "pause"},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN, "resume"},
+        {SDL_APP_WILLENTERBACKGROUND, 0, "pause"},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN, "resume"},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, "pause"},
+        {SDL_APP_DIDENTERFOREGROUND, 0, "resume"},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_MAXIMIZED, nullptr},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, "pause"},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_MAXIMIZED, "resume"},
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i));
+        calls.clear();
+        push(steps[i].type, steps[i].windowEvent);
+        app.Frame();
+        EXPECT_EQ(calls, steps[i].call ? std::vector<std::string>{steps[i].call} : std::vector<std::string>{});
+    }
+
+    // The script's hide and show go the same way, each in its own frame.
+    calls.clear();
+    Script script;
+    std::string error;
+    ASSERT_TRUE(Script::Parse("hide\nhide\nshow\nshow\n", "s.txt", script, error)) << error;
+    app.SetScript(script);
+    const std::vector<std::vector<std::string>> perFrame = {{"pause"}, {"pause"}, {"pause", "resume"},
+                                                            {"pause", "resume"}};
+    for (const auto& expected : perFrame) {
+        app.Frame();
+        EXPECT_EQ(calls, expected);
+    }
 }
 
 } // namespace

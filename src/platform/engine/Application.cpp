@@ -1,9 +1,10 @@
 // The application: SDL start and teardown (constructor, ReleaseSdl), the
 // whole program (Main), pacing and quitting, the render target and resizing,
 // the window's place (UsableDisplayAreas, PlaceWindow, ReportWindowArea),
-// events (PollEvents), the frame (Frame, FinishWindowFrame: an unchanged
-// frame presents nothing and the loop sleeps), the main loop with the script
-// and the end-of-run call (Run), and screenshots.
+// events (PollEvents; going to the background and back, SetInBackground),
+// the frame (Frame, FinishWindowFrame: an unchanged frame presents nothing
+// and the loop sleeps), the main loop with the script and the end-of-run
+// call (Run), and screenshots.
 #include "platform/engine/Application.h"
 
 #include <SDL.h>
@@ -249,6 +250,22 @@ void Application::CloseWindow() {
     }
 }
 
+void Application::SetWindowMinimised(bool minimised) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = window ? SDL_GetWindowID(window) : 0;
+    event.window.event = minimised ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED;
+    if (SDL_PushEvent(&event) != 1) {
+        SetInBackground(minimised);
+    }
+}
+
+void Application::SetInBackground(bool background) {
+    if (inBackground == background) return;
+    inBackground = background;
+    world.SendApplicationPause(background);
+}
+
 void Application::SetScript(Script script) { scriptRunner = std::make_unique<ScriptRunner>(std::move(script)); }
 
 bool Application::QuitRequested() { return quitRequested; }
@@ -396,12 +413,13 @@ void Application::PollEvents() {
             Input::InjectTouch(static_cast<std::int64_t>(e.tfinger.fingerId), p, e.type != SDL_FINGERUP);
             break;
         }
-        // Phones and tablets; a minimised desktop window keeps running.
+        // Phones and tablets; a desktop window minimised or hidden goes to
+        // the background the same way.
         case SDL_APP_WILLENTERBACKGROUND:
-            world.SendApplicationPause(true);
+            SetInBackground(true);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            world.SendApplicationPause(false);
+            SetInBackground(false);
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
@@ -415,12 +433,19 @@ void Application::PollEvents() {
                 windowChangePending = true;
                 windowChangedAt = SDL_GetPerformanceCounter();
                 break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+                SetInBackground(true);
+                break;
             // The window's pixels may be gone: the next frame draws and
-            // presents in full.
+            // presents in full. A window minimised may come back maximised.
             case SDL_WINDOWEVENT_SHOWN:
-            case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
+                SetInBackground(false);
+                renderer->Invalidate();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
                 renderer->Invalidate();
                 break;
             default:

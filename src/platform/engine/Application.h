@@ -125,6 +125,9 @@ public:
     // event loop of the next frame started (or of this one, when called
     // before its events are read).
     void CloseWindow() override;
+    // Minimises or restores the window as the platform reports it: the
+    // window event reaches the event loop as CloseWindow's does.
+    void SetWindowMinimised(bool minimised) override;
 
     // Ends the loop after the current frame.
     static void Quit();
@@ -132,6 +135,10 @@ public:
 
 private:
     void PollEvents();
+    // The app goes to the background (phone, minimised or hidden window) or
+    // comes back: the world hears ApplicationPaused / ApplicationResumed
+    // once for each change, not for a shown window that was never away.
+    void SetInBackground(bool background);
     // Windowed, the end of a frame: presents what was drawn, reports a
     // settled window place and waits for the next frame.
     void FinishWindowFrame(bool drawn, unsigned long long begin);
@@ -154,6 +161,7 @@ private:
     unsigned long long lastCounter = 0;
     int appliedVSync = -1;
     bool windowShown = false;
+    bool inBackground = false;
     long framesPresented = 0;
     std::function<void(const Area&)> windowListener;
     // When the window last moved or changed size, with a report pending.

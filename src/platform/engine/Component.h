@@ -21,7 +21,7 @@ class World;
 //   OnNotification(what)  see Notification; the application's ones come
 //               first as their own call-ins:
 //   OnApplicationPause(true / false)  the app went to the background / came
-//               back (a minimised desktop window is no pause)
+//               back (also a desktop window minimised or hidden / restored)
 //   OnApplicationQuit once, when the app is about to end (window closed,
 //               Application::Quit, the last frame asked for, the end of a
 //               headless script), before the world is torn down

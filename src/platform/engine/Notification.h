@@ -5,8 +5,9 @@ namespace Engine {
 // What the world tells its active components through World::Notify, at the
 // moment it happens rather than for them to find out by looking each frame.
 enum class Notification {
-    // The app went to the background / came back (a minimised desktop
-    // window is no pause); also delivered as OnApplicationPause(true/false).
+    // The app went to the background / came back (also a desktop window
+    // minimised or hidden / restored or shown); also delivered as
+    // OnApplicationPause(true/false).
     ApplicationPaused,
     ApplicationResumed,
     // The app is about to end; also delivered as OnApplicationQuit.

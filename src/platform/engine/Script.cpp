@@ -122,10 +122,12 @@ bool ParseLine(const std::string& text, Script::Line& line, std::string& reason)
             return false;
         }
         line.text = rest;
-    } else if (command == "quit") {
-        line.command = Script::Command::Quit;
+    } else if (command == "quit" || command == "hide" || command == "show") {
+        line.command = command == "quit"   ? Script::Command::Quit
+                       : command == "hide" ? Script::Command::Hide
+                                           : Script::Command::Show;
         if (words.size() != 1) {
-            reason = "quit takes nothing after it, not '" + rest + "'";
+            reason = command + " takes nothing after it, not '" + rest + "'";
             return false;
         }
     } else {

@@ -13,7 +13,7 @@ namespace Engine {
 // runs. ScriptRunner plays the commands one a frame.
 class Script {
 public:
-    enum class Command { Wait, Tap, Touch, TapCell, TapText, Key, Resize, Screenshot, Tree, Quit };
+    enum class Command { Wait, Tap, Touch, TapCell, TapText, Key, Resize, Screenshot, Tree, Quit, Hide, Show };
 
     struct Line {
         Command command = Command::Wait;

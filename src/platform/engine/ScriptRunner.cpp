@@ -196,6 +196,10 @@ void ScriptRunner::Start(ScriptHost& host, const Script::Line& line) {
     case Script::Command::Quit:
         host.CloseWindow();
         break;
+    case Script::Command::Hide:
+    case Script::Command::Show:
+        host.SetWindowMinimised(line.command == Script::Command::Hide);
+        break;
     }
 }
 

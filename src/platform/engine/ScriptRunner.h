@@ -19,11 +19,13 @@ class World;
 //   tap, touch, tap-cell, tap-text, key: down on the line's frame, up on the
 //                                       next (two frames)
 //   wait N:                             N frames
-//   resize, screenshot, tree, quit:     one frame
+//   resize, screenshot, tree, quit,
+//   hide, show:                         one frame
 // Input is queued before the frame's events are read, so it applies in that
 // frame; a resize takes effect before the frame is laid out; screenshot and
 // tree record the frame once it is drawn; quit pushes the window-close event,
-// which that frame's event loop reads. tap-text and tap-cell look at the
+// and hide and show the window's minimised and restored events, which that
+// frame's event loop reads. tap-text and tap-cell look at the
 // screen as the frame before left it. A tap-text or tap-cell that finds
 // nothing, or a file that cannot be written, fails the run: Failed() with
 // "script FILE line N: ...".

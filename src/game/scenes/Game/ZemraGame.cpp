@@ -252,6 +252,9 @@ void ZemraGame::OnApplicationQuit() { StoreUnfinishedGame(); }
 void ZemraGame::OnApplicationPause(bool paused) {
     if (paused) {
         storedInBackground = StoreUnfinishedGame();
+        // The clock stops behind the pause panel; coming back, the player
+        // resumes from it.
+        if (!board.Finished() && !activePanel) ShowPausePanel();
     } else if (storedInBackground) {
         // Back in the foreground the board is the game again; the stored
         // copy goes, as a continued game's save goes when it is restored.

@@ -162,7 +162,8 @@ protected:
     void OnStart() override;
     void OnFrame() override;
     // An unfinished game is stored when the app ends or goes to the
-    // background, so Continue brings it back.
+    // background, so Continue brings it back; going to the background also
+    // opens the pause panel, unless it is open or the game is finished.
     void OnApplicationQuit() override;
     void OnApplicationPause(bool paused) override;
     // A language chosen in the options over the game relabels it at once.
