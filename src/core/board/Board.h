@@ -53,6 +53,7 @@ public:
     const std::vector<bool>& Notes(int x, int y) const { return notes[Index(x, y)]; }
     // The selected cell, or BoardCell::None().
     const BoardCell& Selection() const { return selection; }
+    bool HasSelection() const { return Contains(selection); }
     // The cell a step in direction selects: the neighbour of the selected
     // cell, or of the cell selected last when none is, kept on the board;
     // the first cell (0, 0) when none was selected yet (the direction then

@@ -26,7 +26,12 @@ public:
     void SetName(std::string value) { name = std::move(value); }
 
     bool Shown() const { return shown; }
+    // Does nothing when the object already is as asked.
     void SetShown(bool value);
+    // SetShown on object, when there is one.
+    static void SetShown(Object* object, bool value) {
+        if (object) object->SetShown(value);
+    }
     // Shown itself and every ancestor shown.
     bool ShownInTree() const;
 

@@ -11,9 +11,6 @@
 
 namespace {
 
-void SetShownIfNeeded(Engine::Object* object, bool shown) {
-    if (object && object->Shown() != shown) object->SetShown(shown);
-}
 
 void AddClick(Engine::Button* button, const std::function<void()>& action) {
     if (button) button->ClickActions().Add(action);
@@ -88,17 +85,17 @@ Engine::Toggle* EntryPads::Toggle(int index) const {
 
 void EntryPads::Open(const std::vector<bool>& notes) {
     if (Engine::Object* pad = keyPadObject.Get()) pad->SetAsLastSibling();
-    SetShownIfNeeded(keyPadObject.Get(), true);
+    Engine::Object::SetShown(keyPadObject.Get(), true);
     SetNoteToggles(notes);
-    SetShownIfNeeded(notePadObject.Get(), true);
+    Engine::Object::SetShown(notePadObject.Get(), true);
 }
 
 void EntryPads::Close() {
-    SetShownIfNeeded(notePadObject.Get(), false);
-    SetShownIfNeeded(keyPadObject.Get(), false);
+    Engine::Object::SetShown(notePadObject.Get(), false);
+    Engine::Object::SetShown(keyPadObject.Get(), false);
 }
 
-void EntryPads::HideKeyPad() { SetShownIfNeeded(keyPadObject.Get(), false); }
+void EntryPads::HideKeyPad() { Engine::Object::SetShown(keyPadObject.Get(), false); }
 
 bool EntryPads::KeyPadShown() const { return keyPadObject && keyPadObject->Shown(); }
 

@@ -36,9 +36,6 @@
 
 namespace {
 
-void SetShownIfNeeded(Engine::Object* object, bool shown) {
-    if (object && object->Shown() != shown) object->SetShown(shown);
-}
 
 }  // namespace
 
@@ -145,10 +142,10 @@ void ZemraGame::InitTexts() {
     const GameData& game = PlayerData::CurrentGame;
     if (Engine::Text* text = hud.hintButtonNumberText.Get())
         text->SetText(PlayerData::HintsLimited ? std::to_string(game.HintsLeft) : std::string());
-    SetShownIfNeeded(hud.hintButtonInfinitySymbol.Get(), !PlayerData::HintsLimited);
+    Engine::Object::SetShown(hud.hintButtonInfinitySymbol.Get(), !PlayerData::HintsLimited);
     if (Engine::Text* text = hud.errorButtonNumberText.Get())
         text->SetText(PlayerData::ErrorViewsLimited ? std::to_string(game.ErrorViewsLeft) : std::string());
-    SetShownIfNeeded(hud.errorButtonInfinitySymbol.Get(), !PlayerData::ErrorViewsLimited);
+    Engine::Object::SetShown(hud.errorButtonInfinitySymbol.Get(), !PlayerData::ErrorViewsLimited);
     HudTemplates::ShowUsable(hud.hintButtonGroup.Get(), PlayerData::HintsLimited, game.HintsLeft);
     HudTemplates::ShowUsable(hud.errorButtonGroup.Get(), PlayerData::ErrorViewsLimited, game.ErrorViewsLeft);
 }
@@ -345,12 +342,8 @@ void ZemraGame::PlacePads() {
     SetNotePadPosition();
 }
 
-bool ZemraGame::SelectionOnBoard() const {
-    return selectedField.x >= 0 && selectedField.x < size && selectedField.y >= 0 && selectedField.y < size;
-}
-
 void ZemraGame::SetKeyPadPosition() {
-    if (SelectionOnBoard() && gameCamera) pads.PlaceKeyPad(Fit(), FieldAt(selectedField.x, selectedField.y));
+    if (board.HasSelection() && gameCamera) pads.PlaceKeyPad(Fit(), FieldAt(selectedField.x, selectedField.y));
 }
 
 void ZemraGame::SetNotePadPosition() {
@@ -360,7 +353,7 @@ void ZemraGame::SetNotePadPosition() {
         return;
     }
     // Beside the board, on the side away from the selected cell.
-    const bool right = SelectionOnBoard() && selectedField.x < size / 2;
+    const bool right = board.HasSelection() && selectedField.x < size / 2;
     if (const Engine::Object* line = (right ? frame.right : frame.left).Get())
         pads.PlaceNotePadBeside(Fit(), *line, right);
 }

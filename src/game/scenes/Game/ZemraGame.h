@@ -186,7 +186,6 @@ private:
     void ShowCompletion();
     BoardFit Fit() const;
     void PlacePads();
-    bool SelectionOnBoard() const;
     // Stores CurrentGame as ending with save does, unless it is finished;
     // true when it was stored.
     bool StoreUnfinishedGame();

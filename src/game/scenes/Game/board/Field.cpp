@@ -8,9 +8,6 @@ int Field::MaxValue = 9;
 namespace {
 Engine::WorldText* TextOf(Engine::Object* object) { return object ? object->GetInChildren<Engine::WorldText>() : nullptr; }
 
-void SetShownIfNeeded(Engine::Object* object, bool shown) {
-    if (object && object->Shown() != shown) object->SetShown(shown);
-}
 }  // namespace
 
 Field::Field(Engine::Object& background, Engine::Object& text, Engine::Object& noteText, int puzzleSize)
@@ -26,11 +23,11 @@ void Field::SetValue(int v) {
     Engine::WorldText* number = TextOf(text.Get());
     if (v != 0) {
         if (number) number->SetText(NumberStrings[static_cast<std::size_t>(v - 1)]);
-        SetShownIfNeeded(noteText.Get(), false);
+        Engine::Object::SetShown(noteText.Get(), false);
     } else {
         if (number) number->SetText(std::string());
         Engine::WorldText* note = TextOf(noteText.Get());
-        if (note && !note->GetText().empty()) SetShownIfNeeded(noteText.Get(), true);
+        if (note && !note->GetText().empty()) Engine::Object::SetShown(noteText.Get(), true);
     }
 }
 
@@ -47,7 +44,7 @@ void Field::UpdateNoteText(bool erase) {
             if (number % 3 == 0) built += '\n';
         }
     }
-    SetShownIfNeeded(noteText.Get(), _value <= 0);
+    Engine::Object::SetShown(noteText.Get(), _value <= 0);
     if (Engine::WorldText* note = TextOf(noteText.Get())) note->SetText(std::move(built));
 }
 
