@@ -21,12 +21,12 @@ BoardView::BoardView(const Board& board, std::vector<Field>& fields, EntryPads& 
 
 void BoardView::Show(const BoardChange& change) {
     if (change.HintCounterChanged()) {
-        SetCounterText(hud.hintButtonNumberText.Get(), board.HintsLeft());
-        HudTemplates::ShowUsable(hud.hintButtonGroup.Get(), board.HintsLimited(), board.HintsLeft());
+        HudTemplates::ShowCounter(hud.hintButtonNumberText.Get(), hud.hintButtonInfinitySymbol.Get(),
+                                  hud.hintButtonGroup.Get(), board.HintsLimited(), board.HintsLeft());
     }
     if (change.ErrorViewCounterChanged()) {
-        SetCounterText(hud.errorButtonNumberText.Get(), board.ErrorViewsLeft());
-        HudTemplates::ShowUsable(hud.errorButtonGroup.Get(), board.ErrorViewsLimited(), board.ErrorViewsLeft());
+        HudTemplates::ShowCounter(hud.errorButtonNumberText.Get(), hud.errorButtonInfinitySymbol.Get(),
+                                  hud.errorButtonGroup.Get(), board.ErrorViewsLimited(), board.ErrorViewsLeft());
     }
     if (change.PadsClosed()) pads.Close();
     if (change.Unselected()) ShowUnselected(change.Deselected());
@@ -59,10 +59,6 @@ void BoardView::ShowAll() {
 Field& BoardView::FieldAt(BoardCell cell) {
     return fields[static_cast<std::size_t>(cell.x) * static_cast<std::size_t>(board.Size()) +
                   static_cast<std::size_t>(cell.y)];
-}
-
-void BoardView::SetCounterText(Engine::Text* text, int left) {
-    if (text) text->SetText(std::to_string(left));
 }
 
 void BoardView::SetColor(const Field& field, Engine::Color color) {

@@ -44,7 +44,6 @@ public:
 
 private:
     Field& FieldAt(BoardCell cell);
-    static void SetCounterText(Engine::Text* text, int left);
     static void SetColor(const Field& field, Engine::Color color);
     void ShowUnselected(std::optional<BoardCell> cell);
     void ShowEntry(BoardCell cell);

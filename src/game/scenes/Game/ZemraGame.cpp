@@ -140,14 +140,10 @@ void ZemraGame::RestoreGame() {
 
 void ZemraGame::InitTexts() {
     const GameData& game = PlayerData::CurrentGame;
-    if (Engine::Text* text = hud.hintButtonNumberText.Get())
-        text->SetText(PlayerData::HintsLimited ? std::to_string(game.HintsLeft) : std::string());
-    Engine::Object::SetShown(hud.hintButtonInfinitySymbol.Get(), !PlayerData::HintsLimited);
-    if (Engine::Text* text = hud.errorButtonNumberText.Get())
-        text->SetText(PlayerData::ErrorViewsLimited ? std::to_string(game.ErrorViewsLeft) : std::string());
-    Engine::Object::SetShown(hud.errorButtonInfinitySymbol.Get(), !PlayerData::ErrorViewsLimited);
-    HudTemplates::ShowUsable(hud.hintButtonGroup.Get(), PlayerData::HintsLimited, game.HintsLeft);
-    HudTemplates::ShowUsable(hud.errorButtonGroup.Get(), PlayerData::ErrorViewsLimited, game.ErrorViewsLeft);
+    HudTemplates::ShowCounter(hud.hintButtonNumberText.Get(), hud.hintButtonInfinitySymbol.Get(),
+                              hud.hintButtonGroup.Get(), PlayerData::HintsLimited, game.HintsLeft);
+    HudTemplates::ShowCounter(hud.errorButtonNumberText.Get(), hud.errorButtonInfinitySymbol.Get(),
+                              hud.errorButtonGroup.Get(), PlayerData::ErrorViewsLimited, game.ErrorViewsLeft);
 }
 
 void ZemraGame::Localize() {

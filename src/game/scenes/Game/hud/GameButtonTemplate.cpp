@@ -1,3 +1,5 @@
+#include <string>
+
 #include "game/GameLayout.h"
 #include "game/LocalizedText.h"
 #include "game/panels/parts/PanelParts.h"
@@ -44,7 +46,10 @@ HudTemplates::CounterButtonParts HudTemplates::BuildCounterButton(Engine::Object
     return parts;
 }
 
-void HudTemplates::ShowUsable(Engine::CanvasGroup* group, bool limited, int left) {
+void HudTemplates::ShowCounter(Engine::Text* number, Engine::Object* infinity, Engine::CanvasGroup* group,
+                               bool limited, int left) {
+    if (number) number->SetText(limited ? std::to_string(left) : std::string());
+    Engine::Object::SetShown(infinity, !limited);
     if (group) group->SetAlpha(limited && left <= 0 ? GameLayout::UnusableButtonAlpha : 1.0f);
 }
 

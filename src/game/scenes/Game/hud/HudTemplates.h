@@ -75,8 +75,10 @@ struct CounterButtonParts {
 };
 CounterButtonParts BuildCounterButton(Engine::Object& parent, const std::string& name, const std::string& captionKey,
                                       const std::string& glyph);
-// A counter button that can act shows at full strength; one whose limited
-// count is used up is dimmed, face, caption and badge alike.
-void ShowUsable(Engine::CanvasGroup* group, bool limited, int left);
+// A counter button's state: while limited its number shows what is left,
+// otherwise the infinity symbol stands instead; a button that can act shows
+// at full strength, one whose limited count is used up is dimmed, face,
+// caption and badge alike.
+void ShowCounter(Engine::Text* number, Engine::Object* infinity, Engine::CanvasGroup* group, bool limited, int left);
 
 }  // namespace HudTemplates
