@@ -297,6 +297,40 @@ TEST_F(HintsTest, ACounterButtonWithNoneLeftLooksDisabledUntilTheLimitIsOff) {
     }
 }
 
+// The same through the player's hands: taps on the Hint and Check buttons
+// use the last of each, and the pause panel's resume (the back key) shows
+// them usable again once the limits are off.
+TEST_F(HintsTest, TappingTheLastHintAndCheckDimsThemAndResumingWithoutLimitsRestoresThem) {
+    Board board = EmptyBoard(4);
+    board[0][0] = SolutionBoard(4, 9)[0][0];
+    Load(4, 9);
+    PlayerData::HintsLimited = true;
+    PlayerData::ErrorViewsLimited = true;
+    PlayerData::CurrentGame.HintsLeft = 1;
+    PlayerData::CurrentGame.ErrorViewsLeft = 1;
+    PlayerData::CurrentGame.BoardInput = board;
+    GlobalData::RestoreGame = true;
+    ZemraGame& game = FirstFrame();
+    const Engine::CanvasGroup& hint = *game.hud.hintButtonGroup;
+    const Engine::CanvasGroup& check = *game.hud.errorButtonGroup;
+    Tap(game.hud.hintButtonRect->ScreenRect().Center());
+    EXPECT_EQ(PlayerData::CurrentGame.HintsLeft, 0);
+    EXPECT_EQ(hint.Alpha(), GameLayout::UnusableButtonAlpha);
+    EXPECT_EQ(check.Alpha(), 1.0f);
+    Tap(game.hud.errorButtonRect->ScreenRect().Center());
+    EXPECT_EQ(PlayerData::CurrentGame.ErrorViewsLeft, 0);
+    EXPECT_EQ(check.Alpha(), GameLayout::UnusableButtonAlpha);
+
+    Press({Engine::Key::Escape});
+    ASSERT_FALSE(GlobalData::GameIsRunning()) << "the back key opens the pause panel";
+    PlayerData::HintsLimited = false;
+    PlayerData::ErrorViewsLimited = false;
+    Press({Engine::Key::Escape});
+    ASSERT_TRUE(GlobalData::GameIsRunning()) << "the back key resumes";
+    EXPECT_EQ(hint.Alpha(), 1.0f);
+    EXPECT_EQ(check.Alpha(), 1.0f);
+}
+
 // ---- Completion --------------------------------------------------------------------
 
 TEST_F(HintsTest, CagesAndSumsWithARepeatedNumberInALineDoNotComplete) {
