@@ -45,6 +45,9 @@ inline constexpr Color PanelHeadline = Color::Hex(0x1E293B);
 inline constexpr Color PanelDivider = Color::Hex(0xE2E8F0);
 inline constexpr Color PrimaryButton = Color::Hex(0x1F4E79);
 inline constexpr Color PrimaryButtonText = Color::Hex(0xFFFFFF);
+// The button of an action that cannot be undone (the reset of all data).
+inline constexpr Color DestructiveButton = Color::Hex(0xB91C1C);
+inline constexpr Color DestructiveButtonText = Color::Hex(0xFFFFFF);
 inline constexpr Color SecondaryButton = Color::Hex(0xE4EAF1);
 inline constexpr Color PenaltyText = Color::Hex(0xC2410C);
 inline constexpr Color ToggleOff = Color::Hex(0xCBD5E1);
@@ -243,8 +246,12 @@ inline constexpr Engine::Vec2 PauseCardSize{720, 920};
 inline constexpr float PauseButtonWidth = 600.0f;
 
 // Yes/cancel dialog and the reset confirmation.
-inline constexpr Engine::Vec2 DialogCardSize{860, 600};
-inline constexpr float DialogQuestionHeight = 230.0f;
+// The card's height follows the question's lines; DialogCardSize holds a full box.
+inline constexpr float DialogQuestionTop = CardPadding + HeadlineHeight + ButtonGap;
+inline constexpr float DialogQuestionHeight = 230.0f;  // the box the question wraps in
+inline constexpr float DialogQuestionGap = 44.0f;      // from the question's last line to the buttons
+inline constexpr Engine::Vec2 DialogCardSize{
+    860, DialogQuestionTop + DialogQuestionHeight + DialogQuestionGap + ButtonHeight + CardPadding};
 inline constexpr float DialogButtonWidth = 340.0f;
 
 // Winning panel: headline, subline, the total time, then label/value rows.

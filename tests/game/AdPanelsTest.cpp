@@ -1,5 +1,12 @@
+// The house ads in the game, headless: the interstitial between a solved
+// puzzle and the level list, the banner of the main menu and the room it
+// leaves to the controls and panels.
+//
+// Sections: fixture and interstitial; banner requests; the banner and the
+// controls (every screen and window, the dimming over the banner).
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,16 +16,25 @@
 #include "core/services/AdService.h"
 #include "game/GameLayout.h"
 #include "game/panels/ads/InterstitialPanel.h"
+#include "game/panels/menu/InfoScreen.h"
+#include "game/panels/menu/Options.h"
+#include "game/panels/menu/RatingPanelTemplate.h"
+#include "game/panels/menu/StartGamePanel.h"
+#include "game/panels/parts/BannerSpace.h"
+#include "game/scenes/MainMenu/MainMenu.h"
+#include "game/scenes/Game/ZemraGame.h"
 #include "game/scenes/Game/panels/PausePanel.h"
 #include "game/scenes/Game/panels/WinningPanel.h"
 #include "game/scenes/Game/panels/WinningPanelTemplate.h"
 #include "platform/ads/HouseAdService.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Canvas.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Text.h"
+#include "platform/engine/Toggle.h"
 #include "platform/engine/World.h"
 
 namespace {
@@ -113,6 +129,8 @@ TEST_F(AdPanelsTest, ANewPuzzleReplacesAHeldInterstitial) {
     EXPECT_NE(Helper::interstitialAd, first);
 }
 
+// ---- Banner requests ------------------------------------------------------------
+
 TEST_F(AdPanelsTest, TheBannerLiesAlongTheBottomAndCoversNoControl) {
     const struct {
         int width, height;
@@ -178,6 +196,172 @@ TEST_F(AdPanelsTest, TheMenuVisitAfterTheReturnFromASavedGameRequestsTheBannerAg
     Engine::SceneManager::Load("MainMenu");
     Frame(3);
     EXPECT_NE(GlobalData::bannerView, nullptr) << "the next visit";
+}
+
+// ---- The banner and the controls -------------------------------------------------
+
+// Every panel and scene in a run with house ads. Each screen opens from a
+// fresh start (in the menu, or straight in a game). The banner belongs to the
+// main menu: its panels show it, and a scene change takes it away.
+class BannerClearsTheControlsTest : public AdPanelsTest {
+public:
+    void Step() { Frame(2); }
+    MainMenu& Menu() { return Live<MainMenu>(); }
+    template <class T>
+    T& Live() {
+        T* found = Find<T>();
+        if (!found) throw std::runtime_error("not open");
+        return *found;
+    }
+
+    void Nothing() {}
+    void StartPanel() { Menu().PlayButtonAction(); }
+    void SizePanel() {
+        StartPanel();
+        Step();
+        Live<StartGamePanel>().StartModeSelectionPanel();
+    }
+    void OptionsPanel() { Menu().OptionsButtonAction(); }
+    void ResetDialog() {
+        OptionsPanel();
+        Step();
+        Live<Options>().ResetGameData();
+    }
+    void Information() { Menu().ShowInstructionsAction(); }
+    void InformationThen(void (InfoScreen::*action)()) {
+        Information();
+        Step();
+        (Live<InfoScreen>().*action)();
+    }
+    void StatisticsPanel() { InformationThen(&InfoScreen::StatisticsAction); }
+    void InstructionsPanel() { InformationThen(&InfoScreen::InstructionsAction); }
+    void CreditsPanel() { InformationThen(&InfoScreen::CreditsAction); }
+    void RatingPanel() { RatingPanelTemplate().Instantiate(Menu().screenCanvas.Get(), true); }
+    void LevelList() { Engine::SceneManager::Load("LevelSelection"); }
+    void Pause() { app->Game()->ShowPausePanel(); }
+    void PauseDialog() {
+        Pause();
+        Step();
+        Live<PausePanel>().EndGameAction();
+    }
+    void Winning() {
+        GlobalData::SetGameIsRunning(false);
+        WinningPanelTemplate().Instantiate(app->Game()->screenCanvas.Get(), true);
+    }
+
+    // The shown controls that take a press (buttons and toggles) outside the banner.
+    static std::vector<Engine::Object*> Controls() {
+        std::vector<Engine::Object*> controls;
+        Engine::World* world = Engine::World::Current();
+        for (std::size_t i = 0; i < world->RootCount(); ++i) {
+            Engine::Object& root = world->Root(i);
+            if (root.Name() == "AdBanner") continue;
+            std::vector<Engine::Button*> buttons;
+            std::vector<Engine::Toggle*> toggles;
+            root.GetAllInChildren(buttons);
+            root.GetAllInChildren(toggles);
+            for (Engine::Button* b : buttons) controls.push_back(&b->Owner());
+            for (Engine::Toggle* t : toggles) controls.push_back(&t->Owner());
+        }
+        std::erase_if(controls, [](const Engine::Object* o) {
+            return !o->ShownInTree() || o->DestroyRequested() || !o->Get<Engine::RectTransform>();
+        });
+        return controls;
+    }
+};
+
+TEST_F(BannerClearsTheControlsTest, NoShownControlLiesUnderTheBannerOnAnyScreenOrWindow) {
+    const struct Screen {
+        const char* name;
+        bool inMenu;
+        void (BannerClearsTheControlsTest::*open)();
+        bool banner = true;
+    } screens[] = {
+        {"main menu", true, &BannerClearsTheControlsTest::Nothing},
+        {"start panel", true, &BannerClearsTheControlsTest::StartPanel},
+        {"size panel", true, &BannerClearsTheControlsTest::SizePanel},
+        {"options", true, &BannerClearsTheControlsTest::OptionsPanel},
+        {"reset", true, &BannerClearsTheControlsTest::ResetDialog},
+        {"information", true, &BannerClearsTheControlsTest::Information},
+        {"statistics", true, &BannerClearsTheControlsTest::StatisticsPanel},
+        {"instructions", true, &BannerClearsTheControlsTest::InstructionsPanel},
+        {"credits", true, &BannerClearsTheControlsTest::CreditsPanel},
+        {"rating", true, &BannerClearsTheControlsTest::RatingPanel},
+        {"level list", true, &BannerClearsTheControlsTest::LevelList, false},
+        {"game", false, &BannerClearsTheControlsTest::Nothing, false},
+        {"pause", false, &BannerClearsTheControlsTest::Pause, false},
+        {"pause dialog", false, &BannerClearsTheControlsTest::PauseDialog, false},
+        {"winning", false, &BannerClearsTheControlsTest::Winning, false},
+    };
+    const struct Window {
+        int width, height;
+    } windows[] = {{360, 640}, {720, 1280}, {800, 800}, {1536, 864}, {1280, 720}, {2560, 1440}};
+    for (const Window& window : windows) {
+        for (const Screen& screen : screens) {
+            SCOPED_TRACE(std::string(screen.name) + " in " + std::to_string(window.width) + "x" +
+                         std::to_string(window.height));
+            Start(true, screen.inMenu, window.width, window.height);
+            Step();
+            FinishLoads();
+            ASSERT_NO_THROW((this->*screen.open)());
+            Step();
+            // The scale tweens of the opening panels settle.
+            Frame(20);
+            const Engine::Object* strip = BannerSpace::ShownStrip();
+            ASSERT_EQ(strip != nullptr, screen.banner);
+            const Engine::Rect band = strip ? strip->Get<Engine::RectTransform>()->ScreenRect() : Engine::Rect{};
+            const std::vector<Engine::Object*> controls = Controls();
+            EXPECT_GT(controls.size(), 1u);
+            for (const Engine::Object* control : controls) {
+                EXPECT_FALSE(Overlap(control->Get<Engine::RectTransform>()->ScreenRect(), band)) << control->Name();
+            }
+            app.reset();
+        }
+    }
+}
+
+// The dimming of an open panel lies over the banner too, one veil per open
+// backdrop, and takes the banner's presses until the panels are gone.
+TEST_F(BannerClearsTheControlsTest, OpenPanelsDimTheBannerAndTakeItsPresses) {
+    Start(true, true, 1536, 864);
+    Step();
+    FinishLoads();
+    Engine::Object* strip = BannerSpace::ShownStrip();
+    ASSERT_NE(strip, nullptr);
+    const Engine::Rect band = strip->Get<Engine::RectTransform>()->ScreenRect();
+    const Engine::Vec2 centre{band.x + band.width / 2, band.y + band.height / 2};
+    // The object whose button a press on the banner's centre would work.
+    const auto pressed = [&]() -> Engine::Object* {
+        for (Engine::Object* o = Engine::Canvas::FindAt(*Engine::World::Current(), centre); o; o = o->Parent())
+            if (o->Get<Engine::Button>()) return o;
+        return nullptr;
+    };
+    const auto veils = [&] {
+        std::vector<Engine::Color> colours;
+        for (std::size_t i = 0; i < strip->Parent()->ChildCount(); ++i) {
+            const Engine::Object& child = strip->Parent()->Child(i);
+            if (child.Name() == "BannerShade" && !child.DestroyRequested())
+                colours.push_back(child.Get<Engine::Image>()->GetColor());
+        }
+        return colours;
+    };
+    EXPECT_EQ(pressed(), strip);
+    EXPECT_TRUE(veils().empty());
+
+    Menu().OptionsButtonAction();
+    Frame(40);
+    EXPECT_EQ(pressed(), nullptr);
+    EXPECT_EQ(veils(), std::vector<Engine::Color>{GameLayout::Palette::PanelBackdrop});
+    Live<Options>().ResetGameData();
+    Frame(40);
+    EXPECT_EQ(pressed(), nullptr);
+    EXPECT_EQ(veils().size(), 2u) << "the confirmation dims the banner once more";
+
+    Press(Engine::Key::Escape);  // closes the confirmation and the options
+    Frame(40);
+    EXPECT_EQ(Find<Options>(), nullptr);
+    EXPECT_TRUE(veils().empty());
+    EXPECT_EQ(pressed(), strip);
 }
 
 }  // namespace

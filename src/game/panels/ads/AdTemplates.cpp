@@ -13,6 +13,7 @@
 #include "game/GameLayout.h"
 #include "game/LocalizedText.h"
 #include "game/panels/ads/InterstitialPanel.h"
+#include "game/panels/parts/BannerSpace.h"
 #include "game/panels/parts/PanelParts.h"
 #include "platform/engine/Bind.h"
 #include "platform/engine/Button.h"
@@ -81,6 +82,7 @@ Engine::Object* AdTemplates::BuildBanner(const HouseAd& ad, std::function<void()
     auto& rimLine = rim.Add<Engine::Image>();
     rimLine.SetColor(Palette::ButtonRim);
     rimLine.SetRaycastTarget(false);
+    BannerSpace::SetStrip(&strip);
 
     const float padding = Panels::CardPadding;
     BuildBadge(strip, {0, 0.5f}, {padding, 0}, {0, 0.5f});

@@ -5,6 +5,7 @@
 
 #include "core/services/Services.h"
 #include "game/GameLayout.h"
+#include "game/panels/parts/BannerSpace.h"
 #include "game/panels/parts/PanelParts.h"
 #include "platform/engine/Input.h"
 
@@ -56,7 +57,11 @@ void Instructions::LayOut() {
         if (const Engine::RectTransform* screen = Owner().Get<Engine::RectTransform>()) {
             const Engine::Rect area = screen->LocalRect();
             const float margin = Panels::InstructionsMargin;
-            card->SetSizeDelta({std::min(area.width - 2 * margin, Panels::InstructionsMaxWidth), area.height - 2 * margin});
+            // The card keeps to the room above the banner (CardFit centres it there).
+            const float pixels = screen->ScreenRect().height;
+            const float banner = pixels > 0 ? BannerSpace::Reach() * area.height / pixels : 0;
+            card->SetSizeDelta(
+                {std::min(area.width - 2 * margin, Panels::InstructionsMaxWidth), area.height - banner - 2 * margin});
         }
     }
     if (!viewport || !content) return;

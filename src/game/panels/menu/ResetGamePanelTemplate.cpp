@@ -4,6 +4,7 @@
 #include "game/panels/menu/ResetGamePanelTemplate.h"
 #include "game/panels/parts/PanelParts.h"
 #include "platform/engine/Bind.h"
+#include "platform/engine/Image.h"
 
 Engine::Template ResetGamePanelTemplate() {
     return Engine::Template("ResetGamePanel", [](Engine::Object& root) {
@@ -15,6 +16,9 @@ Engine::Template ResetGamePanelTemplate() {
 
         parts.cancel.caption->Owner().Add<LocalizedText>().SetKey("Cancel");
         parts.cancel.button->ClickActions().Add(Engine::Bind(panel, &ResetGamePanel::DestroyPanel));
+        // Resetting cannot be undone: its button is the warning red, not a plain yes.
+        parts.confirm.button->Owner().Get<Engine::Image>()->SetColor(GameLayout::Palette::DestructiveButton);
+        parts.confirm.caption->SetColor(GameLayout::Palette::DestructiveButtonText);
         parts.confirm.caption->Owner().Add<LocalizedText>().SetKey("Reset");
         parts.confirm.button->ClickActions().Add(Engine::Bind(panel, &ResetGamePanel::Reset));
     });

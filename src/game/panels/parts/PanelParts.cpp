@@ -9,7 +9,9 @@
 #include "game/AudioManager.h"
 #include "game/GameLayout.h"
 #include "game/LocalizedText.h"
+#include "game/panels/parts/BannerShade.h"
 #include "game/panels/parts/CardFit.h"
+#include "game/panels/parts/DialogFit.h"
 #include "game/panels/parts/NumberFormat.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Canvas.h"
@@ -23,6 +25,7 @@ Engine::CanvasGroup& PanelParts::BuildBackdrop(Engine::Object& root) {
     auto& veil = root.Add<Engine::Image>();
     veil.SetColor(Palette::PanelBackdrop);
     veil.SetRaycastTarget(true);
+    root.Add<BannerShade>();
     return root.Add<Engine::CanvasGroup>();
 }
 
@@ -106,9 +109,10 @@ PanelParts::DialogParts PanelParts::BuildDialogCard(Engine::Object& card, const 
     Engine::Text& question =
         BuildLabel(card, "Question", GameLayout::PanelFont, Panels::BodySize, Palette::PanelText, Engine::Align::Top);
     question.SetWrap(true);
-    PlaceFromTop(*question.Owner().Get<Engine::RectTransform>(),
-                 Panels::CardPadding + Panels::HeadlineHeight + Panels::ButtonGap, {width, Panels::DialogQuestionHeight});
+    PlaceFromTop(*question.Owner().Get<Engine::RectTransform>(), Panels::DialogQuestionTop,
+                 {width, Panels::DialogQuestionHeight});
     parts.question = &question;
+    card.Add<DialogFit>().question = question;
 
     const Engine::Vec2 buttonSize{Panels::DialogButtonWidth, Panels::ButtonHeight};
     const float x = (Panels::DialogButtonWidth + Panels::ButtonGap) / 2;

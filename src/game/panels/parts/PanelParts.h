@@ -22,7 +22,8 @@
 namespace PanelParts {
 
 // Makes root a full-screen panel: stretched over its parent, a dim veil
-// that takes every press, and the opacity control it returns.
+// that takes every press (reaching over the advertising banner, BannerShade),
+// and the opacity control it returns.
 Engine::CanvasGroup& BuildBackdrop(Engine::Object& root);
 
 // The rounded card look shared by the panels, the pads and the game's
@@ -61,9 +62,10 @@ struct DialogParts {
     ButtonParts cancel;
     ButtonParts confirm;
 };
-// Fills the card of a yes/cancel dialog (of the dialog card size): the
+// Fills the card of a yes/cancel dialog (of the dialog card width): the
 // headline, the wrapped question below it, and along the bottom the button
-// "CancelButton" on the left and the primary confirmName on the right.
+// "CancelButton" on the left and the primary confirmName on the right; the
+// card's height follows the question (DialogFit).
 DialogParts BuildDialogCard(Engine::Object& card, const std::string& confirmName);
 
 // A button of dialog button size centred along the bottom edge of card, its
