@@ -100,6 +100,8 @@ void GameApp::StartNewGame(int size, std::optional<std::int32_t> givenSeed) {
     }
     GlobalData::Size = size;
     GlobalData::RestoreGame = false;
+    // A seed of the command line names a puzzle, not a place in the list.
+    GlobalData::SetLevelShown(!givenSeed);
     PlayerData::InitNewGame(size, seed, level);
 }
 

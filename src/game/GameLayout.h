@@ -225,6 +225,10 @@ inline constexpr float BadgeInfinitySize = 40.0f;
 inline constexpr Engine::Vec2 InfoPanelSize{400, 180};
 inline constexpr float InfoPanelRadius = 36.0f;
 inline constexpr float InfoNumberSize = 36.0f;
+// With the level beside it, the puzzle number and the level share the
+// number's row, each in its half, a gap between them.
+inline constexpr float InfoLevelSize = 30.0f;
+inline constexpr float InfoLevelGap = 20.0f;
 inline constexpr float InfoTimeSize = 64.0f;
 inline constexpr float InfoPanelTop = 30.0f;  // from the top of the screen
 
@@ -321,9 +325,12 @@ inline constexpr Engine::Vec2 LevelCellSize{150, 150};
 inline constexpr Engine::Vec2 LevelCellSpacing{22, 22};
 inline constexpr int LevelColumns = 5;
 inline constexpr float LevelGridPadding = 20.0f;
+inline constexpr float LevelRangeHeight = 48.0f;  // the row under the grid naming the levels in view
+inline constexpr float LevelRangeSize = 28.0f;
 inline constexpr float LevelCellRadius = 28.0f;
 inline constexpr float LevelTextSize = 56.0f;
 inline constexpr float LevelMarkSize = 44.0f;  // the checkmark badge in the cell's corner
+inline constexpr float LevelPadlockScale = 0.5f;  // the padlock in a locked cell's corner
 inline constexpr float LevelHeaderHeight = LevelLine1Height + LevelLine2Height + 4 * LevelStatsRowHeight + LevelStatsGap;
 // Wide screens: the header and the back button on the left, the grid on
 // the right, when the canvas is at least this wide.

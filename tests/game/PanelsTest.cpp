@@ -1,7 +1,8 @@
 // The panels of the game scene and the menus, driven headless
 // through the real game: back-key rules, the pause panel's actions, the
 // winning panel's texts and statistics, the options with the language and
-// the reset, the instructions, and the two menu scenes.
+// the reset, the instructions (the cage kinds they explain), and the two
+// menu scenes.
 //
 // Sections: fixture; number format; pause panel; winning panel; options;
 // instructions; menu scenes.
@@ -10,12 +11,17 @@
 #include <SDL_mixer.h>
 
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "GameHarness.h"
 #include "core/data/GlobalData.h"
 #include "core/data/PlayerData.h"
+#include "core/puzzle/BoardSize.h"
+#include "core/puzzle/CageKind.h"
+#include "core/puzzle/ZemraGenerator.h"
 #include "core/services/FixedCulture.h"
 #include "core/services/MemoryPreferenceStore.h"
 #include "core/services/Services.h"
@@ -588,6 +594,50 @@ TEST_F(PanelsTest, InstructionsFillTheirTextsAndFadeOutBeforeTheyGo) {
     Frame(15);
     EXPECT_EQ(Count<Instructions>(), 0);
     EXPECT_NE(Find<PausePanel>(), nullptr);
+}
+
+// The instructions explain a cage kind, on a line of its own that starts with
+// the kind's sign, exactly when the game's generator deals it: every level of
+// every size and a stretch of the seeds the command line can give.
+TEST_F(PanelsTest, InstructionsExplainTheCageKindsTheGameDeals) {
+    Start(4, 12, 720, 1280);
+    std::set<Zemra::CageKind> dealt;
+    for (const BoardSize size : BoardSize::All()) {
+        std::vector<int> seeds = GlobalData::Seeds()[size.Index()];
+        for (int seed = -100; seed <= 100; ++seed) seeds.push_back(seed);
+        for (const int seed : seeds) {
+            const Zemra::ZemraGenerator generator(size.Value(), seed);
+            for (const auto& cage : generator.Problem()->GetCages()) dealt.insert(cage->Kind());
+        }
+    }
+    ASSERT_FALSE(dealt.empty());
+    const Zemra::CageKind kinds[] = {Zemra::CageKind::Bare,        Zemra::CageKind::Addition, Zemra::CageKind::Multiplication,
+                                     Zemra::CageKind::Subtraction, Zemra::CageKind::Division, Zemra::CageKind::Modulo,
+                                     Zemra::CageKind::Unit};
+    for (const char* language : {"English", "German"}) {
+        SCOPED_TRACE(language);
+        Services::Texts().SetCurrentLanguage(language);
+        PausePanel& pause = OpenPause();
+        Click(pause.Owner(), "Card/InstructionsButton");
+        Frame();
+        Instructions* instructions = Find<Instructions>();
+        ASSERT_NE(instructions, nullptr);
+        std::set<std::string> lineStarts;
+        std::istringstream lines(TextOf(instructions->texts[0]));
+        for (std::string line; std::getline(lines, line);) lineStarts.insert(line.substr(0, line.find(' ')));
+        for (const Zemra::CageKind kind : kinds) {
+            // The sign of the clue, without the space before it.
+            std::string sign(Zemra::ClueSuffix(kind));
+            while (!sign.empty() && sign.front() == ' ') sign.erase(0, 1);
+            if (sign.empty()) continue;  // the unit cage's clue has none
+            EXPECT_EQ(lineStarts.count(sign) == 1, dealt.count(kind) == 1) << Zemra::KindName(kind) << " " << sign;
+        }
+        Press(Engine::Key::Escape);
+        Frame(15);
+        Press(Engine::Key::Escape);
+        Frame(15);
+        ASSERT_EQ(Find<PausePanel>(), nullptr);
+    }
 }
 
 // ---- Menu scenes ------------------------------------------------------------------

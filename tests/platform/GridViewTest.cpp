@@ -223,4 +223,35 @@ TEST_F(GridViewTest, ScrollToIndexBringsItsRowIntoView) {
     }
 }
 
+TEST_F(GridViewTest, IndicesInViewAreTheRowsHalfShownOrMore) {
+    EXPECT_EQ(grid->IndicesInView(), (std::pair{-1, -1})) << "no cells";
+    // Told after each placement, with the range of the new offset.
+    std::pair<int, int> told{-2, -2};
+    grid->SetOnPlaced([&] { told = grid->IndicesInView(); });
+    struct Case {
+        int count;
+        float offset;
+        float viewport;
+        std::pair<int, int> range;
+    } cases[] = {
+        // Row r has its middle at 70 + 120 r.
+        {100, 0, 500, {0, 19}},      // rows 0-3; row 4's middle (550) below the view
+        {100, 60, 500, {0, 24}},     // row 4's middle now in
+        {100, 71, 500, {5, 24}},     // row 0's middle gone above
+        {100, 1920, 500, {80, 99}},  // the end
+        {98, 1920, 500, {80, 97}},   // a short last row ends the range
+        {3, 0, 500, {0, 2}},         // fewer cells than a row
+        {100, 0, 40, {0, 4}},        // no middle in a slit of a view: its top row
+        {0, 0, 500, {-1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.count) + " cells at " + std::to_string(c.offset));
+        grid->Owner().Get<RectTransform>()->SetSizeDelta({600, c.viewport});
+        grid->SetCellCount(c.count);
+        grid->SetScrollOffset(c.offset);
+        EXPECT_EQ(grid->IndicesInView(), c.range);
+        EXPECT_EQ(told, c.range);
+    }
+}
+
 } // namespace

@@ -25,6 +25,7 @@ bool GlobalData::AllowInternet;
 bool GlobalData::PauseImmediate;
 bool GlobalData::gameIsRunning;
 bool GlobalData::timeIsRunning;
+bool GlobalData::levelShown;
 std::array<std::vector<int>, GlobalData::NumOfDifferentSizes> GlobalData::seeds;
 bool GlobalData::seedsRead;
 const std::array<std::string, GlobalData::NumOfDifferentSizes> GlobalData::PuzzleNames = [] {
@@ -48,6 +49,7 @@ void GlobalData::ResetToDefaults() {
     RestartApp = false;
     gameIsRunning = false;
     timeIsRunning = false;
+    levelShown = false;
     // Built as temporaries: GCC 12 warns falsely on short literal assignment.
     Version = std::string("V1.1.0.40");
     Month = std::string("8");

@@ -48,6 +48,12 @@ public:
     static void SetGameIsRunning(bool value);
     // While true the game scene advances CurrentGame.TimeSinceStart.
     static bool TimeIsRunning() { return timeIsRunning; }
+    // Whether the game scene shows CurrentGame's level beside the puzzle
+    // number: set by the ways a game starts from the level list (a level
+    // cell, Continue of the saved game, --size without --seed), cleared by
+    // a seed given on the command line; a restart keeps it.
+    static bool LevelShown() { return levelShown; }
+    static void SetLevelShown(bool value) { levelShown = value; }
 
     // "31/8/2023" and "8/31/2023".
     static std::string EuropeanDate();
@@ -77,6 +83,7 @@ private:
 
     static bool gameIsRunning;
     static bool timeIsRunning;
+    static bool levelShown;
     static std::array<std::vector<int>, NumOfDifferentSizes> seeds;
     static bool seedsRead;
 };

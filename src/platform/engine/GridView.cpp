@@ -85,6 +85,20 @@ void GridView::SetCellCount(int count) {
 }
 
 void GridView::Refresh() { Place(true); }
+std::pair<int, int> GridView::IndicesInView() const {
+    if (!initialized || cellCount == 0) {
+        return {-1, -1};
+    }
+    const float pitch = params.cellSize.y + params.spacing.y;
+    const int lastRow = (cellCount - 1) / params.columns;
+    // A row counts from the moment its middle enters the viewport.
+    const float middle = params.padding + params.cellSize.y / 2;
+    int first = pitch > 0 ? static_cast<int>(std::ceil((offset - middle) / pitch)) : 0;
+    int last = pitch > 0 ? static_cast<int>(std::floor((offset + ViewportHeight() - middle) / pitch)) : 0;
+    first = std::clamp(first, 0, lastRow);
+    last = std::clamp(last, first, lastRow);
+    return {first * params.columns, std::min(cellCount, (last + 1) * params.columns) - 1};
+}
 
 Object* GridView::CellFor(int index) const {
     for (const Slot& s : pool) {
@@ -150,6 +164,9 @@ void GridView::Place(bool refillAll) {
                 filler(*cell, index);
             }
         }
+    }
+    if (onPlaced) {
+        onPlaced();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -32,6 +33,9 @@ public:
     void Initialize(const Params& params);
     bool Initialized() const { return initialized; }
     void SetFiller(Filler value) { filler = std::move(value); }
+    // Called after every placement of the cells (a scroll, a new count, a
+    // refill), once the cells are where they now show.
+    void SetOnPlaced(std::function<void()> value) { onPlaced = std::move(value); }
     // A new number of cells: lays the grid out again and refills every
     // visible cell.
     void SetCellCount(int count);
@@ -48,6 +52,10 @@ public:
     // Canvas units per second the view glides on with after a flick.
     float Velocity() const { return velocity; }
     float ContentHeight() const;
+    // The first and last index of the rows that show at least half their
+    // height in the viewport (the row at the viewport's top when none
+    // does); {-1, -1} without cells or before Initialize.
+    std::pair<int, int> IndicesInView() const;
     // Index -> the cell object showing it now, or nullptr.
     Object* CellFor(int index) const;
     std::size_t PoolSize() const { return pool.size(); }
@@ -63,6 +71,7 @@ private:
 
     Params params;
     Filler filler;
+    std::function<void()> onPlaced;
     bool initialized = false;
     int cellCount = 0;
     float offset = 0;

@@ -69,6 +69,8 @@ void StartGamePanel::StartModeSelectionPanel() {
 void StartGamePanel::ContinueAction() {
     PlayClick();
     GlobalData::RestoreGame = true;
+    // The saved game keeps its level; one without (0) shows none.
+    GlobalData::SetLevelShown(true);
     CloseActivePanel();
     if (!PlayerData::CurrentGame.Load()) {
         Services::Logger().Error("The saved puzzle cannot be read; a new one is chosen instead");

@@ -151,6 +151,10 @@ void ZemraGame::Localize() {
     if (InfoPanel* panel = hud.infoPanel.Get()) {
         panel->SetNumber(Services::Texts().Text("NumberShort") + ". " +
                          std::to_string(Helper::GetPuzzleNumber(seed, size)));
+        const int level = PlayerData::CurrentGame.Level;
+        panel->SetLevel(GlobalData::LevelShown() && level > 0
+                            ? Services::Texts().Text("Level") + " " + std::to_string(level)
+                            : std::string());
     }
     pads.Localize();
     // The button captions of the scene.

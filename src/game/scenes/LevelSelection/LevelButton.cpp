@@ -12,6 +12,7 @@ void LevelButton::StartLevel() {
     if (loadingScreen) loadingScreen->SetShown(true);
     // A chosen level is a new game, never the saved one.
     GlobalData::RestoreGame = false;
+    GlobalData::SetLevelShown(true);
     PlayerData::InitNewGame(GlobalData::Size, seed, level);
     Engine::SceneManager::LoadInBackground(SceneName::Game);
 }

@@ -41,6 +41,10 @@ void LevelGridAdapter::FillCell(Engine::Object& cell, int index) const {
             field->SetColor(m.locked || m.finished ? Palette::PanelText : Palette::PrimaryButtonText);
         }
     }
+    if (Engine::Object* locked = cell.Find("Views/LockedText")) {
+        locked->SetShown(m.locked);
+        if (auto* field = locked->Get<Engine::Text>()) field->SetText(m.level);
+    }
     if (padlock) padlock->SetShown(m.locked);
     if (checkmark) checkmark->SetShown(m.finished);
     // The plate tells open (ink blue), finished (white) and locked (grey) apart.

@@ -8,8 +8,9 @@
 #include "platform/engine/Ref.h"
 
 // The level list's link to its grid view: the models, and the filling of a
-// cell (parts "Views"/"LevelText", "Views/Padlock", "Views/Checkmark" and
-// the root's LevelButton) for the model the grid assigns to it.
+// cell (parts "Views"/"LevelText", "Views/LockedText", "Views/Padlock",
+// "Views/Checkmark" and the root's LevelButton) for the model the grid
+// assigns to it.
 class LevelGridAdapter {
 public:
     // Takes over the grid's filling; the grid may be empty.

@@ -69,7 +69,8 @@ void LevelSelection::LayOut() {
     wide = nowWide;
     const float column = Panels::LevelListMaxWidth;
     const Engine::Vec2 backSize{Panels::LevelBackButtonWidth, Panels::ButtonHeight};
-    const float gridBottom = Panels::ButtonHeight + Panels::LevelStatsGap;
+    const float rangeBottom = wide ? 0 : Panels::ButtonHeight + Panels::LevelStatsGap;
+    const float gridBottom = rangeBottom + Panels::LevelRangeHeight;
     if (Engine::Object* root = rootTransform.Get()) {
         if (auto* rect = root->Get<Engine::RectTransform>()) {
             rect->SetSizeDelta({wide ? Panels::LevelWideWidth : column, -2 * Panels::LevelListMargin});
@@ -87,23 +88,36 @@ void LevelSelection::LayOut() {
     if (Engine::Object* object = gridObject.Get()) {
         auto* rect = object->Get<Engine::RectTransform>();
         if (wide) {
-            rect->Stretch(column + Panels::LevelWideGap, 0, 0, 0);
+            rect->Stretch(column + Panels::LevelWideGap, gridBottom, 0, 0);
         } else {
             rect->Stretch(0, gridBottom, 0, Panels::LevelHeaderHeight + Panels::LevelStatsGap);
         }
         if (auto* grid = object->Get<Engine::GridView>(); grid && grid->Initialized()) grid->Refresh();
+    }
+    // A row along the bottom of the grid's column.
+    if (Engine::RectTransform* rect = rangeText ? rangeText->Owner().Get<Engine::RectTransform>() : nullptr) {
+        const float left = wide ? column + Panels::LevelWideGap : 0;
+        rect->SetAnchors({0, 0}, {1, 0});
+        rect->SetPivot({0.5f, 0});
+        rect->SetSizeDelta({-left, Panels::LevelRangeHeight});
+        rect->SetAnchoredPosition({left / 2, rangeBottom});
     }
 }
 
 void LevelSelection::OnFrame() {
     LayOut();
     if (framesSinceCreation < FramesBeforeGrid && ++framesSinceCreation == FramesBeforeGrid) InitializeGrid();
+    ShowRange();
     if (Engine::Input::KeyPressed(Engine::Key::Escape)) Close();
 }
 
 void LevelSelection::InitializeGrid() {
     Engine::GridView* grid = Grid();
     if (grid) {
+        // The range follows a scroll in the frame it happens.
+        grid->SetOnPlaced([self = Engine::Ref<LevelSelection>(*this)] {
+            if (self) self->ShowRange();
+        });
         grid->Initialize(gridParams);
         adapter.Attach(grid);
     }
@@ -112,6 +126,18 @@ void LevelSelection::InitializeGrid() {
         const std::size_t s = ListedSize().Index();
         grid->ScrollToIndex(LevelCatalogue::FirstOpenIndex(GlobalData::Seeds()[s], PlayerData::LevelPointer[s]));
     }
+}
+
+void LevelSelection::ShowRange() {
+    Engine::Text* range = rangeText.Get();
+    const Engine::GridView* grid = Grid();
+    if (!range || !grid) return;
+    const auto [first, last] = grid->IndicesInView();
+    const std::string text = first < 0 ? std::string()
+                                       : std::to_string(first + 1) + "\u2013" + std::to_string(last + 1) + " " +
+                                             Services::Texts().Text("LevelRangeOf") + " " +
+                                             std::to_string(grid->CellCount());
+    if (range->GetText() != text) range->SetText(text);
 }
 
 void LevelSelection::UpdateItems() {

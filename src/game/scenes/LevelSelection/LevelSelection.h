@@ -13,8 +13,9 @@
 // The level list of GlobalData::Size: the headline, the progress, the
 // size's statistics and the grid of level cells, which fills three frames
 // after creation (when the layout has settled) and opens scrolled to the
-// first level not solved yet. The screen slides in from the right; the back
-// key returns to the main menu.
+// first level not solved yet, with the range of levels in view under it,
+// followed every frame. The screen slides in from the right; the back key
+// returns to the main menu.
 class LevelSelection : public Engine::Component {
 public:
     float moveAmount = 1500;
@@ -29,6 +30,8 @@ public:
     // The headline, progress and statistics; the back button.
     Engine::Ref<Engine::RectTransform> header;
     Engine::Ref<Engine::RectTransform> backButton;
+    // Under the grid: which levels are in view, "21–45 of 120".
+    Engine::Ref<Engine::Text> rangeText;
 
     const LevelGridAdapter& Adapter() const { return adapter; }
     Engine::GridView* Grid() const;
@@ -38,8 +41,11 @@ public:
     // Back to the main menu.
     void Close();
     // Places header, grid and back button in one column (tall screens) or
-    // the grid beside the others (canvas wide enough for two columns).
+    // the grid beside the others (canvas wide enough for two columns); the
+    // range text goes under the grid.
     void LayOut();
+    // The range text for the rows in view (empty for a list without levels).
+    void ShowRange();
     bool Wide() const { return wide; }
 
 protected:

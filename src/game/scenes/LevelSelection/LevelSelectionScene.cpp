@@ -34,11 +34,17 @@ Engine::Image& Shape(Engine::Object& parent, const std::string& name, Engine::Ve
 }
 
 // The padlock: a shackle (a ring: a pill with a hole of the plate's colour)
-// standing on a rounded body with a keyhole. Sizes for a 150-unit cell.
+// standing on a rounded body with a keyhole, drawn for a 150-unit cell and
+// shrunk into the cell's top-right corner, where a finished cell has its
+// checkmark, so that the locked level's number shows beside it.
 void BuildPadlock(Engine::Object& views) {
-    Engine::Image& padlock = Shape(views, "Padlock", {0, 0}, {72, 84}, Palette::SecondaryButton, 0);
+    const Engine::Vec2 size{72, 84};
+    const float scale = Panels::LevelPadlockScale;
+    Engine::Image& padlock = Shape(views, "Padlock", {0, 0}, size, Palette::SecondaryButton, 0);
     padlock.SetColor({0, 0, 0, 0});
     Engine::Object& p = padlock.Owner();
+    p.Get<Engine::RectTransform>()->Place({1, 1}, {-size.x * scale / 2 - 10, -size.y * scale / 2 - 8}, size);
+    p.SetLocalScale({scale, scale, 1});
     const Engine::Color ink = Palette::PanelTextMuted;
     Shape(p, "Shackle", {0, 16}, {48, 56}, ink, 24);
     Shape(p, "ShackleHole", {0, 16}, {28, 36}, Palette::SecondaryButton, 14);
@@ -85,11 +91,16 @@ Engine::Template LevelSelectionScene::CellTemplate(const Engine::Ref<Engine::Obj
         root.Add<Engine::Button>().ClickActions().Add(Engine::Bind(level, &LevelButton::StartLevel));
         Engine::Object& views = Engine::Object::Create("Views", &root);
         views.Add<Engine::RectTransform>().Stretch();
-        Engine::Text& text = PanelParts::BuildLabel(views, "LevelText", GameLayout::PanelBoldFont,
-                                                    Panels::LevelTextSize, Palette::PanelText);
-        text.SetBestFit(true, Panels::LevelTextSize * 0.5f);
-        // A little below the centre, clear of the checkmark in the corner.
-        text.Owner().Get<Engine::RectTransform>()->Stretch(10, 6, 10, 22);
+        // Both numbers a little below the centre, clear of the mark in the
+        // corner: the number of an open or finished level, and the muted one
+        // of a locked level.
+        for (const char* name : {"LevelText", "LockedText"}) {
+            Engine::Text& text = PanelParts::BuildLabel(views, name, GameLayout::PanelBoldFont, Panels::LevelTextSize,
+                                                        Palette::PanelText);
+            text.SetBestFit(true, Panels::LevelTextSize * 0.5f);
+            text.Owner().Get<Engine::RectTransform>()->Stretch(10, 6, 10, 22);
+        }
+        views.Find("LockedText")->Get<Engine::Text>()->SetColor(Palette::PanelTextMuted);
         BuildPadlock(views);
         BuildCheckmark(views);
         level.padLock = views.Find("Padlock")->Get<Engine::Image>();
@@ -153,6 +164,10 @@ void LevelSelectionScene::Build() {
     gridObject.Add<Engine::RectTransform>();
     gridObject.Add<Engine::GridView>();
     screen.gridObject = gridObject;
+    Engine::Text& range = PanelParts::BuildLabel(root, "RangeText", GameLayout::PanelFont, Panels::LevelRangeSize,
+                                                 Palette::PanelTextMuted);
+    range.SetBestFit(true, Panels::LevelRangeSize * 0.6f);
+    screen.rangeText = range;
 
     // Over everything, hidden until a level starts.
     Engine::Object& loading = LoadingScreenTemplate().Instantiate(&canvas, true);

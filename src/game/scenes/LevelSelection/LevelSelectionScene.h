@@ -12,6 +12,6 @@ public:
     static void Build();
     // The template of one level cell: a rounded plate with a LevelButton
     // that shows loadingScreen (may be empty) when it starts a level, its
-    // "Views" holding "LevelText", "Padlock" and "Checkmark".
+    // "Views" holding "LevelText", "LockedText", "Padlock" and "Checkmark".
     static Engine::Template CellTemplate(const Engine::Ref<Engine::Object>& loadingScreen);
 };

@@ -11,13 +11,22 @@ InfoPanel& HudTemplates::BuildInfoPanel(Engine::Object& parent) {
     PanelParts::AddCard(root, GameLayout::InfoPanelRadius, false);
 
     const float height = GameLayout::InfoPanelSize.y;
+    // InfoPanel::SetLevel places and sizes the number and the level.
     Engine::Object& numberObject = Engine::Object::Create("NumberText", &root);
-    numberObject.Add<Engine::RectTransform>().Stretch(20, height * 0.58f, 20, 14);
+    numberObject.Add<Engine::RectTransform>();
     auto& number = numberObject.Add<Engine::Text>();
     number.SetFont(GameLayout::PanelBoldFont);
-    number.SetFontSize(GameLayout::InfoNumberSize);
     number.SetColor(Palette::PanelTextMuted);
     number.SetBestFit(true, 20);
+
+    Engine::Object& levelObject = Engine::Object::Create("LevelText", &root);
+    levelObject.Add<Engine::RectTransform>();
+    auto& level = levelObject.Add<Engine::Text>();
+    level.SetFont(GameLayout::PanelBoldFont);
+    level.SetFontSize(GameLayout::InfoLevelSize);
+    level.SetAlignment(Engine::Align::Left);
+    level.SetColor(Palette::PrimaryButton);
+    level.SetBestFit(true, 20);
 
     Engine::Object& timeObject = Engine::Object::Create("TimeText", &root);
     timeObject.Add<Engine::RectTransform>().Stretch(20, 18, 20, height * 0.42f);
@@ -29,6 +38,8 @@ InfoPanel& HudTemplates::BuildInfoPanel(Engine::Object& parent) {
 
     auto& panel = root.Add<InfoPanel>();
     panel.numberText = number;
+    panel.levelText = level;
+    panel.SetLevel("");
     panel.timeText = time;
     panel.rectTransform = rect;
     return panel;
