@@ -174,7 +174,13 @@ int GameApp::Main(int argc, const char* const* argv) {
     return Engine::Application::Main(
         argc, argv, "Zemra", OptionParser(options),
         [&options](Engine::Application& app, std::string& error) { return Setup(app, options, error); },
-        UsageTail, Shutdown, HelpTail);
+        UsageTail,
+        [] {
+            // The process ends next: the device is left to its exit.
+            Audio::CloseAtExit();
+            Shutdown();
+        },
+        HelpTail);
 }
 
 std::unique_ptr<GameApp> GameApp::StartHeadless(const Options& options, const std::string& dataDir) {

@@ -62,12 +62,28 @@ bool Audio::Open() {
     return true;
 }
 
+namespace {
+// Silences the open device and lets what holds sound data free it.
+void StopEverything(State& s) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (const auto& listener : s.closeListeners) listener();
+}
+}  // namespace
+
+void Audio::CloseAtExit() {
+    State& s = state();
+    if (!s.open) return;
+    StopEverything(s);
+    SDL_PauseAudio(1);
+    s.open = false;
+    s.initedSubsystem = false;
+}
+
 void Audio::Close() {
     State& s = state();
     if (s.open) {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        for (const auto& listener : s.closeListeners) listener();
+        StopEverything(s);
         Mix_CloseAudio();
         Mix_Quit();
         s.open = false;

@@ -20,6 +20,12 @@ public:
     // Stops every sound, runs the close listeners (the clip cache frees
     // the loaded clips there) and closes the device.
     static void Close();
+    // Close at the end of the process: the same, but the silenced, paused
+    // device is left to the process's exit. Closing an SDL device waits two
+    // buffers (46 ms) for a drain with nothing left to play; the exit
+    // releases the device at once. The application then quits SDL without
+    // its audio (Application::ReleaseSdl).
+    static void CloseAtExit();
     static bool IsOpen();
     // Runs listener at every Close of an open device, after every sound
     // stopped and before the device goes, in the order added: what holds

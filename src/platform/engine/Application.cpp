@@ -20,6 +20,7 @@
 
 #include "core/services/Services.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/RendererChoice.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ScriptRunner.h"
 
@@ -138,8 +139,11 @@ Application::Application(const AppOptions& opts, const std::string& title) : opt
             if (!window) {
                 throw SdlFailure("SDL_CreateWindow failed");
             }
+            const RendererChoice choice = RendererChoice::For(RendererChoice::Detect());
+            Services::Logger().Info(choice.reason);
+            const Uint32 vsync = vsyncCount > 0 ? SDL_RENDERER_PRESENTVSYNC : 0;
             sdlRenderer = SDL_CreateRenderer(window, -1,
-                                             SDL_RENDERER_ACCELERATED | (vsyncCount > 0 ? SDL_RENDERER_PRESENTVSYNC : 0));
+                                             (choice.accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE) | vsync);
             if (!sdlRenderer) {
                 sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
             }
@@ -184,7 +188,11 @@ void Application::ReleaseSdl() {
         window = nullptr;
     }
     TTF_Quit();
-    SDL_Quit();
+    if (processEnding && SDL_WasInit(SDL_INIT_AUDIO)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    } else {
+        SDL_Quit();
+    }
 }
 
 Application* Application::Current() { return currentApp; }
@@ -224,6 +232,7 @@ int Application::Main(int argc, const char* const* argv, const std::string& titl
         } else {
             std::fprintf(stderr, "%s\n", error.empty() ? "start-up failed" : error.c_str());
         }
+        app.processEnding = true;
         if (teardown) {
             app.GetWorld().DestroyAll();
             teardown();

@@ -147,6 +147,8 @@ private:
     void ReportWindowArea(bool force);
     // Drops the renderer and the off-screen surface, if any.
     void ReleaseRenderTarget();
+    // Quits SDL; at the end of Main, without an audio device left open
+    // for the process's exit (Audio::CloseAtExit).
     void ReleaseSdl();
     void RefreshScreenSize();
     void CreateOffscreen(int width, int height);
@@ -162,6 +164,7 @@ private:
     int appliedVSync = -1;
     bool windowShown = false;
     bool inBackground = false;
+    bool processEnding = false;
     long framesPresented = 0;
     std::function<void(const Area&)> windowListener;
     // When the window last moved or changed size, with a report pending.
