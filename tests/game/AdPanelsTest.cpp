@@ -15,6 +15,7 @@
 #include "core/data/Helper.h"
 #include "core/services/AdService.h"
 #include "game/GameLayout.h"
+#include "game/panels/ads/AdTemplates.h"
 #include "game/panels/ads/InterstitialPanel.h"
 #include "game/panels/menu/InfoScreen.h"
 #include "game/panels/menu/Options.h"
@@ -179,6 +180,32 @@ TEST_F(AdPanelsTest, LeavingAGameWithSaveRequestsNoBanner) {
     Frame(3);
     EXPECT_EQ(GlobalData::bannerView, nullptr);
     EXPECT_EQ(Live("AdBanner"), nullptr);
+}
+
+TEST_F(AdPanelsTest, ABannerLoadedAfterTheMenuClosedIsNotDrawnOverTheNextScene) {
+    Start(true, true);
+    Frame(3);
+    // A slow network: each load takes a second.
+    HouseAdLoader::Config slow;
+    slow.delayMs = 1000;
+    AdService::Install(std::make_shared<HouseAdService>(
+        slow, AdTemplates::HouseAds(), HouseAdPresenter{AdTemplates::BuildBanner, AdTemplates::BuildInterstitial}));
+    Engine::SceneManager::Load("MainMenu");
+    Frame(3);
+    ASSERT_NE(GlobalData::bannerView, nullptr);
+    ASSERT_EQ(Live("AdBanner"), nullptr) << "the load is still under way";
+    Engine::SceneManager::Load("LevelSelection");
+    Frame(3);
+    EXPECT_EQ(GlobalData::bannerView, nullptr);
+    FinishLoads();
+    Frame(2);
+    ASSERT_EQ(Engine::SceneManager::Current(), "LevelSelection");
+    EXPECT_EQ(Live("AdBanner"), nullptr);
+    // Back in the menu, a new request shows its banner.
+    Engine::SceneManager::Load("MainMenu");
+    Frame(3);
+    FinishLoads();
+    EXPECT_NE(Live("AdBanner"), nullptr);
 }
 
 TEST_F(AdPanelsTest, TheMenuVisitAfterTheReturnFromASavedGameRequestsTheBannerAgain) {

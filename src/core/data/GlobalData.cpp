@@ -131,11 +131,15 @@ std::vector<int> GlobalData::ConvertStringListToInt(const std::vector<std::strin
 
 std::shared_ptr<AdBanner> GlobalData::bannerView;
 
-void GlobalData::RequestBanner() {
+void GlobalData::DropBanner() {
     if (bannerView) {
         bannerView->Destroy();
         bannerView.reset();
     }
+}
+
+void GlobalData::RequestBanner() {
+    DropBanner();
     AdService* service = AdService::Current();
     if (!service || !Settings::AdsEnabled()) return;
     bannerView = service->CreateBanner(Settings::BannerUnitId());

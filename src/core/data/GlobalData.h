@@ -71,6 +71,10 @@ public:
     // banner unit of Settings (its events only log); nothing without an
     // advertising service or with ads switched off.
     static void RequestBanner();
+    // Destroys the banner, shown or still loading: it belongs to the main
+    // menu, and one whose load ends after the menu closed would otherwise
+    // be drawn over the next scene's controls.
+    static void DropBanner();
 
     // Every field back to its first-use value; the catalogue is read again
     // at the next Seeds() call (tests, benchmarks).

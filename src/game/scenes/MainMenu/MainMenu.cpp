@@ -34,12 +34,17 @@ void MainMenu::OnStart() {
     // Leaving a game with save comes back without a new banner.
     returnFromSavedGame = GlobalData::RestartApp;
     if (!returnFromSavedGame) GlobalData::RequestBanner();
+    banner = GlobalData::bannerView;
 }
 
 // The return from a game left with save lasts for the visit of the menu it
-// reached; the next visit requests a banner again.
+// reached; the next visit requests a banner again. The banner goes with the
+// menu.
 void MainMenu::OnDestroy() {
     if (returnFromSavedGame) GlobalData::RestartApp = false;
+    if (const std::shared_ptr<AdBanner> own = banner.lock(); own && own == GlobalData::bannerView) {
+        GlobalData::DropBanner();
+    }
 }
 
 void MainMenu::OnFrame() {

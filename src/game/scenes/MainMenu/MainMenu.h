@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "core/services/AdService.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
@@ -60,4 +62,7 @@ private:
     std::string version;
     // This visit is the return from a game left with save.
     bool returnFromSavedGame = false;
+    // The banner this visit requested; it goes with the menu, unless the
+    // next menu has replaced it already.
+    std::weak_ptr<AdBanner> banner;
 };
