@@ -7,7 +7,9 @@
 #include "platform/engine/Application.h"
 
 // The desktop window's place and size between launches, in the preference
-// store under its own key as "x,y,width,height". The first window, and one
+// store under its own key as "x,y,width,height": the corner of the window's
+// frame and its client area's size (Application::FramedArea), the place
+// that brings it back to the same spot. The first window, and one
 // that no longer fits any display, opens at the default: on a screen wider
 // than tall in landscape, else in portrait, about 80% of the screen's
 // height, centred. A size given on the command line ("--window") wins and

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -58,10 +59,10 @@ constexpr std::size_t MaxBoardSize = 9;
 std::size_t ItemsAllowed(std::string_view name) {
     if (name == "BoardInput") return MaxBoardSize;
     if (name == "BoardNotes") return MaxBoardSize * MaxBoardSize;
-    for (const auto& f : PlayerData::StoredFields())
-        if (name == f.name) return static_cast<std::size_t>(f.count);
-    for (const auto& f : PlayerData::GameData::StoredHeaderFields())
-        if (name == f.name) return static_cast<std::size_t>(f.count);
+    for (const auto* fields : {&PlayerData::StoredFields(), &PlayerData::GameData::StoredHeaderFields(),
+                               &PlayerData::GameData::StoredUsedFields()})
+        for (const auto& f : *fields)
+            if (name == f.name) return static_cast<std::size_t>(f.count);
     return MaxBoardSize * MaxBoardSize;
 }
 

@@ -26,6 +26,8 @@ protected:
         g.ErrorViewsLeft = 0;
         g.TimeSinceStart = Duration(61 * Duration::TicksPerSecond + 5);
         g.HighscoreGame = true;
+        g.HintsUsed = 3;
+        g.ErrorViewsUsed = 2;
         for (int x = 0; x < n; ++x) g.BoardInput[x][(x * 3) % n] = (x % n) + 1;
         for (int i = 0; i < n * n; i += 3) g.BoardNotes[i][i % n] = true;
         return g;
@@ -52,17 +54,17 @@ TEST_F(GameDataTest, SaveThenLoadRestoresTheGameForEverySize) {
     for (int n = 4; n <= 9; ++n) {
         GameData saved = Played(n);
         ASSERT_TRUE(saved.Save()) << n;
-        EXPECT_EQ(StringArray::ReadStringArray("SaveGame").size(), static_cast<std::size_t>(7 + n + n * n));
+        EXPECT_EQ(StringArray::ReadStringArray("SaveGame").size(), static_cast<std::size_t>(7 + n + n * n + 2));
 
         GameData loaded;
         loaded.HintsUsed = 4;
         loaded.ErrorViewsUsed = 5;
         loaded.Turns = 6;
         ASSERT_TRUE(loaded.Load()) << n;
-        EXPECT_EQ(loaded.HintsUsed, 4);  // never stored, never touched
-        EXPECT_EQ(loaded.ErrorViewsUsed, 5);
-        EXPECT_EQ(loaded.Turns, 6);
-        loaded.HintsUsed = loaded.ErrorViewsUsed = loaded.Turns = 0;
+        EXPECT_EQ(loaded.HintsUsed, 3) << n;
+        EXPECT_EQ(loaded.ErrorViewsUsed, 2) << n;
+        EXPECT_EQ(loaded.Turns, 6);  // never stored, never touched
+        loaded.Turns = 0;
         EXPECT_EQ(loaded, saved) << n;
     }
 }
@@ -74,13 +76,46 @@ TEST_F(GameDataTest, StoredBoardIsColumnMajor) {
     g.BoardNotes[1 * 4 + 2][3] = true;  // and for 4
     ASSERT_TRUE(g.Save());
     auto entries = StoredPlain();
-    ASSERT_EQ(entries.size(), 27u);
+    ASSERT_EQ(entries.size(), 29u);
     EXPECT_EQ((std::vector<std::string>(entries.begin(), entries.begin() + 7)),
               (std::vector<std::string>{"3", "3", "00:00:00", "4", "11", "2", "False"}));
     EXPECT_EQ(entries[7], "0000");
     EXPECT_EQ(entries[8], "0030");
     EXPECT_EQ(entries[7 + 4 + 6], "1001");
     EXPECT_EQ(entries[7 + 4 + 5], "0000");
+    // The aids used follow the board.
+    EXPECT_EQ(entries[27], "0");
+    EXPECT_EQ(entries[28], "0");
+}
+
+// A saved game stored before the aids used were kept: the header, the board
+// and nothing after it, enciphered and written as every save wrote it then.
+// It loads with none used, whatever the record held, and saves in today's
+// form.
+TEST_F(GameDataTest, ASavedGameStoredWithoutTheAidsUsedLoadsWithNoneUsed) {
+    std::vector<std::string> old{"1", "2", "00:03:05", "4", "-77", "8", "True", "1004", "0000", "0000", "0020"};
+    for (int i = 0; i < 16; ++i) old.push_back(i == 1 ? "0110" : "0000");
+    StorePlain(old);
+    GameData g;
+    g.HintsUsed = 4;
+    g.ErrorViewsUsed = 5;
+    ASSERT_TRUE(g.Load());
+    EXPECT_EQ(g.HintsUsed, 0);
+    EXPECT_EQ(g.ErrorViewsUsed, 0);
+    EXPECT_EQ(g.HintsLeft, 1);
+    EXPECT_EQ(g.ErrorViewsLeft, 2);
+    EXPECT_EQ(g.TimeSinceStart, Duration::FromSeconds(185));
+    EXPECT_EQ(g.Seed, -77);
+    EXPECT_TRUE(g.HighscoreGame);
+    EXPECT_EQ(g.BoardInput[0], (std::vector<int>{1, 0, 0, 4}));
+    EXPECT_EQ(g.BoardInput[3][2], 2);
+    EXPECT_EQ(g.BoardNotes[1], (std::vector<bool>{false, true, true, false}));
+    EXPECT_EQ(store->Values().count("SaveGame.unreadable"), 0u);
+
+    ASSERT_TRUE(g.Save());
+    std::vector<std::string> now = old;
+    now.insert(now.end(), {"0", "0"});
+    EXPECT_EQ(StoredPlain(), now);
 }
 
 TEST_F(GameDataTest, RecordsWithoutABoardOfTheirSizeAreNotSaved) {
@@ -155,6 +190,8 @@ TEST_F(GameDataTest, DamagedSavedGamesFailWithEmptyBoardsAndKeepACopy) {
         {"bad duration", encipher(with(2, "1:60:00"))},
         {"bad flag", encipher(with(6, "yes"))},
         {"9x9 header, 4x4 board", encipher(with(3, "9"))},
+        {"hints used not a number", encipher(with(7 + 4 + 16, "x"))},
+        {"error views used not whole", encipher(with(7 + 4 + 16 + 1, "1.5"))},
     };
     for (const auto& c : cases) {
         store->Values().clear();

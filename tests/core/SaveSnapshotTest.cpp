@@ -21,6 +21,8 @@ protected:
         PlayerData::InitNewGame(4, 123456, 4);
         PlayerData::CurrentGame.BoardInput[1][1] = 2;
         PlayerData::CurrentGame.BoardNotes[15] = {true, true, true, true};
+        PlayerData::CurrentGame.HintsUsed = 2;
+        PlayerData::CurrentGame.ErrorViewsUsed = 1;
         ASSERT_TRUE(PlayerData::CurrentGame.Save());
     }
     static SaveField* Find(std::vector<SaveField>& fields, const std::string& name) {
@@ -55,11 +57,17 @@ TEST_F(SaveSnapshotTest, ReadGivesTheStoredTextsUnderTheirFieldNames) {
     EXPECT_EQ(s.profile.back().name, "PreferredLanguage");
 
     ASSERT_TRUE(s.game);
-    ASSERT_EQ(s.game->size(), 9u);
+    ASSERT_EQ(s.game->size(), 11u);
     EXPECT_EQ(Find(*s.game, "Seed")->texts, std::vector<std::string>{"123456"});
     EXPECT_EQ(Find(*s.game, "BoardInput")->texts, (std::vector<std::string>{"0000", "0200", "0000", "0000"}));
     EXPECT_EQ(Find(*s.game, "BoardNotes")->texts.size(), 16u);
     EXPECT_EQ(Find(*s.game, "BoardNotes")->texts[15], "1111");
+    // The aids used come after the board, each one text.
+    EXPECT_EQ((*s.game)[9].name, "HintsUsed");
+    EXPECT_EQ((*s.game)[9].texts, std::vector<std::string>{"2"});
+    EXPECT_FALSE((*s.game)[9].list);
+    EXPECT_EQ((*s.game)[10].name, "ErrorViewsUsed");
+    EXPECT_EQ((*s.game)[10].texts, std::vector<std::string>{"1"});
 
     GameData::DeleteSaveGame();
     EXPECT_FALSE(ReadGood().game);
@@ -119,6 +127,20 @@ TEST_F(SaveSnapshotTest, ReadRefusesWhatTheLoadsWouldRefuseAndWritesNothing) {
              StorePlain("SaveGame", g);
          },
          "SaveGame has 20 entries, too few for size 4"},
+        {"hints used not a number",
+         [&] {
+             auto g = game;
+             g[7 + 4 + 16] = "two";
+             StorePlain("SaveGame", g);
+         },
+         "SaveGame.HintsUsed: cannot read \"two\""},
+        {"error views used missing",
+         [&] {
+             auto g = game;
+             g.pop_back();
+             StorePlain("SaveGame", g);
+         },
+         "SaveGame has 28 entries, too few for size 4"},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -137,6 +159,7 @@ TEST_F(SaveSnapshotTest, RestoreWritesTheFieldsBack) {
     Find(s.profile, "Name")->texts[0] = "Restored";
     Find(s.profile, "BestTimeForType")->texts[2] = "1.00:00:01.0000001";
     Find(*s.game, "HighscoreGame")->texts[0] = "true";
+    Find(*s.game, "ErrorViewsUsed")->texts[0] = "+7";
     store->Values().clear();
     PlayerData::ResetToDefaults();
 
@@ -151,10 +174,41 @@ TEST_F(SaveSnapshotTest, RestoreWritesTheFieldsBack) {
     ASSERT_TRUE(g.Load());
     EXPECT_TRUE(g.HighscoreGame);
     EXPECT_EQ(g.BoardInput[1][1], 2);
+    EXPECT_EQ(g.HintsUsed, 2);
+    EXPECT_EQ(g.ErrorViewsUsed, 7);
 
     s.game.reset();
     ASSERT_TRUE(s.Restore(error)) << error;
     EXPECT_FALSE(GameData::DoesSaveGameExist());
+}
+
+// A saved game stored before the aids used were kept ends with its board:
+// it reads without their fields, and a snapshot without them (an export of
+// that time) restores with none used, in today's form.
+TEST_F(SaveSnapshotTest, ASavedGameWithoutTheAidsUsedReadsAndRestoresWithNoneUsed) {
+    std::vector<std::string> old{"3", "3", "00:00:42", "4", "123456", "4", "False",
+                                 "0000", "0200", "0000", "0000"};
+    for (int i = 0; i < 16; ++i) old.push_back(i == 15 ? "1111" : "0000");
+    StorePlain("SaveGame", old);
+    SaveSnapshot s = ReadGood();
+    ASSERT_TRUE(s.game);
+    ASSERT_EQ(s.game->size(), 9u);
+    EXPECT_EQ(s.game->back().name, "BoardNotes");
+    EXPECT_FALSE(Find(*s.game, "HintsUsed"));
+
+    std::string error;
+    ASSERT_TRUE(s.Restore(error)) << error;
+    auto stored = StringArray::ReadStringArray("SaveGame");
+    Helper::CryptStrings(stored, false);
+    std::vector<std::string> now = old;
+    now.insert(now.end(), {"0", "0"});
+    EXPECT_EQ(stored, now);
+    GameData g;
+    g.HintsUsed = g.ErrorViewsUsed = 5;
+    ASSERT_TRUE(g.Load());
+    EXPECT_EQ(g.HintsUsed, 0);
+    EXPECT_EQ(g.ErrorViewsUsed, 0);
+    EXPECT_EQ(g.BoardInput[1][1], 2);
 }
 
 TEST_F(SaveSnapshotTest, RestoreNamesTheFirstBadFieldAndWritesNothing) {
@@ -196,6 +250,12 @@ TEST_F(SaveSnapshotTest, RestoreNamesTheFirstBadFieldAndWritesNothing) {
          "SaveGame.BoardNotes: 16 texts needed, 15 given"},
         {"bad seed", [](SaveSnapshot& s) { Find(*s.game, "Seed")->texts[0] = "4294967296"; },
          "SaveGame.Seed: \"4294967296\" is not a whole number"},
+        {"one of the aids used alone",
+         [](SaveSnapshot& s) { s.game->erase(s.game->begin() + 10); }, "SaveGame.ErrorViewsUsed: missing"},
+        {"hints used not whole", [](SaveSnapshot& s) { Find(*s.game, "HintsUsed")->texts[0] = "1.5"; },
+         "SaveGame.HintsUsed: \"1.5\" is not a whole number"},
+        {"hints used as a list", [](SaveSnapshot& s) { Find(*s.game, "HintsUsed")->list = true; },
+         "SaveGame.HintsUsed: must be a text, not a list"},
     };
     const SaveSnapshot good = ReadGood();
     for (const auto& c : cases) {

@@ -120,6 +120,8 @@ TEST_F(StoredDataAcceptanceTest, ProfileAndSavedGameDecipherWithOpenSslAndTheShi
     game.BoardInput[3][2] = 2;
     game.BoardNotes[1] = {false, true, true, false};
     game.BoardNotes[15] = {true, true, true, true};
+    game.HintsUsed = 2;
+    game.ErrorViewsUsed = 1;
     ASSERT_TRUE(game.Save());
 
     const std::vector<std::string> profile{
@@ -137,5 +139,6 @@ TEST_F(StoredDataAcceptanceTest, ProfileAndSavedGameDecipherWithOpenSslAndTheShi
     std::vector<std::string> saved{"1", "3", "00:01:01.5000000", "4", "-77", "8", "False",
                                    "1004", "0000", "0000", "0020"};
     for (int i = 0; i < 16; ++i) saved.push_back(i == 1 ? "0110" : i == 15 ? "1111" : "0000");
+    saved.insert(saved.end(), {"2", "1"});  // hints and error views used
     EXPECT_EQ(DecipherStoredValue(Stored("SaveGame"), keys), saved);
 }

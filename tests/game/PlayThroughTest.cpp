@@ -60,14 +60,16 @@ protected:
     }
     void TearDown() override { Engine::Screen::Reset(); }
 
-    // Runs the game headless on the folder's data with the script.
-    int Play(const std::string& script, const std::string& window = "720x1280") {
+    // Runs the game headless on the folder's data with the script, straight
+    // into a 4x4 board or, with straightIn false, on the main menu.
+    int Play(const std::string& script, const std::string& window = "720x1280", bool straightIn = true) {
         folder.Write("play.txt", script);
         const std::string path = folder.File("play.txt");
         const std::string data = folder.File("data");
         std::filesystem::create_directories(data);
-        std::vector<const char*> args = {"zemra",           "--headless", "--window", window.c_str(), "--size", "4",
-                                         "--data-dir",      data.c_str(), "--script", path.c_str()};
+        std::vector<const char*> args = {"zemra",      "--headless", "--window", window.c_str(),
+                                         "--data-dir", data.c_str(), "--script", path.c_str()};
+        if (straightIn) args.insert(args.end(), {"--size", "4"});
         return GameApp::Main(static_cast<int>(args.size()), args.data());
     }
     Json Tree(const std::string& name) const {
@@ -233,6 +235,31 @@ TEST_F(PlayThroughTest, A4x4SolvedByThePadsWithNotesHintsAndAnErrorView) {
     EXPECT_EQ(notes[3 * 4 + 3], "12\u2022\n\u2022");
     EXPECT_EQ(numbers[3 * 4 + 3], std::to_string(Digit(3, 3)));
     EXPECT_EQ(numbers[1 * 4 + 1], "");
+    ExpectWinWithTwoHintsAndOneErrorView(Tree("win.json"));
+}
+
+// The hints and the error view used before a save count on the winning
+// panel of the game continued after a relaunch.
+TEST_F(PlayThroughTest, HintsAndAnErrorViewUsedBeforeASaveArePenalisedWhenTheContinuedGameIsWon) {
+    std::ostringstream first;
+    first << "wait 1\n";
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            if (!LeftForTheEnd(column, row))
+                first << "tap-cell " << column << " " << row << "\nkey " << Digit(column, row) << "\n";
+    first << "tap-text Check\nwait 2\ntap-text Hint\nwait 2\ntap-text Hint\nwait 2\n"
+          << "key Escape\nwait 40\ntap-text End game\nwait 20\ntap-text Yes\nwait 40\nquit\n";
+    ASSERT_EQ(Play(first.str()), 0);
+    Engine::Screen::Reset();
+    Engine::Time::Reset();
+    Engine::Input::Reset();
+
+    std::ostringstream second;
+    second << "wait 3\ntap-text Play\nwait 30\ntap-text Continue puzzle\nwait 40\n";
+    // The cell the hints left empty, and the two they filled again.
+    for (int column = 0; column < 3; ++column) second << "tap-cell " << column << " 0\nkey " << Digit(column, 0) << "\n";
+    second << "wait 40\ntree " << folder.File("win.json") << "\n";
+    ASSERT_EQ(Play(second.str(), "720x1280", false), 0);
     ExpectWinWithTwoHintsAndOneErrorView(Tree("win.json"));
 }
 

@@ -83,4 +83,38 @@ TEST_F(WindowAreaTest, AHeadlessRunHasNoWindowToReport) {
     EXPECT_EQ(reports, 0);
 }
 
+// Launches under a window manager, as SDL and the manager place a window:
+// SDL moves the frame to the client position asked for less the borders
+// it knows (none before the window is framed), the manager draws the frame
+// there and the client area inside it, and SDL reports the client area's
+// corner. The area kept at the end of one launch and placed at the start
+// of the next must keep the window where it was, whether it is placed
+// before it is framed (a launch) or after (a place set while it shows).
+TEST_F(WindowAreaTest, AKeptAreaPlacesTheWindowWhereItWasUnderAnyFrame) {
+    struct Case {
+        const char* what;
+        Application::Borders borders;
+    };
+    const Case cases[] = {
+        {"no window manager", {}},
+        {"title bar and thin sides", {20, 1, 1, 1}},
+        {"thick uneven frame", {31, 6, 9, 4}},
+    };
+    const Application::Area kept{200, 150, 800, 600};
+    for (const Case& c : cases) {
+        for (bool framed : {false, true}) {
+            const Application::Borders known = framed ? c.borders : Application::Borders{};
+            Application::Area area = kept;
+            for (int launch = 1; launch <= 5; ++launch) {
+                const Application::Area asked = Application::ClientArea(area, known);
+                const Application::Area frame{asked.x - known.left, asked.y - known.top, asked.width, asked.height};
+                const Application::Area client{frame.x + c.borders.left, frame.y + c.borders.top, frame.width,
+                                               frame.height};
+                area = Application::FramedArea(client, c.borders);
+            }
+            EXPECT_EQ(area, kept) << c.what << (framed ? ", framed" : ", before it is framed");
+        }
+    }
+}
+
 }  // namespace

@@ -58,6 +58,8 @@ GOOD = {
         "HighscoreGame": "False",
         "BoardInput": ["0000", "0200", "0000", "0004"],
         "BoardNotes": ["0000"] * 15 + ["1111"],
+        "HintsUsed": "2",
+        "ErrorViewsUsed": "1",
     },
 }
 
@@ -109,6 +111,10 @@ BAD_INPUT = [
      "SaveGame.BoardNotes[3]"),
     ("too few notes", spoiled(lambda d: d["SaveGame"]["BoardNotes"].pop()), "SaveGame.BoardNotes: 16 texts needed"),
     ("seed past 32 bits", spoiled(lambda d: d["SaveGame"].update(Seed="4294967296")), "SaveGame.Seed"),
+    ("one of the aids used alone", spoiled(lambda d: d["SaveGame"].pop("HintsUsed")), "SaveGame.HintsUsed: missing"),
+    ("aids used as a list", spoiled(lambda d: d["SaveGame"].update(ErrorViewsUsed=["1"])),
+     "SaveGame.ErrorViewsUsed: must be a text"),
+    ("aids used not whole", spoiled(lambda d: d["SaveGame"].update(HintsUsed="1.5")), "SaveGame.HintsUsed"),
     # Caps checked while reading, before anything is built.
     ("1 MiB and a byte", json.dumps(GOOD).ljust(MIB + 1), "larger than 1048576 bytes (1 MiB)"),
     ("a list one longer than its field", spoiled(lambda d: d["PlayerData"]["LevelPointer"].append("0")),
@@ -213,7 +219,22 @@ def main(argv):
         r = run(tool, ["save", "dump", "--data-dir", data])
         check(json.loads(r.stdout or "null") == nine, "9x9 game after a restore from stdin")
         nine_rows = rows(data)
-        check(len(split_array(nine_rows["SaveGame"])) == 97, "a 9x9 game is not 97 entries")
+        check(len(split_array(nine_rows["SaveGame"])) == 99, "a 9x9 game is not 99 entries")
+
+        # A dump made before the aids used were kept has neither field: it
+        # restores with none used, and the store then holds both.
+        old = spoiled(lambda d: [d["SaveGame"].pop(name) for name in ("HintsUsed", "ErrorViewsUsed")])
+        r = run(tool, ["save", "restore", write(tmp, old), "--data-dir", data])
+        check(r.returncode == 0, f"restore of a dump without the aids used: {r.stderr!r}")
+        r = run(tool, ["save", "dump", "--data-dir", data])
+        none_used = spoiled(lambda d: d["SaveGame"].update(HintsUsed="0", ErrorViewsUsed="0"))
+        check(json.loads(r.stdout or "null") == none_used, f"a dump without the aids used came back as {r.stdout}")
+        # A saved game stored that way (its rows end with the board) dumps
+        # without them.
+        set_rows(data, {"SaveGame": join_array(split_array(rows(data)["SaveGame"])[:-2])})
+        r = run(tool, ["save", "dump", "--data-dir", data])
+        check(r.returncode == 0 and json.loads(r.stdout or "null") == old,
+              f"dump of a saved game without the aids used: {r.returncode} {r.stdout} {r.stderr!r}")
 
         # The dump's escapes, byte for byte: quotes, backslashes and control
         # characters escaped (\b and \f as \u00xx), DEL, '/' and UTF-8 as is.

@@ -338,6 +338,14 @@ const std::vector<PlayerData::StoredField>& PlayerData::GameData::StoredHeaderFi
     return fields;
 }
 
+const std::vector<PlayerData::StoredField>& PlayerData::GameData::StoredUsedFields() {
+    static const std::vector<StoredField> fields{
+        {"HintsUsed", FieldKind::Int, 1},
+        {"ErrorViewsUsed", FieldKind::Int, 1},
+    };
+    return fields;
+}
+
 std::optional<std::vector<std::string>> PlayerData::GameData::StoredEntries() const {
     if (!BoardSize::FromInt(Size)) return std::nullopt;
     const auto n = static_cast<std::size_t>(Size);
@@ -349,7 +357,7 @@ std::optional<std::vector<std::string>> PlayerData::GameData::StoredEntries() co
         StoredValue::FormatInt(Seed), StoredValue::FormatInt(Level),
         StoredValue::FormatBool(HighscoreGame),
     };
-    entries.reserve(HeaderEntryCount + n + n * n);
+    entries.reserve(HeaderEntryCount + n + n * n + UsedEntryCount);
     for (const auto& column : BoardInput) {
         if (column.size() != n) return std::nullopt;
         std::string text;
@@ -366,6 +374,8 @@ std::optional<std::vector<std::string>> PlayerData::GameData::StoredEntries() co
         for (bool note : notes) text += note ? '1' : '0';
         entries.push_back(std::move(text));
     }
+    entries.push_back(StoredValue::FormatInt(HintsUsed));
+    entries.push_back(StoredValue::FormatInt(ErrorViewsUsed));
     return entries;
 }
 
@@ -409,6 +419,18 @@ bool PlayerData::GameData::ApplyStoredEntries(const std::vector<std::string>& en
         if (!digits(index)) return fail(index < entries.size() ? index : needed);
         for (std::size_t k = 0; k < n; ++k) notes[i][k] = entries[index][k] == '1';
     }
+    // The aids used follow the board. A record stored before they were kept
+    // ends with the board: none used, as such a game was continued then.
+    int used[UsedEntryCount] = {0, 0};
+    if (entries.size() > needed) {
+        for (std::size_t i = 0; i < UsedEntryCount; ++i) {
+            const std::size_t index = needed + i;
+            if (index >= entries.size()) return fail(needed + UsedEntryCount);
+            if (!StoredValue::ParseInt(entries[index], used[i])) return fail(index);
+        }
+    }
+    HintsUsed = used[0];
+    ErrorViewsUsed = used[1];
     BoardInput = std::move(input);
     BoardNotes = std::move(notes);
     return true;

@@ -102,13 +102,15 @@ public:
 
 // A plain value record of one game. BoardInput[x][y] is the number in column
 // x, row y (0 = empty); BoardNotes[x * Size + y][k] the note for number k + 1.
-// The empty record has no board lists at all.
+// The empty record has no board lists at all. Turns is not stored.
 class PlayerData::GameData {
 public:
     static constexpr const char* StoreKey = "SaveGame";
     static constexpr const char* UnreadableKey = "SaveGame.unreadable";
     // Fields of the stored list before the board: HintsLeft ... HighscoreGame.
     static constexpr int HeaderEntryCount = 7;
+    // Fields of the stored list after the board: HintsUsed, ErrorViewsUsed.
+    static constexpr int UsedEntryCount = 2;
 
     int HintsLeft = 0;
     int ErrorViewsLeft = 0;
@@ -127,7 +129,8 @@ public:
     // A new game: hintsAndErrorViews of each, empty board and notes.
     GameData(int size, int seed, int level, int hintsAndErrorViews);
 
-    // Writes this record enciphered under "SaveGame" (7 + n + n * n texts).
+    // Writes this record enciphered under "SaveGame" (7 + n + n * n + 2 texts:
+    // the header, the board, then HintsUsed and ErrorViewsUsed).
     // False, writing nothing, when the record has no board of its size
     // (or a size outside 4-9), cannot be enciphered or is not stored.
     bool Save() const;
@@ -135,6 +138,8 @@ public:
     // and stay empty unless the whole game was read. False when missing or
     // damaged, when the size lies outside 4-9, or when an entry is too short
     // for the size; the damaged value is kept under "SaveGame.unreadable".
+    // A record stored before the aids used were kept ends with the board and
+    // reads with none used.
     bool Load();
     static bool DoesSaveGameExist();
     // Removes "SaveGame"; false when the store could not.
@@ -147,8 +152,10 @@ public:
     // failedIndex gets the first bad entry (the count needed when short).
     bool ApplyStoredEntries(const std::vector<std::string>& entries, int* failedIndex = nullptr);
     // Names of the stored fields: the seven header fields, then "BoardInput"
-    // (Size texts) and "BoardNotes" (Size * Size texts).
+    // (Size texts) and "BoardNotes" (Size * Size texts), then the two fields
+    // of the aids used, which an older record lacks.
     static const std::vector<StoredField>& StoredHeaderFields();
+    static const std::vector<StoredField>& StoredUsedFields();
 
     bool operator==(const GameData&) const = default;
 };

@@ -1,3 +1,7 @@
+// The saved lists as named fields: reading and deciphering a stored list,
+// the field layouts (the profile's, the saved game's with or without the
+// aids used) and grouping entries by them, the checks of a field's texts
+// and their collection in stored order; then Read, Check and Restore.
 #include "core/data/SaveSnapshot.h"
 
 #include <exception>
@@ -55,12 +59,25 @@ std::string EntryName(const std::vector<Field>& fields, std::size_t index) {
     return "entry " + std::to_string(index);
 }
 
-// The saved game's fields for a board of size n.
-std::vector<Field> GameFields(int n) {
+// The saved game's fields for a board of size n; with used, the aids used
+// after the board, which a record stored before they were kept lacks.
+std::vector<Field> GameFields(int n, bool used) {
     std::vector<Field> fields = PlayerData::GameData::StoredHeaderFields();
     fields.push_back({"BoardInput", Kind::Text, n});
     fields.push_back({"BoardNotes", Kind::Text, n * n});
+    if (used) {
+        const auto& usedFields = PlayerData::GameData::StoredUsedFields();
+        fields.insert(fields.end(), usedFields.begin(), usedFields.end());
+    }
     return fields;
+}
+
+// Whether fields name one of the aids used.
+bool NamesUsedField(const std::vector<SaveField>& fields) {
+    for (const auto& f : PlayerData::GameData::StoredUsedFields())
+        for (const auto& g : fields)
+            if (g.name == f.name) return true;
+    return false;
 }
 
 std::vector<SaveField> Group(const std::vector<Field>& fields, const std::vector<std::string>& entries) {
@@ -225,11 +242,13 @@ bool SaveSnapshot::Read(SaveSnapshot& out, std::string& error) {
             error = gameKey + " has " + std::to_string(entries.size()) + " entries, too few for size " +
                     std::to_string(game.Size);
         else
-            error = gameKey + "." + EntryName(GameFields(game.Size), index) + ": cannot read " +
+            error = gameKey + "." + EntryName(GameFields(game.Size, true), index) + ": cannot read " +
                     Quoted(entries[index]);
         return false;
     }
-    out.game = Group(GameFields(game.Size), entries);
+    const auto n = static_cast<std::size_t>(game.Size);
+    const bool used = entries.size() > PlayerData::GameData::HeaderEntryCount + n + n * n;
+    out.game = Group(GameFields(game.Size, used), entries);
     return true;
 }
 
@@ -255,7 +274,10 @@ bool SaveSnapshot::Prepare(std::vector<std::string>& profileEntries, std::option
             return false;
         }
         std::vector<std::string> gameEntries;
-        if (!Collect(gameKey, GameFields(n), *game, gameEntries, error, BoardTextIsGood, n)) return false;
+        // A saved game exported before the aids used were kept has neither
+        // field and is stored with none used.
+        if (!Collect(gameKey, GameFields(n, NamesUsedField(*game)), *game, gameEntries, error, BoardTextIsGood, n))
+            return false;
         savedGame.emplace();
         if (!savedGame->ApplyStoredEntries(gameEntries)) {
             error = gameKey + " cannot be read back";

@@ -10,9 +10,10 @@
 // deciphered texts, for export and import of the player's progress.
 //
 // A field has the name of the stored field (Name, LevelPointer, ...,
-// BoardInput, BoardNotes). A per-size field holds its six texts, a board
-// field one text per column (BoardInput) or cell (BoardNotes); the others
-// hold one text and are not lists.
+// BoardInput, BoardNotes, HintsUsed, ErrorViewsUsed; a saved game stored
+// before the last two were kept has neither). A per-size field holds its
+// six texts, a board field one text per column (BoardInput) or cell
+// (BoardNotes); the others hold one text and are not lists.
 struct SaveField {
     std::string name;
     std::vector<std::string> texts;

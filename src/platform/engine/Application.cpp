@@ -327,14 +327,30 @@ std::vector<Application::Area> Application::UsableDisplayAreas() {
     return areas;
 }
 
+Application::Area Application::FramedArea(const Area& client, const Borders& borders) {
+    return {client.x - borders.left, client.y - borders.top, client.width, client.height};
+}
+
+Application::Area Application::ClientArea(const Area& framed, const Borders& borders) {
+    return {framed.x + borders.left, framed.y + borders.top, framed.width, framed.height};
+}
+
+Application::Borders Application::WindowBorders() const {
+    Borders borders;
+    if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0) {
+        return {};
+    }
+    return borders;
+}
+
 std::optional<Application::Area> Application::WindowArea() const {
     if (!window) {
         return std::nullopt;
     }
-    Area area;
-    SDL_GetWindowPosition(window, &area.x, &area.y);
-    SDL_GetWindowSize(window, &area.width, &area.height);
-    return area;
+    Area client;
+    SDL_GetWindowPosition(window, &client.x, &client.y);
+    SDL_GetWindowSize(window, &client.width, &client.height);
+    return FramedArea(client, WindowBorders());
 }
 
 void Application::PlaceWindow(const Area& area) {
@@ -342,7 +358,12 @@ void Application::PlaceWindow(const Area& area) {
         return;
     }
     Resize(area.width, area.height);
-    SDL_SetWindowPosition(window, area.x, area.y);
+    // SDL moves the frame to the client position asked for less the borders
+    // it knows; before the window is framed it knows none, and the window
+    // manager then puts the frame's corner at the position asked for. Both
+    // land the frame's corner at the area's.
+    const Area client = ClientArea(area, WindowBorders());
+    SDL_SetWindowPosition(window, client.x, client.y);
 }
 
 void Application::SetWindowAreaListener(std::function<void(const Area&)> listener) {

@@ -37,7 +37,7 @@ public:
     static constexpr double WindowSettleSeconds = 0.5;
 
     // A rectangle on the desktop in screen coordinates (y down): a window's
-    // client area or a display's usable area.
+    // area (see FramedArea) or a display's usable area.
     struct Area {
         int x = 0;
         int y = 0;
@@ -45,6 +45,25 @@ public:
         int height = 0;
         bool operator==(const Area&) const = default;
     };
+    // The frame a window manager draws around a window's client area, in
+    // pixels per side; none without a window manager, or where the platform
+    // does not tell.
+    struct Borders {
+        int top = 0;
+        int left = 0;
+        int bottom = 0;
+        int right = 0;
+    };
+    // A window's area as WindowArea gives it and PlaceWindow takes it: the
+    // top-left corner of its frame and the size of its client area. SDL
+    // reports the client area's corner, below the title bar; a window
+    // manager puts a window that asks for a place before it shows with its
+    // frame's corner there. So the frame's corner is the place that brings
+    // the window back to the same spot, and the client area's would bring
+    // it back a title bar lower.
+    static Area FramedArea(const Area& client, const Borders& borders);
+    // The client area of a window whose area is framed (FramedArea undone).
+    static Area ClientArea(const Area& framed, const Borders& borders);
 
     // Throws std::runtime_error when SDL or the window cannot start.
     explicit Application(const AppOptions& options, const std::string& title = "Zemra");
@@ -93,10 +112,12 @@ public:
     // docks), the first display first; empty without a video driver that
     // knows them.
     static std::vector<Area> UsableDisplayAreas();
-    // The window's place and size; none headless.
+    // The window's area (FramedArea of its client area and its borders);
+    // none headless.
     std::optional<Area> WindowArea() const;
-    // Moves and resizes the window (headless: nothing). The window is
-    // shown at the first frame, so a place set before it opens there.
+    // Moves and resizes the window to an area as WindowArea gives it
+    // (headless: nothing). The window is shown at the first frame, so a
+    // place set before it opens there.
     void PlaceWindow(const Area& area);
     // Called with the window's place and size once it has kept a new one
     // for WindowSettleSeconds, and as the run ends; not while the window is
@@ -152,6 +173,9 @@ private:
     void ReleaseSdl();
     void RefreshScreenSize();
     void CreateOffscreen(int width, int height);
+    // The borders the window manager reports for the window so far (none
+    // before it has framed the window).
+    Borders WindowBorders() const;
 
     AppOptions options;
     SDL_Window* window = nullptr;
