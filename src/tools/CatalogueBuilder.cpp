@@ -1,6 +1,7 @@
 #include "CatalogueBuilder.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
 #include "core/puzzle/BoardSize.h"
@@ -25,6 +26,42 @@ std::string PuzzleKey(const Zemra::Problem& problem) {
 // The tier's index, 0 for tier 1.
 std::size_t TierIndex(const CatalogueBuilder::Entry& entry) {
     return static_cast<std::size_t>(std::clamp(entry.grade.tier, 1, CatalogueBuilder::TierCount) - 1);
+}
+
+// Appends `want` of the puzzles in step order, evenly spaced from the first
+// to the last; the picks differ since want <= their count. One level is the
+// first (`gentlest`) or the last.
+void Spread(std::span<const CatalogueBuilder::Entry> group, std::size_t want, bool gentlest,
+            std::vector<CatalogueBuilder::Entry>& ladder) {
+    if (want == 1) {
+        ladder.push_back(gentlest ? group.front() : group.back());
+        return;
+    }
+    for (std::size_t j = 0; j < want; ++j) ladder.push_back(group[j * (group.size() - 1) / (want - 1)]);
+}
+
+// Tier 1's `want` levels from its puzzles in step order: first up to
+// GentleLevels of part 1a, fewest steps first, then the rest spread over the
+// puzzles after the last of those, so that the steps never fall (over the
+// tier's last puzzles not taken when too few come after it).
+void AppendTierOne(const std::vector<CatalogueBuilder::Entry>& group, std::size_t want,
+                   std::vector<CatalogueBuilder::Entry>& ladder) {
+    const std::size_t gentleWanted = std::min<std::size_t>(want, CatalogueBuilder::GentleLevels);
+    std::vector<CatalogueBuilder::Entry> others;  // the puzzles not taken, in step order
+    std::size_t gentle = 0, othersBefore = 0;  // othersBefore: those before the last part-1a level
+    for (const auto& entry : group) {
+        if (gentle < gentleWanted && entry.grade.cageDigitsSuffice) {
+            ladder.push_back(entry);
+            ++gentle;
+            othersBefore = others.size();
+        } else {
+            others.push_back(entry);
+        }
+    }
+    const std::size_t left = want - gentle;
+    if (left == 0) return;
+    const std::size_t from = std::min(othersBefore, others.size() - left);
+    Spread(std::span(others).subspan(from), left, true, ladder);
 }
 
 }  // namespace
@@ -123,18 +160,10 @@ std::vector<CatalogueBuilder::Entry> CatalogueBuilder::Ladder(const std::vector<
     }
     const auto counts = TierCounts(available, levels, shares);
     std::vector<Entry> ladder;
-    for (std::size_t t = 0; t < byTier.size(); ++t) {
-        const auto& group = byTier[t];
-        const auto want = static_cast<std::size_t>(counts[t]);
-        if (want == 1) {
-            // One level: the gentlest start in tier 1, the tier's hardest puzzle above it.
-            ladder.push_back(t == 0 ? group.front() : group.back());
-            continue;
-        }
-        // Evenly spaced from the tier's first puzzle to its last; the picks
-        // differ since want <= group size.
-        for (std::size_t j = 0; j < want; ++j) ladder.push_back(group[j * (group.size() - 1) / (want - 1)]);
-    }
+    AppendTierOne(byTier[0], static_cast<std::size_t>(counts[0]), ladder);
+    // Above tier 1 one level is the tier's hardest puzzle.
+    for (std::size_t t = 1; t < byTier.size(); ++t)
+        if (counts[t] > 0) Spread(byTier[t], static_cast<std::size_t>(counts[t]), false, ladder);
     SetDigits(ladder);
     return ladder;
 }

@@ -24,7 +24,11 @@ namespace ZemraTool {
 // size (fewer when the pool has too few puzzles of it, the rest going to
 // the other tiers), the tiers follow each other easiest first, and within
 // a tier the levels are spread evenly over the tier's puzzles ordered by
-// their step measure (see StepsBefore), so the steps rise along it.
+// their step measure (see StepsBefore), so the steps rise along it. The
+// gentlest start comes first: levels 1 to GentleLevels are the puzzles of
+// part 1a of tier 1 (singles and cage digits suffice) with the fewest
+// steps, and the rest of tier 1 is spread over the tier's puzzles after
+// the last of them.
 class CatalogueBuilder {
 public:
     // Seeds are written in decimal and read back as int: at least two
@@ -32,6 +36,9 @@ public:
     static constexpr std::int64_t FirstSeed = 10;
     static constexpr std::int64_t LastSeed = 2147483647;
     static constexpr int TierCount = Zemra::TechniqueGrader::TierCount;
+    // The first levels, taken from part 1a of tier 1 while the pool and the
+    // tier's share offer them.
+    static constexpr int GentleLevels = 10;
 
     using Shares = std::array<int, TierCount>;  // per tier, in percent
 

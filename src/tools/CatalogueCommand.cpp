@@ -46,7 +46,7 @@ std::vector<CatalogueBuilder::Entry> DrawPool(CatalogueBuilder& builder, int cou
     return builder.Take(count, update);
 }
 
-// One JSON line per level: its number, seed, digit, tier and steps per tier.
+// One JSON line per level: its number, seed, digit, tier, steps per tier and part.
 void PrintLadder(const std::vector<CatalogueBuilder::Entry>& ladder) {
     for (std::size_t i = 0; i < ladder.size(); ++i) {
         std::string line;
@@ -62,6 +62,8 @@ void PrintLadder(const std::vector<CatalogueBuilder::Entry>& ladder) {
             .Value(ladder[i].grade.tier)
             .Key("steps")
             .IntArray(ladder[i].grade.steps)
+            .Key("part")
+            .Value(ladder[i].grade.PartName())
             .EndObject();
         std::printf("%s\n", line.c_str());
     }
@@ -74,7 +76,8 @@ std::string LevelRange(std::int64_t first, std::int64_t count) {
     return "levels " + std::to_string(first) + "-" + std::to_string(first + count - 1);
 }
 
-// "tier T: levels A-B, C of D in the pool" per tier.
+// "tier T: levels A-B, C of D in the pool" per tier; after tier 1 its two
+// parts, "tier 1a: C levels, D in the pool" and the same for 1b.
 void PrintTiers(const std::vector<CatalogueBuilder::Entry>& pool,
                 const std::vector<CatalogueBuilder::Entry>& ladder) {
     for (int tier = 1; tier <= CatalogueBuilder::TierCount; ++tier) {
@@ -85,6 +88,13 @@ void PrintTiers(const std::vector<CatalogueBuilder::Entry>& pool,
         const std::string levels = LevelRange((first - ladder.begin()) + 1, count);
         std::printf("tier %d: %s, %lld of %lld in the pool\n", tier, levels.c_str(),
                     static_cast<long long>(count), static_cast<long long>(offered));
+        if (tier != 1) continue;
+        for (const char* part : {"1a", "1b"}) {
+            const auto inPart = [part](const CatalogueBuilder::Entry& e) { return e.grade.PartName() == part; };
+            const auto taken = std::count_if(ladder.begin(), ladder.end(), inPart);
+            std::printf("tier %s: %lld level%s, %lld in the pool\n", part, static_cast<long long>(taken),
+                        taken == 1 ? "" : "s", static_cast<long long>(std::count_if(pool.begin(), pool.end(), inPart)));
+        }
     }
 }
 

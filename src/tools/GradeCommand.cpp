@@ -1,5 +1,6 @@
 // zemra-puzzle grade: the techniques a person needs for a puzzle, as one
-// JSON line per seed: the highest tier used and the steps of each tier.
+// JSON line per seed: the highest tier used, the steps of each tier and the
+// part (1a or 1b within tier 1).
 #include <CLI/CLI.hpp>
 
 #include <memory>
@@ -23,6 +24,7 @@ int Run(bool seeds, const Args& args) {
         const Zemra::ZemraGenerator generator(size, seed);
         const auto grade = Zemra::TechniqueGrader(*generator.Problem()).Run();
         writer.Key("tier").Value(grade.tier).Key("steps").IntArray(grade.steps);
+        writer.Key("part").Value(grade.PartName());
     });
 }
 
@@ -38,7 +40,10 @@ const RegisterCommand registration({.name = "grade",
                                     .setup = Setup,
                                     .notes = {"grade: the tiers of techniques are 1 cage combinations and singles,",
                                               "  2 cages against lines, pairs and triples, 3 line totals and larger",
-                                              "  subsets, 4 short chains, 5 search."}});
+                                              "  subsets, 4 short chains, 5 search. \"part\" splits tier 1 in two:",
+                                              "  1a needs only singles and the digits each cage can hold, 1b also",
+                                              "  which cell of a cage takes which digit; other tiers name their",
+                                              "  number (\"2\" ... \"5\")."}});
 
 }  // namespace
 

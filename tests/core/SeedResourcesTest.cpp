@@ -153,6 +153,29 @@ TEST_P(SeedResourcesTest, TheLevelsFormOneRisingLadder) {
     }
 }
 
+// The gentlest start: levels 1 to 10 of every size need only part 1a of
+// tier 1 (singles and the digits each cage can hold), and the rest of tier 1
+// goes on from the steps of level 10.
+TEST_P(SeedResourcesTest, TheFirstTenLevelsNeedOnlyCageDigitsAndSingles) {
+    const int size = GetParam();
+    const auto& seeds = GlobalData::Seeds()[static_cast<std::size_t>(size - 4)];
+    ASSERT_GE(seeds.size(), 10u);
+    std::pair<int, int> tenth;
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+        const auto grade = Zemra::TechniqueGrader(*Zemra::ZemraGenerator(size, seeds[i]).Problem()).Run();
+        const std::string where = "level " + std::to_string(i + 1) + ", seed " + std::to_string(seeds[i]);
+        const auto measure = std::pair{grade.steps[0], grade.TotalSteps()};
+        if (i < 10) {
+            EXPECT_EQ(grade.PartName(), "1a") << where;
+            tenth = measure;
+        } else if (grade.tier == 1) {
+            EXPECT_GE(measure, tenth) << where;
+        } else {
+            break;
+        }
+    }
+}
+
 // The ladders climb with the size, and the last level of 9x9 asks for the
 // hardest tier any shipped level asks for.
 TEST_F(SeedResourcesTest, TheLastLevelOfNineByNineIsOfTheHardestTier) {

@@ -240,3 +240,39 @@ TEST(TechniqueGraderTest, RefusesASolutionThatDoesNotFit) {
     outOfRange[3] = 7;
     EXPECT_THROW(TechniqueGrader(CageTable(4), outOfRange), std::invalid_argument);
 }
+
+// Tier 1 in two parts: 1a when singles and the digits each cage can hold
+// solve the puzzle, 1b when a cage must also say which cell takes which
+// digit. The part does not change the grade's steps.
+TEST(TechniqueGraderTest, TierOneSplitsIntoCageDigitsAndCellByCellCombinations) {
+    struct Case {
+        const char* what;
+        Position position;
+        const char* part;
+    } cases[] = {
+        {"all given", {4, kSquare, AllCells(4), {}}, "1a"},
+        // Singles place cell 4 (3); of the cage's two orders only (1, 3)
+        // fits, so its digits 1 and 3 leave cell 0 the 1.
+        {"digits tie the rectangle", {4, kSquare, AllCellsExcept(4, {0, 1, 4, 8, 9}), {{Rule::Sum, 4, {0, 4}}}},
+         "1a"},
+        // Singles place cells 6 (1) and 5 (4); the cage's digits 1, 2 and 4
+        // leave cell 1 its 1 and 2, and only the combination (2, 4, 1) of
+        // cells 1, 5 and 6 places the 2 there.
+        {"combination ties the rectangle",
+         {4, kSquare, AllCellsExcept(4, {0, 1, 5, 6, 8, 9}), {{Rule::Sum, 7, {1, 5, 6}}}},
+         "1b"},
+        {"cage against line",
+         {4,
+          "4132342123141243",
+          {0, 1, 5, 12},
+          {{Rule::Sum, 7, {6, 10, 11}}, {Rule::Difference, 1, {14, 15}}}},
+         "2"},
+        {"search", {4, kSquare, AllCellsExcept(4, {0, 1, 8, 9}), {}}, "5"},
+    };
+    for (const auto& c : cases) {
+        const auto grade = c.position.Grade();
+        ExpectConsistent(grade, c.position.size * c.position.size, c.what);
+        EXPECT_EQ(grade.PartName(), c.part) << c.what;
+        EXPECT_EQ(grade.cageDigitsSuffice, std::string(c.part) == "1a") << c.what;
+    }
+}

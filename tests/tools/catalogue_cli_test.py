@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """zemra-puzzle catalogue: argument errors, the files it writes (format,
 counts, seeds, order), the ladder it picks from a small pool (tiers, steps,
-digits, the share of each tier), byte-for-byte reproducibility, the
+digits, the share of each tier), the gentle start (levels 1-10 from part 1a
+of tier 1, fewest steps first), byte-for-byte reproducibility, the
 progress bar on a terminal only, refusal of an unwritable folder; or, with
 --rebuild, that it writes the shipped seed resources of the sizes given
 byte for byte.
@@ -93,6 +94,40 @@ def check_ladder(check, size, stdout, main_list, bonus_list):
         check(count >= min(offered, quota - 1), f"tier {tier}: {count} levels for a share of {quota}, {offered} offered")
 
 
+def check_gentle_start(check, tool, tmp):
+    """Levels 1-10 are the pool's ten part-1a puzzles of tier 1 with the
+    fewest steps; the rest of tier 1 follows from level 10's steps on."""
+    r = run(tool, ["catalogue", "5", "--main", "40", "--bonus", "0", "--pool", "300", "--ladder", "--out", tmp])
+    ladder = [json.loads(line) for line in r.stdout.splitlines() if line.startswith("{")]
+    last = re.search(r"from seeds 10 to (\d+),", r.stdout)
+    check(r.returncode == 0 and len(ladder) == 40 and last is not None, f"catalogue 5 --main 40: {r.stderr}")
+    if len(ladder) != 40 or last is None:
+        return
+    parts = re.search(r"^tier 1a: (\d+) levels?, (\d+) in the pool\ntier 1b: (\d+) levels?, (\d+) in the pool$",
+                      r.stdout, re.M)
+    tier_one = [e for e in ladder if e["tier"] == 1]
+    check(parts is not None and (int(parts[1]), int(parts[3])) ==
+          tuple(sum(e["part"] == p for e in tier_one) for p in ("1a", "1b")),
+          f"the tier 1a and 1b lines miscount the ladder: {r.stdout[-300:]!r}")
+    check(len(tier_one) > 10, f"only {len(tier_one)} levels of tier 1")
+    check(all(e["part"] == "1a" for e in ladder[:10]), f"levels 1-10: parts {[e['part'] for e in ladder[:10]]}")
+
+    def measure(e):
+        return (e["steps"][0], sum(e["steps"]))
+
+    # The pool: one seed of each pair from 10 on, the puzzles with one solution.
+    seeds = [str(s) for s in (10, int(last[1]))]
+    grades = [json.loads(line) for line in run(tool, ["grade", "5", "--seeds", *seeds]).stdout.splitlines()]
+    counts = [json.loads(line) for line in run(tool, ["count", "5", "--seeds", *seeds]).stdout.splitlines()]
+    pool = [g for g, c in zip(grades, counts) if g["seed"] % 2 == 0 and c["solutions"] == 1 and c["complete"]]
+    check(len(pool) == 300, f"the pool rebuilt from grade and count holds {len(pool)} puzzles")
+    first = {e["seed"] for e in ladder[:10]}
+    gentler = [g["seed"] for g in pool
+               if g["part"] == "1a" and g["seed"] not in first and measure(g) < measure(ladder[9])]
+    check(gentler == [], f"part-1a puzzles gentler than level 10 left out: {gentler}")
+    check(all(measure(e) >= measure(ladder[9]) for e in tier_one[10:]), "tier 1 falls below level 10 after it")
+
+
 def rebuild(tool, shipped, sizes):
     """The shipped resources are what the documented commands write."""
     check = Checks()
@@ -169,6 +204,8 @@ def main(argv):
                       f"9x9 --from {start}: status {r.returncode}, {r.stderr!r}, wrote {os.listdir(folder)}")
                 outcomes.add("refused")
         check(outcomes == {"ladder", "refused"}, f"one-puzzle pools of 9x9 gave only {outcomes}")
+
+        check_gentle_start(check, tool, one)
 
         # A progress bar on a terminal.
         proc, shown = run_with_terminal_stderr(

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""zemra-puzzle grade: one JSON line per seed with the highest tier used and
-the steps per tier, the same line in a range as alone, search for every
+"""zemra-puzzle grade: one JSON line per seed with the highest tier used,
+the steps per tier and the part (1a or 1b in tier 1), the same line in a range as alone, search for every
 puzzle with more than one solution, the progress bar, and the argument
 errors.
 
@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cli_support import Checks, check_range_progress, check_usage_errors, run  # noqa: E402
 
-LINE = re.compile(r'\{"size":(\d),"seed":(-?\d+),"tier":([0-5]),"steps":\[(\d+(?:,\d+){4})\]\}')
+LINE = re.compile(r'\{"size":(\d),"seed":(-?\d+),"tier":([0-5]),"steps":\[(\d+(?:,\d+){4})\],"part":"(1a|1b|[0-5])"\}')
 
 # (arguments, message expected on the first stderr line)
 BAD_ARGUMENTS = [
@@ -40,7 +40,9 @@ def parse(check, text, label):
             tier = int(m.group(3))
             highest = max((t + 1 for t, s in enumerate(steps) if s > 0), default=0)
             check(tier == highest, f"{label}: tier {tier} is not the highest tier with steps in {line!r}")
-            grades.append((int(m.group(1)), int(m.group(2)), tier, steps))
+            part = m.group(5)
+            check(part in (("1a", "1b") if tier == 1 else (str(tier),)), f"{label}: part {part} of tier {tier}")
+            grades.append((int(m.group(1)), int(m.group(2)), tier, steps, part))
     return grades
 
 
@@ -58,6 +60,9 @@ def main(argv):
     for tier in ("1 cage combinations and singles", "2 cages against lines, pairs and triples",
                  "3 line totals and larger subsets", "4 short chains", "5 search"):
         check(r.returncode == 0 and tier in text, f"grade --help does not explain the tier {tier!r}")
+    for part in ('"part" splits tier 1 in two', "1a needs only singles and the digits each cage can hold",
+                 "1b also which cell of a cage takes which digit"):
+        check(part in text, f"grade --help does not explain the part {part!r}")
 
     single = run(tool, ["grade", "9", "123"])
     grades = parse(check, single.stdout, "grade 9 123")
@@ -83,6 +88,10 @@ def main(argv):
             check(grade[2] == 5, f"seed {grade[1]} has {count['solutions']} solutions but grades tier {grade[2]}")
     check(any(c["solutions"] > 1 for c in counts) and any(c["solutions"] == 1 for c in counts),
           "seeds 0..59 of 6x6 no longer hold both unique and ambiguous puzzles")
+
+    # Tier 1 comes in both parts among the first seeds of 4x4.
+    parts = {g[4] for g in parse(check, run(tool, ["grade", "4", "--seeds", "0", "59"]).stdout, "grade 4")}
+    check({"1a", "1b"} <= parts, f"grade 4 --seeds 0 59 gave the parts {sorted(parts)}")
 
     check_range_progress(tool, "grade", check)
 

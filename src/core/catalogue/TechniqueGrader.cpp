@@ -2,7 +2,7 @@
 //   1. Helpers: bit masks, k-subsets, the enumeration of cage combinations
 //   2. Construction: checking the solution, combinations, line totals
 //   3. The board state: narrowing a cell, placing a value, fitting combinations
-//   4. Tier 1: singles and cage combinations
+//   4. Tier 1: singles, cage combinations and cage digits; part 1a
 //   5. Tiers 2 and 3: cages against lines, subsets, line totals
 //   6. Tiers 4 and 5: probes and guesses; the grading loop
 #include "core/catalogue/TechniqueGrader.h"
@@ -213,6 +213,23 @@ TechniqueGrader::Mask TechniqueGrader::FittingValues(const State& s, const CageC
 // ---- 4. Tier 1 ------------------------------------------------------------
 
 bool TechniqueGrader::TierOne(State& s) const {
+    return Singles(s) || CageCombinations(s, false);
+}
+
+bool TechniqueGrader::PartOneA(State& s) const {
+    return Singles(s) || CageCombinations(s, true);
+}
+
+bool TechniqueGrader::CageDigitsSuffice() const {
+    State s = Initial();
+    while (s.placedCount < cellCount) {
+        if (!PartOneA(s)) return false;
+        CheckOnSolution(s);
+    }
+    return true;
+}
+
+bool TechniqueGrader::Singles(State& s) const {
     for (int cell = 0; cell < cellCount; ++cell) {
         if (s.placed.test(static_cast<std::size_t>(cell)) || !IsSingle(s.d[cell])) continue;
         Place(s, cell);
@@ -243,10 +260,10 @@ bool TechniqueGrader::TierOne(State& s) const {
             return true;
         }
     }
-    return CageCombinations(s);
+    return false;
 }
 
-bool TechniqueGrader::CageCombinations(State& s) const {
+bool TechniqueGrader::CageCombinations(State& s, bool digitsOnly) const {
     for (std::size_t c = 0; c < cages.size(); ++c) {
         if (!s.dirty[c]) continue;
         const CageCombos& cage = cages[c];
@@ -265,6 +282,11 @@ bool TechniqueGrader::CageCombinations(State& s) const {
             s.broken = true;
             s.last = Technique::CageCombination;
             return true;
+        }
+        if (digitsOnly) {
+            Mask digits = 0;
+            for (std::size_t i = 0; i < k; ++i) digits |= support[i];
+            std::fill_n(support.begin(), k, digits);
         }
         bool changed = false;
         for (std::size_t i = 0; i < k; ++i) changed = Narrow(s, cage.cells[i], support[i]) || changed;
@@ -504,7 +526,13 @@ TechniqueGrader::Grade TechniqueGrader::Run() const {
         ++grade.uses[static_cast<std::size_t>(s.last)];
         grade.tier = std::max(grade.tier, tier);
     }
+    grade.cageDigitsSuffice = grade.tier == 1 && CageDigitsSuffice();
     return grade;
+}
+
+std::string TechniqueGrader::Grade::PartName() const {
+    if (tier == 1) return cageDigitsSuffice ? "1a" : "1b";
+    return std::to_string(tier);
 }
 
 }  // namespace Zemra

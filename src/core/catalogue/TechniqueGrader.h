@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/solver/CageTable.h"
@@ -21,6 +22,10 @@ class Problem;
 //          is placed (hidden single);
 //        - a cage keeps in each cell only the values of its combinations
 //          that still fit the candidates (cage combinations);
+//      in two parts: 1a, where each cage tells only which digits it can
+//      hold (every cell of a cage keeps the digits of all the combinations
+//      that still fit, whichever cell takes which: cage digits), and 1b,
+//      which needs the cell-by-cell combinations above;
 //   2  cages against lines; pairs and triples:
 //        - a number every fitting combination of a cage holds, whose
 //          possible places in the cage lie in one row or column, is struck
@@ -51,6 +56,11 @@ class Problem;
 //
 // No technique removes a value that a solution of the cages uses, so a
 // puzzle with two solutions always ends in tier 5.
+//
+// The part of a tier-1 puzzle comes from a second run of singles and cage
+// digits alone, in the order above: part 1a when that run places every
+// cell. The steps counted are those of the run through the tiers, so both
+// parts share one step measure.
 class TechniqueGrader {
 public:
     static constexpr int TierCount = 5;
@@ -74,6 +84,7 @@ public:
 
     struct Grade {
         int tier = 0;                            // highest tier used, 1..5; 0 for a board with nothing to do
+        bool cageDigitsSuffice = false;          // tier 1, part 1a: singles and cage digits solve it
         std::array<int, TierCount> steps{};      // steps[t - 1]: steps taken with tier t
         std::array<int, TechniqueCount> uses{};  // uses[technique]: steps taken with it
 
@@ -84,6 +95,8 @@ public:
             for (int s : steps) total += s;
             return total;
         }
+        // "1a" or "1b" for tier 1, else the tier's number.
+        std::string PartName() const;
     };
 
     // `solution` holds the value of every cell by cell id; it must satisfy
@@ -118,6 +131,10 @@ private:
     // One step of the tier; false when it has none. A contradiction marks
     // the state broken.
     bool TierOne(State& s) const;
+    // Singles, then cage digits; a step of part 1a of tier 1.
+    bool PartOneA(State& s) const;
+    // Whether part 1a alone places every cell.
+    bool CageDigitsSuffice() const;
     bool TierTwo(State& s) const;
     bool TierThree(State& s) const;
     bool TierFour(State& s) const;
@@ -125,7 +142,11 @@ private:
     // Tiers 1-3 until they stop or break the state.
     void Settle(State& s) const;
 
-    bool CageCombinations(State& s) const;
+    // Singles: a naked single, else a hidden single.
+    bool Singles(State& s) const;
+    // Narrows every cell of a cage to its fitting combinations' values:
+    // cell by cell, or with `digitsOnly` to their union over the cage.
+    bool CageCombinations(State& s, bool digitsOnly) const;
     bool CageAgainstLines(State& s) const;
     bool Subsets(State& s, int fromSize, int toSize) const;
     bool LineTotals(State& s) const;
