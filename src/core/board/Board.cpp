@@ -1,3 +1,9 @@
+// Board, one game on its board. In order: reading a saved record; the
+// board made, restored and moved (Apply); the limits and the clock; what
+// the view and the aids read (marks, steps, repeats, the selected cell's
+// units, free cells, completion, sums, the Latin rule); and the moves
+// themselves: entries with the notes an entry removes, notes, hints, the
+// error view and the selection.
 #include "core/board/Board.h"
 
 #include <algorithm>
