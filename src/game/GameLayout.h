@@ -22,11 +22,13 @@ inline constexpr Color CellUnselected = Color::Hex(0xFFFFFF);
 inline constexpr Color CellSelected = Color::Hex(0xFFE9A8);  // warm pale yellow
 inline constexpr Color CellError = Color::Hex(0xF0A15C);     // orange, mid lightness
 inline constexpr Color CellValid = Color::Hex(0xBCD9F2);     // light blue
+inline constexpr Color CellInUnits = Color::Hex(0xEAF0F7);   // the selected cell's row, column and cage
 inline constexpr Color GridLine = Color::Hex(0xD3DAE3);      // between cells of one cage
 inline constexpr Color CageLine = Color::Hex(0x1E293B);      // between cages, as dark as the frame
 inline constexpr Color Frame = Color::Hex(0x1E293B);
 inline constexpr Color ClueText = Color::Hex(0x1E293B);
 inline constexpr Color NumberText = Color::Hex(0x1F4E79);    // ink blue: the player's entries
+inline constexpr Color RepeatedNumberText = Color::Hex(0xC81E1E);  // red: twice in a row or column
 inline constexpr Color NoteText = Color::Hex(0x64748B);
 inline constexpr Color PanelText = Color::Hex(0x334155);
 inline constexpr Color PanelTextMuted = Color::Hex(0x64748B);
@@ -278,8 +280,9 @@ inline constexpr Engine::Vec2 OkayButtonSize{340, 130};
 inline constexpr Engine::Vec2 OkayButtonPortrait{0, 105};
 inline constexpr Engine::Vec2 OkayButtonLandscape{WinningCardSize.x / 2, 105};
 
-// Options: headline, two toggle rows, the language row, reset and close.
-inline constexpr Engine::Vec2 OptionsCardSize{860, 900};
+// Options: headline, two limit rows, four solving-aid rows, the language
+// row, reset and close (a landscape screen shrinks the card to fit).
+inline constexpr Engine::Vec2 OptionsCardSize{860, 1460};
 inline constexpr float OptionsRowHeight = 120.0f;
 inline constexpr Engine::Vec2 SwitchSize{140, 76};
 inline constexpr float SwitchKnobInset = 8.0f;

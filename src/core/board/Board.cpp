@@ -1,3 +1,9 @@
+// Board, one game on its board. In order: reading a saved record; the
+// board made, restored and moved (Apply); the limits and the clock; what
+// the view and the aids read (marks, steps, repeats, the selected cell's
+// units, free cells, completion, sums, the Latin rule); and the moves
+// themselves: entries with the notes an entry removes, notes, hints, the
+// error view and the selection.
 #include "core/board/Board.h"
 
 #include <algorithm>
@@ -113,6 +119,25 @@ BoardCell Board::StepTarget(Direction direction) const {
     return to;
 }
 
+bool Board::Repeated(int x, int y) const {
+    const int number = Number(x, y);
+    if (number <= 0) return false;
+    for (int k = 0; k < size; ++k) {
+        if ((k != y && Number(x, k) == number) || (k != x && Number(k, y) == number)) return true;
+    }
+    return false;
+}
+
+bool Board::InSelectedUnits(int x, int y) const {
+    if (!Contains(selection) || !Contains({x, y}) || BoardCell(x, y) == selection) return false;
+    if (x == selection.x || y == selection.y) return true;
+    if (!problem) return false;
+    const std::vector<int>& cages = problem->GetGrid();
+    const auto cellId = [this](int column, int row) { return static_cast<std::size_t>(row * size + column); };
+    const std::size_t at = cellId(x, y), selected = cellId(selection.x, selection.y);
+    return at < cages.size() && selected < cages.size() && cages[at] == cages[selected];
+}
+
 int Board::FreeCells() const {
     return static_cast<int>(std::count_if(numbers.begin(), numbers.end(), [](int number) { return number < 1; }));
 }
@@ -169,6 +194,7 @@ void Board::Enter(int number, BoardChange& change) {
         if (x < input.size() && y < input[x].size()) input[x][y] = Number(cell.x, cell.y);
         selection = BoardCell::None();
         change.SetEntry(cell);
+        if (removeNotesOnEntry) RemoveNotesAround(cell, Number(cell.x, cell.y), change);
     } else {
         change.SetEntry(std::nullopt);
     }
@@ -190,6 +216,23 @@ void Board::SetNote(BoardCell cell, int index, bool on, BoardChange& change) {
         if (at < saved.size() && k < saved[at].size()) saved[at][k] = on;
     }
     change.SetNoted(cell, std::nullopt);
+}
+
+void Board::RemoveNotesAround(BoardCell cell, int number, BoardChange& change) {
+    if (number < 1 || number > size) return;
+    const auto k = static_cast<std::size_t>(number - 1);
+    auto& saved = record->BoardNotes;
+    // Down the column, then along the row, each in board order.
+    for (int line = 0; line < 2; ++line) {
+        for (int step = 0; step < size; ++step) {
+            const BoardCell other = line == 0 ? BoardCell(cell.x, step) : BoardCell(step, cell.y);
+            const std::size_t at = Index(other.x, other.y);
+            if (other == cell || !notes[at][k]) continue;
+            notes[at][k] = false;
+            if (at < saved.size() && k < saved[at].size()) saved[at][k] = false;
+            change.AddNotesRemoved(other);
+        }
+    }
 }
 
 void Board::SetAllNotes(bool on, BoardChange& change) {

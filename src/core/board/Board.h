@@ -15,7 +15,8 @@ class Problem;
 
 // One game on its board, without any view: the cells' numbers and notes,
 // the selection, the error view, the aids, the clock and the completion
-// test. Every input arrives as a Move through Apply, which answers with
+// test, and what the solving aids read from it (repeated numbers, the
+// selected cell's row, column and cage). Every input arrives as a Move through Apply, which answers with
 // what changed. The board keeps the game's record (numbers, notes, the
 // aids' counters, the clock) in step with itself as it changes.
 class Board {
@@ -40,6 +41,10 @@ public:
     BoardChange Apply(const Move& move);
     // Whether the hints and the error views are limited by their counters.
     void SetLimits(bool hints, bool errorViews);
+    // Whether a number entered in a cell (by the player or a hint) takes the
+    // notes of that number off the other cells of its row and column.
+    void SetRemoveNotesOnEntry(bool on) { removeNotesOnEntry = on; }
+    bool RemoveNotesOnEntry() const { return removeNotesOnEntry; }
     // Adds a frame of the given length to the game clock, which keeps whole
     // milliseconds: the frame with the fraction of a millisecond carried
     // from the frames before is rounded (halves up), and what the rounding
@@ -69,6 +74,13 @@ public:
     int HintsLeft() const { return record->HintsLeft; }
     int ErrorViewsLeft() const { return record->ErrorViewsLeft; }
 
+    // The cell's number is also in another cell of its row or column.
+    bool Repeated(int x, int y) const;
+    // The cell lies in the selected cell's row, column or cage (cages only
+    // with a problem), and is not the selected cell; false without a
+    // selection.
+    bool InSelectedUnits(int x, int y) const;
+
     // Every cell filled, every cage satisfied, every row and column adding
     // up and the Latin rule kept.
     bool IsComplete() const;
@@ -84,6 +96,7 @@ private:
 
     void Enter(int number, BoardChange& change);
     void SetNote(BoardCell cell, int index, bool on, BoardChange& change);
+    void RemoveNotesAround(BoardCell cell, int number, BoardChange& change);
     void SetAllNotes(bool on, BoardChange& change);
     void Hint(BoardChange& change);
     bool TryHint(BoardChange& change);
@@ -109,6 +122,7 @@ private:
     bool finished = false;
     bool hintsLimited = false;
     bool errorViewsLimited = false;
+    bool removeNotesOnEntry = false;
     // The exact time the clock is ahead of (below 0) or behind, in
     // milliseconds, at most half a millisecond either way.
     double clockCarry = 0;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/board/BoardCell.h"
 
 // What one move changed on the board, so that a view redraws exactly that.
 // The parts are listed in the order a view takes them: the counters, the
-// pads closing, the selection ending, the number entered, the marks coming
-// off, the completion, the pads closing after an entry, the marks shown,
+// pads closing, the selection ending, the number entered, the notes it
+// removed, the marks coming off, the completion, the pads closing after an entry, the marks shown,
 // the notes, the new selection.
 class BoardChange {
 public:
@@ -32,6 +33,12 @@ public:
     bool EntryTried() const { return entryTried; }
     std::optional<BoardCell> Entered() const { return entered; }
     void SetEntry(std::optional<BoardCell> cell);
+
+    // The cells whose notes of the entered number the entry removed (the
+    // aid RemoveNotesOnEntry): its column from the top, then its row from
+    // the left.
+    const std::vector<BoardCell>& NotesRemoved() const { return notesRemoved; }
+    void AddNotesRemoved(BoardCell cell) { notesRemoved.push_back(cell); }
 
     bool MarksCleared() const { return marksCleared; }
     void SetMarksCleared(bool v) { marksCleared = v; }
@@ -59,6 +66,7 @@ private:
     std::optional<BoardCell> deselected;
     bool entryTried = false;
     std::optional<BoardCell> entered;
+    std::vector<BoardCell> notesRemoved;
     bool marksCleared = false;
     bool completed = false;
     bool marksShown = false;

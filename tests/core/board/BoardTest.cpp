@@ -1,8 +1,9 @@
 // The board model on its own: entries, notes, selection, hints, the error
-// view, completion, restoring a record and the clock, each as a table of
-// moves and the board they leave.
+// view, completion, restoring a record, the clock and what the solving aids
+// read from the board, each as a table of moves and the board they leave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <string>
@@ -453,6 +454,121 @@ TEST_F(BoardTest, TheClockCarriesFractionsOfAMillisecondBetweenFrames) {
         EXPECT_EQ(last.Ticks(), Duration::FromMilliseconds(c.milliseconds).Ticks()) << c.frame;
         EXPECT_EQ(clock.TimeSinceStart, last);
     }
+}
+
+// ---- Solving aids ----------------------------------------------------------------
+
+TEST_F(BoardTest, AnEntryRemovesItsNumbersNotesFromItsRowAndColumnWhileTheAidIsOn) {
+    // Notes of 3 on every cell, of 1 on (3, 1) and (1, 3); then number goes
+    // into (1, 1), or a hint does, which enters the solution's 1 there.
+    struct Case {
+        const char* what;
+        bool aid;
+        bool hint;
+        int number;
+        std::vector<BoardCell> removed;  // in the change's order
+    };
+    ASSERT_EQ(Solution(1, 1), 1);
+    const Case cases[] = {
+        {"aid off", false, false, 3, {}},
+        {"aid on: the column from the top, then the row", true, false, 3,
+         {{1, 0}, {1, 2}, {1, 3}, {0, 1}, {2, 1}, {3, 1}}},
+        {"aid on, an erase", true, false, 0, {}},
+        {"aid on, a number above the size", true, false, 7, {}},
+        {"aid on, a number noted only elsewhere", true, false, 2, {}},
+        {"aid on, a hint", true, true, 1, {{1, 3}, {3, 1}}},
+        {"aid off, a hint", false, true, 1, {}},
+    };
+    for (const Case& c : cases) {
+        record = GameData(N, Seed, 1, 3);
+        board = Make();
+        board.SetRemoveNotesOnEntry(c.aid);
+        for (int x = 0; x < N; ++x)
+            for (int y = 0; y < N; ++y) board.Apply(Move::Note({x, y}, 2, true));
+        board.Apply(Move::Note({3, 1}, 0, true));
+        board.Apply(Move::Note({1, 3}, 0, true));
+        draws = {{1, 1}};
+        const BoardChange change = c.hint ? board.Apply(Move::Hint()) : Put(1, 1, c.number);
+        EXPECT_EQ(change.NotesRemoved(), c.removed) << c.what;
+        for (int x = 0; x < N; ++x) {
+            for (int y = 0; y < N; ++y) {
+                const BoardCell cell{x, y};
+                std::vector<bool> want{cell == BoardCell(3, 1) || cell == BoardCell(1, 3), false, true, false};
+                if (std::find(c.removed.begin(), c.removed.end(), cell) != c.removed.end())
+                    want[static_cast<std::size_t>(c.number - 1)] = false;
+                EXPECT_EQ(board.Notes(x, y), want) << c.what << " at " << x << "," << y;
+                EXPECT_EQ(record.BoardNotes[static_cast<std::size_t>(x * N + y)], want)
+                    << c.what << " (record) at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(BoardTest, RepeatedNumbersAreTheOnesTwiceInARowOrColumn) {
+    struct Case {
+        const char* what;
+        Rows rows;
+        std::vector<BoardCell> repeated;  // column by column, top down
+    };
+    const Case cases[] = {
+        {"an empty board", Empty(), {}},
+        {"the solution", SolutionRows(), {}},
+        {"twice in a row", {{2, 0, 2, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {{0, 0}, {2, 0}}},
+        {"twice in a column", {{0, 0, 0, 0}, {0, 4, 0, 0}, {0, 0, 0, 0}, {0, 4, 0, 0}}, {{1, 1}, {1, 3}}},
+        {"three times in a row", {{1, 1, 0, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {{0, 0}, {1, 0}, {3, 0}}},
+        {"on a diagonal only", {{3, 0, 0, 0}, {0, 3, 0, 0}, {0, 0, 3, 0}, {0, 0, 0, 3}}, {}},
+        {"a row and a column through one cell",
+         {{1, 0, 0, 1}, {0, 0, 0, 0}, {1, 0, 0, 0}, {0, 0, 0, 0}},
+         {{0, 0}, {0, 2}, {3, 0}}},
+        {"the rows broken against the Latin rule", LatinBroken,
+         {{0, 1}, {0, 2}, {1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}, {3, 2}}},
+    };
+    for (const Case& c : cases) {
+        record = GameData(N, Seed, 1, 3);
+        board = Make();
+        Fill(c.rows);
+        for (int x = 0; x < N; ++x) {
+            for (int y = 0; y < N; ++y) {
+                const bool want =
+                    std::find(c.repeated.begin(), c.repeated.end(), BoardCell(x, y)) != c.repeated.end();
+                EXPECT_EQ(board.Repeated(x, y), want) << c.what << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(BoardTest, TheSelectedCellsUnitsAreItsRowColumnAndCage) {
+    // Seed 1's cages: the sum 11 holds (1, 0), (2, 0) and (2, 1).
+    struct Case {
+        const char* what;
+        std::vector<Move> moves;
+        std::vector<BoardCell> units;
+    };
+    const Case cases[] = {
+        {"no selection", {}, {}},
+        {"(2, 1): its row, column and cage",
+         {Move::Select({2, 1})},
+         {{0, 1}, {1, 1}, {3, 1}, {2, 0}, {2, 2}, {2, 3}, {1, 0}}},
+        {"(3, 3): a cage of one cell", {Move::Select({3, 3})}, {{3, 0}, {3, 1}, {3, 2}, {0, 3}, {1, 3}, {2, 3}}},
+        {"the selection ended", {Move::Select({2, 1}), Move::Unselect()}, {}},
+    };
+    for (const Case& c : cases) {
+        record = GameData(N, Seed, 1, 3);
+        board = Make();
+        for (const Move& move : c.moves) board.Apply(move);
+        for (int x = 0; x < N; ++x) {
+            for (int y = 0; y < N; ++y) {
+                const bool want = std::find(c.units.begin(), c.units.end(), BoardCell(x, y)) != c.units.end();
+                EXPECT_EQ(board.InSelectedUnits(x, y), want) << c.what << " at " << x << "," << y;
+            }
+        }
+    }
+    // Without a problem the board knows no cages.
+    GameData bare{N, Seed, 1, 3};
+    Board plain(N, nullptr, bare);
+    plain.Apply(Move::Select({2, 1}));
+    EXPECT_FALSE(plain.InSelectedUnits(1, 0));
+    EXPECT_TRUE(plain.InSelectedUnits(2, 3));
 }
 
 }  // namespace

@@ -10,9 +10,10 @@
 #include "platform/engine/Toggle.h"
 
 // The options panel, opened from the main menu and from the pause panel:
-// limits for hints and error views, the language (LanguageSelector) and
-// the reset of all game data after a confirmation. The player data is
-// saved when the panel closes.
+// limits for hints and error views, the solving aids (SolvingAids), the
+// language (LanguageSelector) and the reset of all game data after a
+// confirmation. The player data is saved when the panel closes; the aids
+// are saved at each switch.
 class Options : public Engine::Component {
 public:
     Engine::Ref<Engine::Text> headlineText;
@@ -20,6 +21,14 @@ public:
     Engine::Ref<Engine::Text> hintToggleText;
     Engine::Ref<Engine::Toggle> errorToggle;
     Engine::Ref<Engine::Text> errorToggleText;
+    Engine::Ref<Engine::Toggle> padBesideBoardToggle;
+    Engine::Ref<Engine::Text> padBesideBoardToggleText;
+    Engine::Ref<Engine::Toggle> duplicateMarksToggle;
+    Engine::Ref<Engine::Text> duplicateMarksToggleText;
+    Engine::Ref<Engine::Toggle> removeNotesToggle;
+    Engine::Ref<Engine::Text> removeNotesToggleText;
+    Engine::Ref<Engine::Toggle> highlightUnitsToggle;
+    Engine::Ref<Engine::Text> highlightUnitsToggleText;
     Engine::Ref<Engine::Button> resetGameData;
     Engine::Ref<Engine::Text> resetGameDataText;
     Engine::Template resetGameDialogPrefab;
@@ -33,6 +42,11 @@ public:
     // valueChanged: the player worked the toggle (plays the click).
     void HintToggle(bool valueChanged);
     void ErrorToggle(bool valueChanged);
+    // The solving aids: each takes its toggle's state and saves the aids.
+    void PadBesideBoardToggle(bool valueChanged);
+    void DuplicateMarksToggle(bool valueChanged);
+    void RemoveNotesToggle(bool valueChanged);
+    void HighlightUnitsToggle(bool valueChanged);
     void ResetGameData();
 
 protected:
@@ -41,6 +55,10 @@ protected:
     void OnFrame() override;
 
 private:
+    // One aid's toggle worked: the click, the aid set to the toggle's state
+    // and the aids saved (a failed save is logged by SolvingAids::Save).
+    static void AidToggle(bool valueChanged, const Engine::Ref<Engine::Toggle>& toggle, void (*set)(bool));
+
     Engine::Ref<Engine::Object> resetGameDialog;
     PanelFade fade;
 };

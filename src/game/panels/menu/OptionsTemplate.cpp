@@ -100,7 +100,8 @@ Engine::Template OptionsTemplate() {
         const float step = Panels::OptionsRowHeight + Panels::OptionsRowGap;
         const float labelRight = Panels::SwitchSize.x + Panels::CardPadding;
 
-        // The limit rows: a label and a switch that calls its action.
+        // The limit rows and the solving aids' rows: a label and a switch
+        // that calls its action.
         struct Limit {
             const char* name;
             Engine::Ref<Engine::Text>* label;
@@ -110,6 +111,14 @@ Engine::Template OptionsTemplate() {
         const Limit limits[] = {
             {"HintRow", &options.hintToggleText, &options.hintToggle, &Options::HintToggle},
             {"ErrorRow", &options.errorToggleText, &options.errorToggle, &Options::ErrorToggle},
+            {"PadBesideBoardRow", &options.padBesideBoardToggleText, &options.padBesideBoardToggle,
+             &Options::PadBesideBoardToggle},
+            {"DuplicateMarksRow", &options.duplicateMarksToggleText, &options.duplicateMarksToggle,
+             &Options::DuplicateMarksToggle},
+            {"RemoveNotesRow", &options.removeNotesToggleText, &options.removeNotesToggle,
+             &Options::RemoveNotesToggle},
+            {"HighlightUnitsRow", &options.highlightUnitsToggleText, &options.highlightUnitsToggle,
+             &Options::HighlightUnitsToggle},
         };
         for (const Limit& limit : limits) {
             Engine::Object& row = Row(card, limit.name, top, width);

@@ -31,6 +31,7 @@ void BoardView::Show(const BoardChange& change) {
     if (change.PadsClosed()) pads.Close();
     if (change.Unselected()) ShowUnselected(change.Deselected());
     if (change.Entered()) ShowEntry(*change.Entered());
+    for (const BoardCell cell : change.NotesRemoved()) ShowNotes(cell, std::nullopt);
     if (change.MarksCleared()) {
         for (const Field& field : fields) SetColor(field, colors.unselected);
     }
@@ -39,6 +40,8 @@ void BoardView::Show(const BoardChange& change) {
     if (change.MarksShown()) ShowMarks();
     if (change.Noted()) ShowNotes(*change.Noted(), change.AllNotes());
     if (change.Selected()) ShowSelected(*change.Selected());
+    if (aids.repeatedNumbers && change.Entered()) ShowRepeated();
+    if (aids.units) ShowUnits();
 }
 
 void BoardView::ShowAll() {
@@ -52,6 +55,33 @@ void BoardView::ShowAll() {
             field.Notes() = board.Notes(x, y);
             const std::vector<bool>& notes = field.Notes();
             field.UpdateNoteText(std::none_of(notes.begin(), notes.end(), [](bool noted) { return noted; }));
+        }
+    }
+    if (aids.repeatedNumbers) ShowRepeated();
+}
+
+void BoardView::ShowAids(Aids shown) {
+    const Aids before = aids;
+    aids = shown;
+    if (aids.repeatedNumbers || before.repeatedNumbers) ShowRepeated();
+    if (aids.units || before.units) ShowUnits();
+}
+
+void BoardView::ShowRepeated() {
+    for (int x = 0; x < board.Size(); ++x) {
+        for (int y = 0; y < board.Size(); ++y) {
+            const bool repeated = aids.repeatedNumbers && board.Repeated(x, y);
+            FieldAt({x, y}).SetNumberColor(repeated ? colors.repeatedNumber : colors.number);
+        }
+    }
+}
+
+void BoardView::ShowUnits() {
+    for (int x = 0; x < board.Size(); ++x) {
+        for (int y = 0; y < board.Size(); ++y) {
+            if (BoardCell(x, y) == board.Selection() || board.MarkAt(x, y) != Board::Mark::None) continue;
+            const bool tinted = aids.units && board.InSelectedUnits(x, y);
+            SetColor(FieldAt({x, y}), tinted ? colors.units : colors.unselected);
         }
     }
 }

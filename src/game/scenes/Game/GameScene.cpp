@@ -103,6 +103,9 @@ void GameScene::Build() {
     game.fieldSelectionColor = Palette::CellSelected;
     game.errorColor = Palette::CellError;
     game.validColor = Palette::CellValid;
+    game.unitsColor = Palette::CellInUnits;
+    game.numberColor = Palette::NumberText;
+    game.repeatedNumberColor = Palette::RepeatedNumberText;
     game.fieldPrefab = BoardTemplates::FieldTemplate();
     game.linePrefab = BoardTemplates::LineTemplate();
     game.numberTextPrefab = BoardTemplates::NumberTextTemplate(size);

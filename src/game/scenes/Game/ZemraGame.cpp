@@ -3,7 +3,8 @@
 // Sections:
 //   Start-up and the board     OnStart, the board's objects from BoardBuilder,
 //                              the pads' actions, RestoreGame, InitTexts,
-//                              Localize, ToggleSound, the clock
+//                              ApplySolvingAids, Localize, ToggleSound, the
+//                              clock
 //   Cell input and editing     PlayerInput's keys, arrows and cells, each
 //                              made a Move on the Board and shown by the
 //                              BoardView:
@@ -20,6 +21,7 @@
 #include "core/data/GlobalData.h"
 #include "core/data/Helper.h"
 #include "core/data/PlayerData.h"
+#include "core/data/SolvingAids.h"
 #include "core/services/Services.h"
 #include "game/AppSettings.h"
 #include "game/AudioManager.h"
@@ -49,6 +51,7 @@ void ZemraGame::OnStart() {
     ToggleSound();
     if (!BuildBoard()) return;
     if (GlobalData::RestoreGame) RestoreGame();
+    ApplySolvingAids();
     // The layout, now and whenever the display size changes.
     StoreButtonPositions();
     Resize();
@@ -95,7 +98,8 @@ bool ZemraGame::BuildBoard() {
     fieldGrid = builder.CreateCells(cellSize);
     board = Board(size, generator->Problem().get(), PlayerData::CurrentGame, HintDraw());
     view.emplace(board, fieldGrid, pads, hud,
-                 BoardView::Colors{fieldUnselectedColor, fieldSelectionColor, errorColor, validColor},
+                 BoardView::Colors{fieldUnselectedColor, fieldSelectionColor, errorColor, validColor, unitsColor,
+                                   numberColor, repeatedNumberColor},
                  BoardView::Requests{Engine::Bind(*this, &ZemraGame::ShowCompletion),
                                      Engine::Bind(*this, &ZemraGame::PlacePads)});
     // The key pad table starts at size 3, one below the board sizes.
@@ -136,6 +140,11 @@ void ZemraGame::RestoreGame() {
     if (view) view->ShowAll();
     GameData::DeleteSaveGame();
     GlobalData::RestoreGame = false;
+}
+
+void ZemraGame::ApplySolvingAids() {
+    board.SetRemoveNotesOnEntry(SolvingAids::RemoveNotesOnEntry());
+    if (view) view->ShowAids({SolvingAids::DuplicateMarks(), SolvingAids::HighlightUnits()});
 }
 
 void ZemraGame::InitTexts() {

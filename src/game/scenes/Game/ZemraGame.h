@@ -51,6 +51,11 @@ public:
     Engine::Color fieldSelectionColor{0, 0, 1, 1};
     Engine::Color errorColor{1, 0, 0, 1};
     Engine::Color validColor{0, 1, 0, 1};
+    // The solving aids' colours: the tint of the selected cell's units, and
+    // a number's text, plain and repeated in its row or column.
+    Engine::Color unitsColor{0.9f, 0.9f, 1, 1};
+    Engine::Color numberColor{0, 0, 0, 1};
+    Engine::Color repeatedNumberColor{1, 0, 0, 1};
     Engine::Template winningGamePanel;
     // Entry i for the puzzle size i + 3: the table starts one below the
     // smallest board size, so it is not indexed by BoardSize::Index().
@@ -91,6 +96,9 @@ public:
     void RestoreGame();
     // The hint and error-view counters (or the infinity symbols).
     void InitTexts();
+    // Takes the solving aids (SolvingAids) into the board and its view and
+    // redraws what they touch: at start and when the game resumes.
+    void ApplySolvingAids();
     // The texts that depend on the language.
     void Localize();
     // Applies the sound toggle (on = sound off) and saves the player data.

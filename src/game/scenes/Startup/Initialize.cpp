@@ -5,6 +5,7 @@
 
 #include "core/data/GlobalData.h"
 #include "core/data/PlayerData.h"
+#include "core/data/SolvingAids.h"
 #include "core/services/SceneName.h"
 #include "core/services/Services.h"
 #include "game/AppSettings.h"
@@ -19,6 +20,9 @@ void Initialize::PrepareRun() {
         // Without the cipher keys nothing can be stored; the game still runs.
         Services::Logger().Error(std::string("The player's data cannot be read or kept: ") + e.what());
     }
+    // The aids have a value of their own: whatever it holds, the profile is
+    // read as it is.
+    SolvingAids::Load();
     AppSettings::ApplyLanguage();
     // The engine's tweens run with their defaults and need no set-up.
 }

@@ -31,6 +31,10 @@ void Field::SetValue(int v) {
     }
 }
 
+void Field::SetNumberColor(Engine::Color color) {
+    if (Engine::WorldText* number = TextOf(text.Get())) number->SetColor(color);
+}
+
 void Field::UpdateNoteText(bool erase) {
     std::string built;
     if (!erase) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Picture.h"
 #include "platform/engine/Ref.h"
@@ -31,6 +32,9 @@ public:
     // note text; an empty cell shows it again when it has any text. The
     // notes themselves never change here.
     void SetValue(int v);
+
+    // The colour of the number text.
+    void SetNumberColor(Engine::Color color);
 
     // Rebuilds the note text from Notes: per number k + 1 its digit when
     // noted, else "•", a line break after every third entry; empty when

@@ -56,8 +56,12 @@ void PausePanel::OnNotification(Engine::Notification what) {
 void PausePanel::CloseAction() {
     Owner().Destroy();
     GlobalData::SetGameIsRunning(true);
-    // The options may have changed the hint and error-view limits.
-    if (ZemraGame* g = game.Get()) g->InitTexts();
+    // The options may have changed the hint and error-view limits and the
+    // solving aids.
+    if (ZemraGame* g = game.Get()) {
+        g->InitTexts();
+        g->ApplySolvingAids();
+    }
 }
 
 Engine::Object* PausePanel::OpenBeside(const Engine::Template& prefab) {
