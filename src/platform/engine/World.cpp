@@ -252,15 +252,28 @@ void World::CancelPress() {
     }
 }
 
+Object* World::ControlAt(Vec2 screenPoint) const { return ControlOver(Canvas::FindAt(*this, screenPoint)); }
+
+Object* World::ControlOver(Object* hit) {
+    Component* taker = PointerTaker(hit);
+    if (!taker || !Canvas::Layout(taker->Owner()).interactable) {
+        return nullptr;
+    }
+    return &taker->Owner();
+}
+
+void World::Press(Object& control) {
+    selected = &control;
+    SendPointer(control, 0);
+    SendPointer(control, 1);
+    SendPointer(control, 2);
+}
+
 void World::RoutePointer() {
     if (Input::PointerPressed()) {
         Object* hit = Canvas::FindAt(*this, Input::PointerPosition());
         Input::SetPointerOverControl(hit != nullptr);
-        Component* taker = PointerTaker(hit);
-        if (taker && !Canvas::Layout(taker->Owner()).interactable) {
-            taker = nullptr;
-        }
-        pressed = taker ? &taker->Owner() : nullptr;
+        pressed = ControlOver(hit);
         selected = pressed;
         if (Object* p = pressed.Get()) {
             SendPointer(*p, 0);
