@@ -2,6 +2,8 @@
 // and Space pressing as a click, a dialog's veil taking the focus to its
 // own controls, controls out of reach skipped and dropping the focus, and
 // the ring: its place, and its pixels over a drawn frame.
+//
+// Sections: fixture; order; pressing; dialogs; out of reach; the ring.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -51,6 +53,8 @@ protected:
 private:
     std::vector<std::string>& log;
 };
+
+// ---- Fixture ----------------------------------------------------------------
 
 class FocusTest : public ::testing::Test {
 protected:
@@ -123,6 +127,8 @@ protected:
 
 using Names = std::vector<std::string>;
 
+// ---- Order ------------------------------------------------------------------
+
 TEST_F(FocusTest, TabGoesInReadingOrderAndRoundShiftTabBack) {
     // Made out of order; B is taller and a little lower than A but its
     // middle lies within A's height, so it reads in A's row, as E in D's.
@@ -157,6 +163,8 @@ TEST_F(FocusTest, TabGoesInReadingOrderAndRoundShiftTabBack) {
     EXPECT_EQ(Tabs(1, true), (Names{"G"}));
     EXPECT_TRUE(clicked.empty()) << "moving the focus presses nothing";
 }
+
+// ---- Pressing ---------------------------------------------------------------
 
 TEST_F(FocusTest, EnterAndSpacePressTheFocusedControlAsAClickDoes) {
     for (const Engine::Key key : {Key::Return, Key::Space}) {
@@ -199,6 +207,8 @@ TEST_F(FocusTest, EnterAndSpacePressTheFocusedControlAsAClickDoes) {
     }
 }
 
+// ---- Dialogs ----------------------------------------------------------------
+
 TEST_F(FocusTest, ADialogsVeilTakesTheFocusToItsControlsUntilItCloses) {
     ButtonAt("Play", {200, 250});
     ButtonAt("Options", {200, 200});
@@ -226,6 +236,8 @@ TEST_F(FocusTest, ADialogsVeilTakesTheFocusToItsControlsUntilItCloses) {
     EXPECT_EQ(Focused(), "none");
     EXPECT_EQ(Tabs(1), (Names{"Play"}));
 }
+
+// ---- Out of reach -----------------------------------------------------------
 
 TEST_F(FocusTest, ControlsOutOfReachAreSkippedAndDropTheFocus) {
     struct Case {
@@ -273,6 +285,8 @@ TEST_F(FocusTest, ControlsOutOfReachAreSkippedAndDropTheFocus) {
         EXPECT_EQ(Tabs(2), (Names{"Keep", "Keep"}));
     }
 }
+
+// ---- The ring ---------------------------------------------------------------
 
 TEST_F(FocusTest, TheRingShowsFromTheFirstTabFollowsTheControlAndGoesWithAPointerPress) {
     Object& button = ButtonAt("Button", {100, 100}, nullptr, {60, 30});

@@ -1,6 +1,7 @@
 // The world: current world and teardown, notifications, lookup,
 // deferred builds and registration, destruction, the frame's phases (starts,
-// fixed steps, pointer routing, frame calls, end of frame) and scene loads.
+// fixed steps, pointer routing with ControlAt and Press, frame calls, end of
+// frame) and scene loads.
 #include "platform/engine/World.h"
 
 #include <algorithm>
