@@ -14,6 +14,7 @@
 #include "core/services/SceneName.h"
 #include "core/services/Services.h"
 #include "core/util/SeedText.h"
+#include "game/GameLayout.h"
 #include "game/WindowMemory.h"
 #include "game/panels/ads/AdTemplates.h"
 #include "game/scenes/Game/GameScene.h"
@@ -24,6 +25,7 @@
 #include "game/scenes/Startup/StartupScene.h"
 #include "platform/audio/Audio.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Focus.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ScriptRunner.h"
 #include "platform/engine/World.h"
@@ -158,6 +160,10 @@ bool GameApp::Setup(Engine::Application& app, const Options& options, std::strin
     MainMenuScene::Register();
     LevelSelectionScene::Register();
     Engine::ScriptRunner::SetCellLocator(LocateCell);
+    // The keyboard focus of every scene.
+    Engine::Object& focus = Engine::Object::Create("KeyboardFocus");
+    focus.KeepAcrossScenes();
+    focus.Add<Engine::Focus>().SetRingColor(GameLayout::Palette::FocusRing);
     if (options.startInMenu) {
         Engine::SceneManager::LoadNow(SceneName::Startup);
         return true;

@@ -55,6 +55,8 @@ inline constexpr Color PenaltyText = Color::Hex(0xC2410C);
 inline constexpr Color ToggleOff = Color::Hex(0xCBD5E1);
 inline constexpr Color ToggleOn = Color::Hex(0x1F4E79);
 inline constexpr Color ToggleKnob = Color::Hex(0xFFFFFF);
+// The keyboard focus: amber, apart from every slate, paper and ink-blue tone.
+inline constexpr Color FocusRing = Color::Hex(0xD97706);
 // The language flags: St George's cross, and black, red and gold stripes.
 inline constexpr Color FlagWhite = Color::Hex(0xFFFFFF);
 inline constexpr Color FlagCross = Color::Hex(0xCE1124);

@@ -1,7 +1,8 @@
 // The road from launch to the level list, driven headless through the real
 // game started as the executable starts it without a size: start-up, the
 // main menu, the start-game panel with its overwrite warning and loading
-// screen, and the size selection panel; then the same road by script.
+// screen, and the size selection panel; then the same road by script, by
+// taps and by Tab and Enter alone.
 //
 // Sections: fixture; start-up; main menu; start-game panel; size
 // selection; scripted run and screenshots.
@@ -421,22 +422,34 @@ TEST_F(MenuTest, TheSizePanelShowsTheProgressAndOpensTheLevelListOfASize) {
 
 // ---- Scripted run and screenshots ----------------------------------------------------
 
-TEST(MenuScriptTest, ALaunchWithoutASizeLeadsThroughTheMenuToTheLevelList) {
-    Engine::Time::Reset();
-    Engine::Input::Reset();
-    TempFolder folder;
-    const std::string data = folder.File("data");
-    std::filesystem::create_directories(data);
-    folder.Write("menu.txt",
-                 "wait 3\ntree " + folder.File("menu.json") + "\ntap-text Play\nwait 30\ntap-text New puzzle\n"
-                 "wait 40\ntap-text 4x4\nwait 3\ntree " + folder.File("levels.json") + "\n");
-    const std::string script = folder.File("menu.txt");
-    std::vector<const char*> args = {"zemra", "--headless", "--window", "720x1280", "--data-dir", data.c_str(),
-                                     "--script", script.c_str()};
-    ASSERT_EQ(GameApp::Main(static_cast<int>(args.size()), args.data()), 0);
-    Engine::Screen::Reset();
+// The game launched without a size as the executable is, headless on fresh
+// data in a folder of its own, playing a script.
+class MenuScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Time::Reset();
+        Engine::Input::Reset();
+    }
+    void TearDown() override { Engine::Screen::Reset(); }
+    int Run(const std::string& lines) {
+        const std::string data = folder.File("data");
+        std::filesystem::create_directories(data);
+        folder.Write("script.txt", lines);
+        const std::string script = folder.File("script.txt");
+        std::vector<const char*> args = {"zemra", "--headless", "--window", "720x1280", "--data-dir", data.c_str(),
+                                         "--script", script.c_str()};
+        return GameApp::Main(static_cast<int>(args.size()), args.data());
+    }
 
-    auto names = [&folder](const std::string& file) {
+    TempFolder folder;
+};
+
+TEST_F(MenuScriptTest, ALaunchWithoutASizeLeadsThroughTheMenuToTheLevelList) {
+    ASSERT_EQ(Run("wait 3\ntree " + folder.File("menu.json") + "\ntap-text Play\nwait 30\ntap-text New puzzle\n"
+                  "wait 40\ntap-text 4x4\nwait 3\ntree " + folder.File("levels.json") + "\n"),
+              0);
+
+    auto names = [this](const std::string& file) {
         std::ifstream in(folder.File(file));
         std::vector<std::string> found;
         for (const auto& entry : nlohmann::json::parse(in)) found.push_back(entry["name"]);
@@ -449,6 +462,28 @@ TEST(MenuScriptTest, ALaunchWithoutASizeLeadsThroughTheMenuToTheLevelList) {
     const std::vector<std::string> levels = names("levels.json");
     EXPECT_FALSE(has(levels, "PlayButton"));
     EXPECT_TRUE(has(levels, "LevelGrid")) << "the level list is showing";
+}
+
+// The same road by the keyboard alone: Tab past the sound button to Play,
+// New puzzle, the third size and the first level, each pressed by Enter,
+// open that size's game.
+TEST_F(MenuScriptTest, TabAndEnterAloneLeadFromTheMenuToAGameOfTheChosenSize) {
+    ASSERT_EQ(Run("wait 3\nkey Tab\nkey Tab\nkey Enter\nwait 30\n"    // Play
+                  "key Tab\nkey Enter\nwait 40\n"                    // New puzzle
+                  "key Tab\nkey Tab\nkey Tab\nkey Enter\nwait 40\n"  // 6x6
+                  "key Tab\nkey Enter\nwait 40\ntree " + folder.File("game.json") + "\n"),  // level 1
+              0);
+
+    std::ifstream in(folder.File("game.json"));
+    int cells = 0;
+    bool game = false;
+    for (const auto& entry : nlohmann::json::parse(in)) {
+        const std::string path = entry["path"];
+        cells += path.ends_with("/NumberText/Label") ? 1 : 0;
+        game = game || entry["name"] == "GameController";
+    }
+    EXPECT_TRUE(game) << "the game scene is showing";
+    EXPECT_EQ(cells, 36) << "a 6x6 board";
 }
 
 TEST_F(MenuTest, ScreenshotsOfTheMenuAndItsPanels) {

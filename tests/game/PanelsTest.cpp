@@ -48,6 +48,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/CanvasGroup.h"
+#include "platform/engine/Focus.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
@@ -200,6 +201,46 @@ TEST_F(PanelsTest, CancelInTheDialogKeepsThePausePanel) {
     EXPECT_EQ(pause.ActivePanel(), nullptr);
     EXPECT_FALSE(GameData::DoesSaveGameExist());
     EXPECT_EQ(Engine::SceneManager::Current(), "Game");
+}
+
+// The keyboard reaches the controls of the topmost panel alone: the pause
+// panel's over the board, then the dialog's over both; Enter on the
+// dialog's Cancel closes it as a click does, and the next Tab starts at the
+// pause panel's first button.
+TEST_F(PanelsTest, TheKeyboardFocusStaysInTheTopmostPanel) {
+    Start();
+    PausePanel& pause = OpenPause();
+    Frame(40);
+    Engine::World& world = *Engine::World::Current();
+    const auto under = [](Engine::Object* control, const Engine::Object& panel) {
+        for (Engine::Object* o = control; o; o = o->Parent())
+            if (o == &panel) return true;
+        return false;
+    };
+    std::vector<Engine::Object*> controls = Engine::Focus::Controls(world);
+    ASSERT_FALSE(controls.empty());
+    for (Engine::Object* control : controls) EXPECT_TRUE(under(control, pause.Owner())) << control->Name();
+    EXPECT_EQ(controls.front()->Name(), "ResumeButton");
+
+    Click(pause.Owner(), "Card/EndGameButton");
+    Frame(40);
+    InputDialog* dialog = Find<InputDialog>();
+    ASSERT_NE(dialog, nullptr);
+    controls = Engine::Focus::Controls(world);
+    EXPECT_EQ(controls, (std::vector<Engine::Object*>{&dialog->cancelButton->Owner(), &dialog->yesButton->Owner()}));
+
+    Engine::Focus* focus = Find<Engine::Focus>();
+    ASSERT_NE(focus, nullptr);
+    Press(Engine::Key::Tab);
+    ASSERT_EQ(focus->Focused(), &dialog->cancelButton->Owner());
+    Press(Engine::Key::Return);
+    EXPECT_EQ(Find<InputDialog>(), nullptr);
+    ASSERT_NE(Find<PausePanel>(), nullptr);
+    EXPECT_FALSE(GameData::DoesSaveGameExist());
+    EXPECT_EQ(focus->Focused(), nullptr);
+    Press(Engine::Key::Tab);
+    ASSERT_NE(focus->Focused(), nullptr);
+    EXPECT_EQ(focus->Focused()->Name(), "ResumeButton");
 }
 
 TEST_F(PanelsTest, ALanguageChangeInTheOptionsRelabelsThePauseAndTheGameAtOnce) {

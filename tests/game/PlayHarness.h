@@ -11,21 +11,22 @@
 #include "game/scenes/Game/ZemraGame.h"
 #include "platform/engine/Input.h"
 
-// Level 1 of 4x4 in the shipped catalogue, and its solution by [row][column].
+// Level 1 of a size (4x4 unless given) in the shipped catalogue, and its
+// solution by [row][column].
 struct LevelOnePuzzle {
     std::int32_t seed = 0;
     std::vector<std::vector<int>> rows;
 };
 
-inline LevelOnePuzzle LevelOne() {
+inline LevelOnePuzzle LevelOne(int size = 4) {
     GameApp::Options options;
-    options.size = 4;
+    options.size = size;
     LevelOnePuzzle puzzle;
     {
         auto app = GameApp::StartHeadless(options);
-        puzzle.seed = GlobalData::Seeds()[0].at(0);
+        puzzle.seed = GlobalData::Seeds()[static_cast<std::size_t>(size - 4)].at(0);
     }
-    Zemra::ZemraGenerator generator(4, puzzle.seed);
+    Zemra::ZemraGenerator generator(size, puzzle.seed);
     puzzle.rows = generator.Problem()->TheSolution();
     return puzzle;
 }

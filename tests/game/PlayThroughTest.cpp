@@ -1,7 +1,7 @@
 // Whole games played through the game's --script, as a player would play
 // them: 4x4 puzzles solved by taps and keys and by the pads, with notes,
 // hints and an error view, and by arrows and digits alone, up to the winning
-// panel; a game ended with save from the pause panel; a game interrupted by
+// panel; a 6x6 by the keyboard alone, its winning panel's OK included; a game ended with save from the pause panel; a game interrupted by
 // closing the window. Every run keeps its data in a folder of its own, read
 // back afterwards the way the next launch reads it.
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,15 +62,15 @@ protected:
     void TearDown() override { Engine::Screen::Reset(); }
 
     // Runs the game headless on the folder's data with the script, straight
-    // into a 4x4 board or, with straightIn false, on the main menu.
-    int Play(const std::string& script, const std::string& window = "720x1280", bool straightIn = true) {
+    // into a board of the size or, with no size, on the main menu.
+    int Play(const std::string& script, const std::string& window = "720x1280", const std::string& size = "4") {
         folder.Write("play.txt", script);
         const std::string path = folder.File("play.txt");
         const std::string data = folder.File("data");
         std::filesystem::create_directories(data);
         std::vector<const char*> args = {"zemra",      "--headless", "--window", window.c_str(),
                                          "--data-dir", data.c_str(), "--script", path.c_str()};
-        if (straightIn) args.insert(args.end(), {"--size", "4"});
+        if (!size.empty()) args.insert(args.end(), {"--size", size.c_str()});
         return GameApp::Main(static_cast<int>(args.size()), args.data());
     }
     Json Tree(const std::string& name) const {
@@ -158,20 +159,30 @@ TEST_F(PlayThroughTest, A4x4SolvedByTapsAndKeysWithNotesHintsAndAnErrorView) {
     EXPECT_TRUE(levelList);
 }
 
-// Arrows and digits alone, along the rows in a snake: the first arrow of
-// the game selects the top-left cell, every digit ends the selection and
-// the next arrow goes on from the cell just entered.
-TEST_F(PlayThroughTest, A4x4SolvedByArrowsAndDigitsAlone) {
+// The lines that solve a board of rows by arrows and digits alone, along
+// the rows in a snake: the first arrow of the game selects the top-left
+// cell, every digit ends the selection and the next arrow goes on from the
+// cell just entered. between(column, row) gives lines to play between a
+// cell's arrow and its digit.
+std::string Snake(const std::vector<std::vector<int>>& rows,
+                  const std::function<std::string(int, int)>& between = nullptr) {
+    const int size = static_cast<int>(rows.size());
     std::ostringstream script;
-    script << "wait 1\n";
-    for (int row = 0; row < 4; ++row) {
+    for (int row = 0; row < size; ++row) {
         const bool rightward = row % 2 == 0;
-        for (int step = 0; step < 4; ++step) {
-            const int column = rightward ? step : 3 - step;
+        for (int step = 0; step < size; ++step) {
+            const int column = rightward ? step : size - 1 - step;
             const char* arrow = step == 0 ? (row == 0 ? "Left" : "Down") : (rightward ? "Right" : "Left");
-            script << "key " << arrow << "\nkey " << Digit(column, row) << "\n";
+            script << "key " << arrow << "\n" << (between ? between(column, row) : "") << "key "
+                   << rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] << "\n";
         }
     }
+    return script.str();
+}
+
+TEST_F(PlayThroughTest, A4x4SolvedByArrowsAndDigitsAlone) {
+    std::ostringstream script;
+    script << "wait 1\n" << Snake(puzzle.rows);
     script << "wait 40\ntree " << folder.File("win.json") << "\n";
 
     ASSERT_EQ(Play(script.str()), 0);
@@ -180,6 +191,43 @@ TEST_F(PlayThroughTest, A4x4SolvedByArrowsAndDigitsAlone) {
     auto app = Relaunch();
     EXPECT_EQ(PlayerData::PuzzlesOfTypeCompleted[0], 1);
     EXPECT_FLOAT_EQ(PlayerData::AverageHintsUsedForType[0], 0.0f);
+    EXPECT_FALSE(GameData::DoesSaveGameExist());
+}
+
+// A 6x6 by the keyboard alone: the same snake of arrows and digits, one
+// wrong digit taken back by Backspace once the arrows have come back to its
+// cell, and the winning panel's OK pressed by Tab and Enter, which opens the
+// level list.
+TEST_F(PlayThroughTest, A6x6SolvedByTheKeyboardAloneUpToTheLevelList) {
+    const LevelOnePuzzle six = LevelOne(6);
+    const auto digit = [&six](int column, int row) {
+        return six.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    };
+    std::ostringstream script;
+    script << "wait 1\n" << Snake(six.rows, [&](int column, int row) {
+        if (column != 1 || row != 0) return std::string();
+        return "key " + std::to_string(digit(column, row) % 6 + 1) + "\nkey Right\nkey Left\nkey Backspace\ntree " +
+               folder.File("erased.json") + "\nkey Right\nkey Left\n";
+    });
+    script << "wait 40\ntree " << folder.File("win.json") << "\nkey Tab\nscreenshot "
+           << Screenshot("play-6-keys-win-focus.png") << "\nkey Enter\nwait 3\ntree " << folder.File("after.json")
+           << "\n";
+
+    ASSERT_EQ(Play(script.str(), "720x1280", "6"), 0);
+    std::vector<std::string> numbers;
+    for (const auto& entry : Tree("erased.json")) {
+        const std::string path = entry["path"];
+        if (path.ends_with("/NumberText/Label")) numbers.push_back(entry.value("text", ""));
+    }
+    ASSERT_EQ(numbers.size(), 36u);
+    EXPECT_EQ(numbers[1 * 6 + 0], "") << "Backspace erased the wrong digit";
+    EXPECT_EQ(numbers[0], std::to_string(digit(0, 0)));
+    EXPECT_TRUE(Has(WinningTexts(Tree("win.json")), "Congratulations!"));
+    bool levelList = false;
+    for (const auto& entry : Tree("after.json")) levelList = levelList || entry["name"] == "LevelSelection";
+    EXPECT_TRUE(levelList) << "Enter on the focused OK opened the level list";
+    auto app = Relaunch();
+    EXPECT_EQ(PlayerData::PuzzlesOfTypeCompleted[2], 1);
     EXPECT_FALSE(GameData::DoesSaveGameExist());
 }
 
@@ -259,7 +307,7 @@ TEST_F(PlayThroughTest, HintsAndAnErrorViewUsedBeforeASaveArePenalisedWhenTheCon
     // The cell the hints left empty, and the two they filled again.
     for (int column = 0; column < 3; ++column) second << "tap-cell " << column << " 0\nkey " << Digit(column, 0) << "\n";
     second << "wait 40\ntree " << folder.File("win.json") << "\n";
-    ASSERT_EQ(Play(second.str(), "720x1280", false), 0);
+    ASSERT_EQ(Play(second.str(), "720x1280", ""), 0);
     ExpectWinWithTwoHintsAndOneErrorView(Tree("win.json"));
 }
 

@@ -29,6 +29,8 @@ struct UiFrame {
         return {origin.x + local.x * scale.x, origin.y + local.y * scale.y, local.width * scale.x,
                 local.height * scale.y};
     }
+    // The part of ScreenRect a RectMask above leaves showing.
+    Rect VisibleRect() const { return clipped ? Intersect(ScreenRect(), clip) : ScreenRect(); }
 };
 
 // A screen-space layer covering the whole screen. Its units are pixels, or,

@@ -1,7 +1,7 @@
 // The renderer: pixel snapping, fills straight into the off-screen surface
 // (Clear, FillRect, FillVisible: the parts later opaque shapes leave
-// showing), rounded corners (CornerCoverage, FillRoundedRect), textures and
-// sprites, the world and the canvases (CollectWorld, DrawWorld,
+// showing), rounded corners and outlines (CornerCoverage, FillRoundedRect,
+// StrokeRoundedRect, DrawCorners), textures and sprites, the world and the canvases (CollectWorld, DrawWorld,
 // DrawCanvases), and a recorded frame (Draw, FindCovers, Hidden, Replay).
 #include "platform/engine/Renderer.h"
 
@@ -14,6 +14,7 @@
 #include "core/services/Services.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Canvas.h"
+#include "platform/engine/Focus.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Picture.h"
 #include "platform/engine/PixelRows.h"
@@ -218,8 +219,8 @@ void Renderer::BlendCorner(const SDL_Rect& dst, const std::vector<unsigned char>
     }
 }
 
-const std::vector<unsigned char>& Renderer::CornerCoverage(int radius) {
-    auto it = cornerCoverage.find(radius);
+const std::vector<unsigned char>& Renderer::CornerCoverage(int radius, int inner) {
+    auto it = cornerCoverage.find({radius, inner});
     if (it != cornerCoverage.end()) {
         return it->second;
     }
@@ -228,6 +229,7 @@ const std::vector<unsigned char>& Renderer::CornerCoverage(int radius) {
     int side = 2 * radius;
     std::vector<unsigned char> cover(static_cast<std::size_t>(side) * side);
     float r = static_cast<float>(radius);
+    float ri = static_cast<float>(inner);
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             int inside = 0;
@@ -235,21 +237,22 @@ const std::vector<unsigned char>& Renderer::CornerCoverage(int radius) {
                 for (int sx = 0; sx < 4; ++sx) {
                     float dx = r - (x + (sx + 0.5f) / 4);
                     float dy = r - (y + (sy + 0.5f) / 4);
-                    inside += dx * dx + dy * dy <= r * r ? 1 : 0;
+                    const float d = dx * dx + dy * dy;
+                    inside += d <= r * r && (inner == 0 || d > ri * ri) ? 1 : 0;
                 }
             }
             cover[static_cast<std::size_t>(y) * side + x] = static_cast<unsigned char>((inside * 255 + 8) / 16);
         }
     }
-    return cornerCoverage.emplace(radius, std::move(cover)).first->second;
+    return cornerCoverage.emplace(std::pair{radius, inner}, std::move(cover)).first->second;
 }
 
-SDL_Texture* Renderer::CornerMask(int radius) {
-    auto it = cornerMasks.find(radius);
+SDL_Texture* Renderer::CornerMask(int radius, int inner) {
+    auto it = cornerMasks.find({radius, inner});
     if (it != cornerMasks.end()) {
         return it->second;
     }
-    const std::vector<unsigned char>& cover = CornerCoverage(radius);
+    const std::vector<unsigned char>& cover = CornerCoverage(radius, inner);
     int side = 2 * radius;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Texture* texture = nullptr;
@@ -267,7 +270,7 @@ SDL_Texture* Renderer::CornerMask(int radius) {
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
-    cornerMasks[radius] = texture;
+    cornerMasks[{radius, inner}] = texture;
     return texture;
 }
 
@@ -284,7 +287,7 @@ void Renderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
     }
     SDL_Rect px = Snap(rect);
     int x0 = px.x, y0 = px.y, w = px.w, h = px.h;
-    int x1 = x0 + w, y1 = y0 + h;
+    int x1 = x0 + w;
     int r = PixelRadius(px, radius);
     if (r < 1) {
         FillRect(rect, color);
@@ -297,12 +300,42 @@ void Renderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
             FillPixels(band, cr, cg, cb, ca);
         }
     }
-    const int xs[2] = {x0, x1 - r};
-    const int ys[2] = {y0, y1 - r};
+    DrawCorners(px, r, 0, cr, cg, cb, ca);
+}
+
+void Renderer::StrokeRoundedRect(const Rect& rect, float radius, float thickness, Color color) {
+    if (color.a <= 0 || !(rect.width > 0) || !(rect.height > 0) || !(thickness > 0)) {
+        return;
+    }
+    if (recording) {
+        commands.push_back({Command::Kind::Outline, rect, radius, color, nullptr, 0, thickness});
+        return;
+    }
+    const SDL_Rect px = Snap(rect);
+    const int t = std::clamp(static_cast<int>(std::lround(thickness)), 1, std::max(1, std::min(px.w, px.h) / 2));
+    const int r = std::max(PixelRadius(px, radius), t);
+    const int x0 = px.x, y0 = px.y, x1 = px.x + px.w, y1 = px.y + px.h;
+    const Uint8 cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b), ca = Byte(color.a);
+    const SDL_Rect sides[4] = {{x0 + r, y0, px.w - 2 * r, t},
+                               {x0 + r, y1 - t, px.w - 2 * r, t},
+                               {x0, y0 + r, t, px.h - 2 * r},
+                               {x1 - t, y0 + r, t, px.h - 2 * r}};
+    for (const SDL_Rect& side : sides) {
+        if (side.w > 0 && side.h > 0) {
+            FillPixels(side, cr, cg, cb, ca);
+        }
+    }
+    DrawCorners(px, r, r - t, cr, cg, cb, ca);
+}
+
+void Renderer::DrawCorners(const SDL_Rect& box, int r, int inner, unsigned char cr, unsigned char cg,
+                           unsigned char cb, unsigned char ca) {
+    const int xs[2] = {box.x, box.x + box.w - r};
+    const int ys[2] = {box.y, box.y + box.h - r};
     if (direct) {
         // Blended here from the cached coverage: many small corners (round
         // line ends) cost far less than as separate texture copies.
-        const std::vector<unsigned char>& cover = CornerCoverage(r);
+        const std::vector<unsigned char>& cover = CornerCoverage(r, inner);
         for (int qy = 0; qy < 2; ++qy) {
             for (int qx = 0; qx < 2; ++qx) {
                 BlendCorner({xs[qx], ys[qy], r, r}, cover, 2 * r, qx * r, qy * r, cr, cg, cb, ca);
@@ -310,13 +343,13 @@ void Renderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
         }
         return;
     }
-    SDL_Texture* mask = CornerMask(r);
+    SDL_Texture* mask = CornerMask(r, inner);
     if (!mask) {
         return;
     }
     SDL_SetTextureColorMod(mask, cr, cg, cb);
     SDL_SetTextureAlphaMod(mask, ca);
-    // Quadrants of the disc mask: plain copies, no flipping or scaling.
+    // Quadrants of the mask: plain copies, no flipping or scaling.
     for (int qy = 0; qy < 2; ++qy) {
         for (int qx = 0; qx < 2; ++qx) {
             SDL_Rect src{qx * r, qy * r, r, r};
@@ -631,6 +664,11 @@ void Renderer::Replay() {
                 FillRoundedRect(c.rect, c.radius, c.color);
             }
             break;
+        case Command::Kind::Outline:
+            if (!Hidden(c)) {
+                StrokeRoundedRect(c.rect, c.radius, c.thickness, c.color);
+            }
+            break;
         case Command::Kind::Texture:
             if (!Hidden(c)) {
                 DrawTexture(c.texture, c.rect, c.color, c.serial);
@@ -670,6 +708,12 @@ void Renderer::DrawScene(const World& world) {
     }
     DrawCanvases(world);
     SetClip(nullptr);
+    // The keyboard focus, over everything.
+    if (const Focus* focus = world.FindLive<Focus>()) {
+        if (const std::optional<Focus::Ring> ring = focus->CurrentRing(world)) {
+            StrokeRoundedRect(ring->rect, ring->radius, ring->thickness, ring->color);
+        }
+    }
 }
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <SDL_rect.h>
@@ -56,6 +57,10 @@ public:
     void FillRect(const Rect& rect, Color color);
     // Corners anti-aliased from a cached disc mask.
     void FillRoundedRect(const Rect& rect, float radius, Color color);
+    // An outline of the thickness along the inside of rect, its outer
+    // corners of the radius (at least the thickness), anti-aliased from a
+    // cached ring mask.
+    void StrokeRoundedRect(const Rect& rect, float radius, float thickness, Color color);
     void DrawTexture(SDL_Texture* texture, const Rect& rect, Color color, unsigned long long serial = 0) override;
     // A picture file as a texture (cached; nullptr when unreadable).
     SDL_Texture* Sprite(const std::string& path, int* width = nullptr, int* height = nullptr);
@@ -75,12 +80,13 @@ private:
     // One drawing call of a frame, recorded so that the frame can be
     // compared with the last one before any pixel is touched.
     struct Command {
-        enum class Kind : unsigned char { Clear, Fill, Rounded, Texture, Clip, NoClip } kind;
+        enum class Kind : unsigned char { Clear, Fill, Rounded, Outline, Texture, Clip, NoClip } kind;
         Rect rect;
         float radius = 0;
         Color color;
         SDL_Texture* texture = nullptr;
         unsigned long long serial = 0;
+        float thickness = 0;
         bool operator==(const Command&) const = default;
     };
     // An opaque rectangle of the frame being replayed: whatever commands
@@ -94,11 +100,16 @@ private:
         int width;
         int height;
     };
-    // Coverage (0..255) of a disc of the radius, 2r x 2r, row by row; its
-    // quadrants are the four corners. Built once per radius.
-    const std::vector<unsigned char>& CornerCoverage(int radius);
+    // Coverage (0..255) of a disc of the radius, 2r x 2r, row by row, less
+    // the disc of the inner radius (0: none, a ring otherwise); its
+    // quadrants are the four corners. Built once per pair of radii.
+    const std::vector<unsigned char>& CornerCoverage(int radius, int inner);
     // The coverage as a white texture for the SDL renderer.
-    SDL_Texture* CornerMask(int radius);
+    SDL_Texture* CornerMask(int radius, int inner);
+    // The four r x r corners of the pixel box, from the mask of radius r
+    // and the inner radius, in the colour.
+    void DrawCorners(const SDL_Rect& box, int r, int inner, unsigned char cr, unsigned char cg, unsigned char cb,
+                     unsigned char ca);
     // Straight into the off-screen surface: the colour at opacity a times
     // the coverage of a 2r-wide mask, from (srcX, srcY) of the mask.
     void BlendCorner(const SDL_Rect& dst, const std::vector<unsigned char>& mask, int side, int srcX, int srcY,
@@ -128,8 +139,8 @@ private:
     void DrawShape(const Rect& rect, float radius, const std::string& sprite, bool keepAspect, Color color);
 
     SDL_Surface* direct;
-    std::map<int, SDL_Texture*> cornerMasks;
-    std::map<int, std::vector<unsigned char>> cornerCoverage;
+    std::map<std::pair<int, int>, SDL_Texture*> cornerMasks;
+    std::map<std::pair<int, int>, std::vector<unsigned char>> cornerCoverage;
     std::map<std::string, SpriteEntry> sprites;
     std::vector<WorldItem> worldItems;
     int shapeTexturesBuilt = 0;

@@ -123,7 +123,7 @@ std::optional<Vec2> ScriptRunner::FindControl(const World& world, const std::str
             control = c.IsActive() && c.TakesPointer();
         }
         if (!control || !HasText(o, text)) return;
-        const Rect r = frame.clipped ? Intersect(frame.ScreenRect(), frame.clip) : frame.ScreenRect();
+        const Rect r = frame.VisibleRect();
         if (r.width > 0 && r.height > 0) found = r.Center();
     });
     return found;

@@ -1,6 +1,7 @@
 // The world: current world and teardown, notifications, lookup,
 // deferred builds and registration, destruction, the frame's phases (starts,
-// fixed steps, pointer routing, frame calls, end of frame) and scene loads.
+// fixed steps, pointer routing with ControlAt and Press, frame calls, end of
+// frame) and scene loads.
 #include "platform/engine/World.h"
 
 #include <algorithm>
@@ -252,15 +253,28 @@ void World::CancelPress() {
     }
 }
 
+Object* World::ControlAt(Vec2 screenPoint) const { return ControlOver(Canvas::FindAt(*this, screenPoint)); }
+
+Object* World::ControlOver(Object* hit) {
+    Component* taker = PointerTaker(hit);
+    if (!taker || !Canvas::Layout(taker->Owner()).interactable) {
+        return nullptr;
+    }
+    return &taker->Owner();
+}
+
+void World::Press(Object& control) {
+    selected = &control;
+    SendPointer(control, 0);
+    SendPointer(control, 1);
+    SendPointer(control, 2);
+}
+
 void World::RoutePointer() {
     if (Input::PointerPressed()) {
         Object* hit = Canvas::FindAt(*this, Input::PointerPosition());
         Input::SetPointerOverControl(hit != nullptr);
-        Component* taker = PointerTaker(hit);
-        if (taker && !Canvas::Layout(taker->Owner()).interactable) {
-            taker = nullptr;
-        }
-        pressed = taker ? &taker->Owner() : nullptr;
+        pressed = ControlOver(hit);
         selected = pressed;
         if (Object* p = pressed.Get()) {
             SendPointer(*p, 0);

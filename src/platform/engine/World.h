@@ -82,6 +82,14 @@ public:
     void CancelPress();
     // The control the pointer went down on and is still held over, or none.
     Object* Pressed() const { return pressed.Get(); }
+    // The control a pointer press at the screen point would go to: the
+    // nearest pointer-taking ancestor of the topmost raycast graphic there,
+    // none when there is no such control or it is not interactable.
+    Object* ControlAt(Vec2 screenPoint) const;
+    // A whole press of the control, as a pointer going down and up on it
+    // gives: its pointer-down, pointer-up and click call-ins, now; it
+    // becomes the selected control.
+    void Press(Object& control);
 
 private:
     friend class Object;
@@ -95,6 +103,8 @@ private:
     void RunFixedSteps(double seconds);
     void RoutePointer();
     static Component* PointerTaker(Object* object);
+    // The interactable control owning the hit object, or none.
+    static Object* ControlOver(Object* hit);
     static void SendPointer(Object& object, int what);
     void EndOfFrame();
     void ApplySceneLoad();
