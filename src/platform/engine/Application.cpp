@@ -140,7 +140,7 @@ Application::Application(const AppOptions& opts, const std::string& title) : opt
                 throw SdlFailure("SDL_CreateWindow failed");
             }
             const RendererChoice choice = RendererChoice::For(RendererChoice::Detect());
-            Services::Logger().Info(choice.reason);
+            rendererNote = choice.reason;
             const Uint32 vsync = vsyncCount > 0 ? SDL_RENDERER_PRESENTVSYNC : 0;
             sdlRenderer = SDL_CreateRenderer(window, -1,
                                              (choice.accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE) | vsync);
@@ -561,6 +561,11 @@ void Application::FinishWindowFrame(bool drawn, unsigned long long begin) {
 }
 
 int Application::Run() {
+    // Logged here, once the set-up has installed the log.
+    if (!rendererNote.empty()) {
+        Services::Logger().Info(rendererNote);
+        rendererNote.clear();
+    }
     // With a script, --frames counts the frames after its last line.
     int frames = 0;
     bool failed = false;

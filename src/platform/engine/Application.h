@@ -189,6 +189,8 @@ private:
     bool windowShown = false;
     bool inBackground = false;
     bool processEnding = false;
+    // The window renderer chosen and why (RendererChoice), for the log.
+    std::string rendererNote;
     long framesPresented = 0;
     std::function<void(const Area&)> windowListener;
     // When the window last moved or changed size, with a report pending.
