@@ -416,6 +416,36 @@ TEST_F(LayoutTest, HudStaysOnScreenAndClearOfTheBoardAndTheNotePad) {
     }
 }
 
+// Near-square portrait windows leave little room above the board: the note
+// pad standing on it once reached over the clock (9x9 at 600 x 700). The
+// board now shrinks instead, still clear of the pause button.
+TEST_F(LayoutTest, NotePadLeavesTheClockTheNumberAndTheButtonsUncovered) {
+    const Display screens[] = {{600, 700}, {768, 1024}, {1000, 1100}, {720, 1280}, {360, 640}, {800, 800}, {1536, 864}};
+    for (Display screen : screens) {
+        for (int size : {4, 9}) {
+            ZemraGame& g = Start(size, screen.width, screen.height);
+            Select(0, size / 2);
+            const std::string name = std::to_string(size) + " at " + std::to_string(screen.width) + "x" +
+                                     std::to_string(screen.height);
+            ASSERT_TRUE(g.NotePadObject()->Shown()) << name;
+            const Rect notes = NotePadRect().ScreenRect();
+            const Rect board = BoardRect();
+            EXPECT_FALSE(Overlap(notes, board)) << name;
+            // A portrait board still spans most of the width.
+            if (screen.height > screen.width) {
+                EXPECT_GT(board.width, 0.6f * static_cast<float>(screen.width)) << name;
+            }
+            const Engine::RectTransform* parts[] = {g.hud.infoPanel->rectTransform.Get(), g.hud.pauseButtonRect.Get(),
+                                                    g.hud.errorButtonRect.Get(), g.hud.hintButtonRect.Get(),
+                                                    g.hud.speakerButtonRect.Get()};
+            for (const Engine::RectTransform* part : parts) {
+                EXPECT_FALSE(Overlap(part->ScreenRect(), notes)) << part->Owner().Name() << ", " << name;
+                EXPECT_FALSE(Overlap(part->ScreenRect(), board)) << part->Owner().Name() << ", " << name;
+            }
+        }
+    }
+}
+
 TEST_F(LayoutTest, ResumingAtExactlyTwoMinutesShowsTheTimeAtOnce) {
     GameApp::Options options;
     options.size = 4;

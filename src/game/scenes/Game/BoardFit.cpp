@@ -40,7 +40,7 @@ bool BoardFit::IsPortrait() {
     return static_cast<float>(Engine::Screen::Height()) / static_cast<float>(Engine::Screen::Width()) > 1;
 }
 
-void BoardFit::FitPortrait(const Board& board, const HudTemplates::Hud& hud) {
+void BoardFit::FitPortrait(const Board& board, const HudTemplates::Hud& hud, const Engine::RectTransform* notePad) {
     // The button row scales down on a screen narrower than the row.
     const float room = CanvasSize().x - 2 * GameLayout::HudMargin;
     HudTemplates::PlaceHud(hud, false, std::clamp(room / GameLayout::ButtonRowWidth, 0.1f, 1.0f));
@@ -75,20 +75,48 @@ void BoardFit::FitPortrait(const Board& board, const HudTemplates::Hud& hud) {
         board.transform.SetWorldPosition({0, 0, 0});
         if (pause) ClearPauseButtonPortrait(board, *pause);
     }
+    if (notePad) ClearInfoPanelPortrait(board, hud, notePad->LocalRect().height);
 }
 
 void BoardFit::ClearPauseButtonPortrait(const Board& board, const Engine::RectTransform& pause) {
-    const float below = HalfExtents(board.bottomLeft).y + 0.1f;
-    auto bottom = [&] {
-        const Engine::Vec3 p = Position(board.bottomLeft);
-        return camera.WorldToScreenPoint({p.x, p.y - below, p.z}).y;
-    };
     const float P = pause.Corners()[1].y;
-    float B = bottom();
+    float B = BottomMargin(board);
     for (int i = 0; i < MaxFitSteps && B < P; ++i) {
-        B = bottom();
+        B = BottomMargin(board);
         RaiseBoard(board);
     }
+}
+
+void BoardFit::ClearInfoPanelPortrait(const Board& board, const HudTemplates::Hud& hud, float padHeight) {
+    const InfoPanel* info = hud.infoPanel.Get();
+    const Engine::RectTransform* panel = info ? info->rectTransform.Get() : nullptr;
+    if (!panel) return;
+    const Engine::Canvas* canvas = screenCanvas ? screenCanvas->Get<Engine::Canvas>() : nullptr;
+    const float pixels = padHeight * (canvas ? canvas->ScaleFactor() : 1.0f);
+    const float above = HalfExtents(board.topLeft).y + 0.1f;
+    auto padTop = [&] {
+        const Engine::Vec3 p = Position(board.topLeft);
+        return camera.WorldToScreenPoint({p.x, p.y + above, p.z}).y + pixels;
+    };
+    // The panel's bottom edge (screen y grows upwards).
+    const float limit = panel->Corners()[0].y;
+    if (padTop() <= limit) return;
+    // The pad hangs from the panel and the board from the pad, the board as
+    // large as the pause button under it allows.
+    const Engine::RectTransform* pause = hud.pauseButtonRect.Get();
+    for (int i = 0; i < MaxFitSteps; ++i) {
+        const Engine::Vec3 p = board.transform.WorldPosition();
+        const float ppu = camera.PixelsPerUnit();
+        if (ppu <= 0) return;
+        board.transform.SetWorldPosition({board.offset.x, p.y + (limit - padTop()) / ppu, board.offset.z});
+        if (!pause || BottomMargin(board) >= pause->Corners()[1].y) return;
+        camera.SetOrthographicSize(camera.OrthographicSize() + FitStep);
+    }
+}
+
+float BoardFit::BottomMargin(const Board& board) const {
+    const Engine::Vec3 p = Position(board.bottomLeft);
+    return camera.WorldToScreenPoint({p.x, p.y - (HalfExtents(board.bottomLeft).y + 0.1f), p.z}).y;
 }
 
 void BoardFit::FitLandscape(const Board& board, const HudTemplates::Hud& hud) {

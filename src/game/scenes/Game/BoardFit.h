@@ -34,8 +34,10 @@ class BoardFit {
     static bool IsPortrait();
 
     // The HUD as a row along the bottom; the board fills the view across,
-    // clears the pause button and leaves 1.5 world units above it.
-    void FitPortrait(const Board& board, const HudTemplates::Hud& hud);
+    // clears the pause button and leaves 1.5 world units above it. Where
+    // the note pad standing on the board (notePad, may be null) would then
+    // reach the information panel, the board shrinks until it does not.
+    void FitPortrait(const Board& board, const HudTemplates::Hud& hud, const Engine::RectTransform* notePad);
     // The camera at the board size's table value, the HUD scaled to the room
     // beside the board; zoomed out until the board clears the pause button,
     // the board then moved up to 0.575 world units under the view's top.
@@ -53,6 +55,14 @@ class BoardFit {
 
   private:
     void ClearPauseButtonPortrait(const Board& board, const Engine::RectTransform& pause);
+    // Where a note pad of padHeight canvas units on the board's margin would
+    // reach over the information panel's bottom edge: the board moves down
+    // under it, zoomed out step by step until it still clears the pause
+    // button.
+    void ClearInfoPanelPortrait(const Board& board, const HudTemplates::Hud& hud, float padHeight);
+    // The screen y of the board's bottom margin (0.1 world units under the
+    // bottom row).
+    float BottomMargin(const Board& board) const;
     // One fitting step up, at the board's x and z.
     static void RaiseBoard(const Board& board);
     // The half-extents of a cell's picture.

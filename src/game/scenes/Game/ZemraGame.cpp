@@ -336,7 +336,8 @@ void ZemraGame::Resize() {
         error->SetAnchoredPosition(portrait ? _errorButtonPortrait : _errorButtonLandscape);
     const BoardFit::Board cells{*boardObject, offsetPortrait, FieldAt(0, 0), FieldAt(0, size - 1), *boardSize};
     if (portrait) {
-        Fit().FitPortrait(cells, hud);
+        const NotePad* notePad = pads.CurrentNotePad();
+        Fit().FitPortrait(cells, hud, notePad ? notePad->rectTransform.Get() : nullptr);
     } else {
         Fit().FitLandscape(cells, hud);
     }
