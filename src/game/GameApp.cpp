@@ -114,13 +114,16 @@ Engine::AppOptions::ExtraParser GameApp::OptionParser(Options& into) {
             into.ads = true;
             return 1;
         }
-        if (arg != "--size" && arg != "--seed") return 0;
-        if (index + 1 >= args.size()) {
+        // "--size 4" or "--size=4", and the same for --seed.
+        const std::string name = arg.substr(0, arg.find('='));
+        if (name != "--size" && name != "--seed") return 0;
+        const bool joined = name.size() < arg.size();
+        if (!joined && index + 1 >= args.size()) {
             error = arg + " needs a value";
             return 0;
         }
-        const std::string& value = args[index + 1];
-        if (arg == "--size") {
+        const std::string value = joined ? arg.substr(name.size() + 1) : args[index + 1];
+        if (name == "--size") {
             int size = 0;
             if (!ParseWhole(value, size) || !BoardSize::FromInt(size)) {
                 error = "--size needs a board size from 4 to 9, not '" + value + "'";
@@ -135,13 +138,15 @@ Engine::AppOptions::ExtraParser GameApp::OptionParser(Options& into) {
                 return 0;
             }
             // A seed picks a puzzle of the size given; the menu's run has none.
-            if (std::find(args.begin(), args.end(), "--size") == args.end()) {
+            if (std::none_of(args.begin(), args.end(), [](const std::string& a) {
+                    return a == "--size" || a.starts_with("--size=");
+                })) {
                 error = "--seed needs --size";
                 return 0;
             }
             into.seed = *seed;
         }
-        return 2;
+        return joined ? 1 : 2;
     };
 }
 

@@ -238,3 +238,30 @@ TEST_F(GameDataTest, MissingSavedGameFailsSilently) {
     EXPECT_EQ(store->Values().count("SaveGame.unreadable"), 0u);
     EXPECT_TRUE(log->infos.empty() && log->errors.empty());
 }
+
+// A saved game whose hints or checks left, time, level or aids used lie
+// outside what the game gives them does not load, and is kept aside; the
+// edges load.
+TEST_F(GameDataTest, AValueOutsideItsFieldsRangeIsADamagedGame) {
+    const struct {
+        std::size_t index;
+        const char* text;
+        bool loads;
+    } cases[] = {
+        {0, "-3", false},        {0, "0", true},          {1, "-1", false}, {1, "0", true},
+        {2, "-00:00:01", false}, {2, "00:00:00", true},   {5, "-1", false}, {5, "121", false},
+        {5, "0", true},          {5, "120", true},        {27, "-1", false}, {28, "-2", false},
+        {28, "0", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.index) + " " + c.text);
+        store->Values().clear();
+        auto plain = *Played(4).StoredEntries();
+        plain[c.index] = c.text;
+        StorePlain(plain);
+        GameData g;
+        EXPECT_EQ(g.Load(), c.loads);
+        EXPECT_EQ(g.BoardInput.size(), c.loads ? 4u : 0u);
+        EXPECT_EQ(store->Values().count("SaveGame.unreadable"), c.loads ? 0u : 1u);
+    }
+}

@@ -324,6 +324,37 @@ TEST_F(PlayerDataTest, AnUnparsableEntryStopsTheLoadThere) {
     EXPECT_TRUE(PlayerData::SoundEnabled);                                         // after, unchanged
 }
 
+// A value the game does not give its field, as an older tool could store
+// it, is a damaged entry: the load stops there, the field keeps its value and
+// the stored value is kept aside. The edges of each range load.
+TEST_F(PlayerDataTest, AValueOutsideItsFieldsRangeIsADamagedEntry) {
+    const struct {
+        std::size_t index;
+        const char* text;
+        bool loads;
+    } cases[] = {
+        {12, "-5", false},          {12, "121", false},         {12, "0", true},        {17, "120", true},
+        {4, "-1", false},           {4, "0", true},             {18, "-1", false},      {23, "0", true},
+        {7, "-00:00:01", false},    {7, "-1.00:00:00", false},  {7, "00:00:00", true},
+        {48, "Klingon", false},     {48, "english", false},     {48, "", false},        {48, "English", true},
+        {48, "German", true},       {48, "Null", true},
+        {0, "a\x01-b", false},      {0, "line\nbreak", false}, {0, "del\x7f", false}, {0, "c1 \xc2\x85", false},
+        {0, "J\xc3\xbcrgen 0f8f", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.index) + " " + c.text);
+        store->Values().clear();
+        PlayerData::ResetToDefaults();
+        auto plain = PlayerData::StoredEntries();
+        const std::string before = plain[c.index];
+        plain[c.index] = c.text;
+        StorePlain("PlayerData", plain);
+        EXPECT_EQ(PlayerData::LoadPlayerData(), c.loads);
+        EXPECT_EQ(PlayerData::StoredEntries()[c.index], c.loads ? c.text : before);
+        EXPECT_EQ(store->Values().count("PlayerData.unreadable"), c.loads ? 0u : 1u);
+    }
+}
+
 TEST_F(PlayerDataTest, AnEarlierUnreadableCopyIsKept) {
     store->Values()["PlayerData"] = "first damage";
     EXPECT_FALSE(PlayerData::LoadPlayerData());

@@ -98,6 +98,27 @@ TEST_F(SaveSnapshotTest, ReadRefusesWhatTheLoadsWouldRefuseAndWritesNothing) {
              StorePlain("PlayerData", p);
          },
          "PlayerData.LevelPointer[2]: cannot read \"two\""},
+        {"level pointer below 0",
+         [&] {
+             auto p = profile;
+             p[12] = "-5";
+             StorePlain("PlayerData", p);
+         },
+         "PlayerData.LevelPointer[0]: -5 is below 0"},
+        {"unknown language",
+         [&] {
+             auto p = profile;
+             p[48] = "Klingon";
+             StorePlain("PlayerData", p);
+         },
+         "PlayerData.PreferredLanguage: \"Klingon\" is not English, German or Null"},
+        {"hints left below 0",
+         [&] {
+             auto g = game;
+             g[0] = "-3";
+             StorePlain("SaveGame", g);
+         },
+         "SaveGame.HintsLeft: -3 is below 0"},
         {"wrong key",
          [&] {
              auto p = profile;

@@ -60,6 +60,17 @@ TEST_F(GameAppTest, SizeAndSeedOptions) {
         {{"--headless", "--seed", "42", "--ads"}, false, 6, std::nullopt, "--seed needs --size"},
         {{"--seed", "42", "--size", "5"}, true, 5, 42, ""},
         {{"--level", "1"}, false, 6, std::nullopt, "unknown option '--level'"},
+        // Either option's value may follow an equals sign.
+        {{"--size=4"}, true, 4, std::nullopt, ""},
+        {{"--headless", "--size=5", "--seed=-7"}, true, 5, -7, ""},
+        {{"--seed=4294967295", "--size", "6"}, true, 6, -1, ""},
+        {{"--size", "8", "--seed=12"}, true, 8, 12, ""},
+        {{"--size="}, false, 6, std::nullopt, "--size needs a board size from 4 to 9, not ''"},
+        {{"--size=4=5"}, false, 6, std::nullopt, "--size needs a board size from 4 to 9, not '4=5'"},
+        {{"--seed=42"}, false, 6, std::nullopt, "--seed needs --size"},
+        {{"--seed=x", "--size=4"}, false, 6, std::nullopt,
+         "--seed needs a whole number from -2147483648 to 4294967295, not 'x'"},
+        {{"--sizes=4"}, false, 6, std::nullopt, "unknown option '--sizes=4'"},
     };
     for (const auto& c : cases) {
         std::vector<const char*> argv{"zemra"};

@@ -38,6 +38,28 @@ TEST(AppOptionsTest, ReadsEveryEngineOption) {
     EXPECT_EQ(defaults.height, 1280);
 }
 
+// The window is held to frames of at most 256 MiB, 4 bytes a pixel.
+TEST(AppOptionsTest, AWindowWhoseFrameTakesMoreThan256MiBIsRefused) {
+    const struct {
+        const char* window;
+        const char* error;  // empty: taken
+    } cases[] = {
+        {"8192x8192", ""},
+        {"16384x4096", ""},
+        {"16x16384", ""},
+        {"8193x8192", "--window 8193x8192: a frame of 8193 x 8192 pixels needs 257 MiB, more than the 256 MiB a frame "
+                      "may take"},
+        {"16384x16384", "--window 16384x16384: a frame of 16384 x 16384 pixels needs 1024 MiB, more than the 256 MiB "
+                        "a frame may take"},
+    };
+    for (const auto& c : cases) {
+        AppOptions o;
+        std::string error;
+        EXPECT_EQ(Parse({"--window", c.window}, o, error), *c.error == '\0') << c.window;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
 TEST(AppOptionsTest, RefusesBadArgumentsWithAMessage) {
     const std::vector<std::vector<const char*>> bad = {
         {"--frames"}, {"--frames", "-1"}, {"--frames", "3x"}, {"--window", "720"}, {"--window", "0x100"},

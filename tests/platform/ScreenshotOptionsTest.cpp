@@ -38,7 +38,9 @@ TEST(ScreenshotOptionsTest, FrameCountAndPictureFormat) {
         // A script ends a headless run by itself; a window runs until closed.
         {{"--headless", "--screenshot", "a.png", "--script", "s.txt"}, true, -1, ""},
         {{"--screenshot", "a.png"}, true, -1, ""},
-        {{"--headless"}, true, -1, ""},
+        // Nor a headless run without either: it draws one frame and ends.
+        {{"--headless"}, true, 1, ""},
+        {{"--headless", "--window", "640x480"}, true, 1, ""},
         {{"--frames", "0"}, false, -1, "--frames needs a whole number of frames from 1, not '0'"},
         {{"--headless", "--screenshot", "a.bmp"}, false, -1,
          "--screenshot writes .png or .jpg (.jpeg) files, not 'a.bmp'"},

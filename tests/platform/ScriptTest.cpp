@@ -139,7 +139,38 @@ TEST(ScriptParseTest, ABadLineFailsTheWholeScriptNamingItsNumber) {
         {"hide 1", "hide takes nothing after it, not '1'"},
         {"show window", "show takes nothing after it, not 'window'"},
         {"Hide", "unknown command 'Hide'"},
+        // A frame of more than 256 MiB, and pictures of other formats.
+        {"resize 16384 16384",
+         "resize 16384 16384: a frame of 16384 x 16384 pixels needs 1024 MiB, more than the 256 MiB a frame may take"},
+        {"resize 8193 8192",
+         "resize 8193 8192: a frame of 8193 x 8192 pixels needs 257 MiB, more than the 256 MiB a frame may take"},
+        {"screenshot a.bmp", "screenshot writes .png or .jpg (.jpeg) files, not 'a.bmp'"},
+        {"screenshot shots.png/a", "screenshot writes .png or .jpg (.jpeg) files, not 'shots.png/a'"},
+        {"screenshot /dev/null", "screenshot writes .png or .jpg (.jpeg) files, not '/dev/null'"},
+        // The line shows at most 80 bytes, control bytes escaped, never cut
+        // inside a character.
+        {"wait 1\x01\x1b", "wait needs a whole number of frames from 1, not '1\\x01\\x1b'"},
+        {"wait 1\x7f" "2", "wait needs a whole number of frames from 1, not '1\\x7f2'"},
+        {"jump\x02", "unknown command 'jump\\x02'"},
     };
+    const std::string eighty(80, '9');
+    const std::string seventyNine(79, 'a');
+    const struct {
+        std::string line;
+        std::string reason;
+    } longCases[] = {
+        {"wait " + eighty, "wait needs a whole number of frames from 1, not '" + eighty + "'"},
+        {"wait " + eighty + "9", "wait needs a whole number of frames from 1, not '" + eighty + "...'"},
+        {"wait " + seventyNine + "\xc3\xa9", "wait needs a whole number of frames from 1, not '" + seventyNine + "...'"},
+        {"tap " + std::string(4000, '1'), "tap needs X Y in window pixels, not '" + std::string(80, '1') + "...'"},
+        {std::string(200, 'x'), "unknown command '" + std::string(80, 'x') + "...'"},
+    };
+    for (const auto& c : longCases) {
+        Script script;
+        std::string error;
+        EXPECT_FALSE(Script::Parse("wait 1\n# note\n\n" + c.line + "\n", "in.txt", script, error));
+        EXPECT_EQ(error, "script in.txt line 4: " + c.reason);
+    }
     for (const auto& c : cases) {
         // Good lines and a comment before it, so the number counts them all.
         const std::string text = "wait 1\n# note\n\n" + std::string(c.line) + "\nwait 1\n";
@@ -147,6 +178,30 @@ TEST(ScriptParseTest, ABadLineFailsTheWholeScriptNamingItsNumber) {
         std::string error;
         EXPECT_FALSE(Script::Parse(text, "in.txt", script, error)) << c.line;
         EXPECT_EQ(error, std::string("script in.txt line 4: ") + c.reason);
+    }
+}
+
+TEST(ScriptParseTest, LongLinesAndAByteOrderMarkAreRefused) {
+    const std::string longest = "# " + std::string(4094, 'x');
+    const struct {
+        std::string text;
+        const char* error;  // empty: read
+    } cases[] = {
+        {"wait 1\n" + longest + "\nwait 1\n", ""},
+        {"wait 1\n" + longest + "x\nwait 1\n", "script in.txt line 2: longer than 4096 bytes (4 KiB)"},
+        {"wait 1\n" + longest + "\r\n", "script in.txt line 2: longer than 4096 bytes (4 KiB)"},
+        {std::string(1 << 20, 'w'), "script in.txt line 1: longer than 4096 bytes (4 KiB)"},
+        {"\xEF\xBB\xBFwait 1\n",
+         "script in.txt line 1: starts with a UTF-8 byte-order mark (EF BB BF); save the script without one"},
+        {"\xEF\xBB\xBF# only a comment\n",
+         "script in.txt line 1: starts with a UTF-8 byte-order mark (EF BB BF); save the script without one"},
+        {"wait 1\n\xEF\xBB\xBFwait 1\n", "script in.txt line 2: unknown command '\xEF\xBB\xBFwait'"},
+    };
+    for (const auto& c : cases) {
+        Script script;
+        std::string error;
+        EXPECT_EQ(Script::Parse(c.text, "in.txt", script, error), *c.error == '\0') << c.error;
+        EXPECT_EQ(error, c.error);
     }
 }
 
@@ -328,11 +383,12 @@ TEST_F(ScriptRunTest, QuitClosesTheWindowInItsFrameAndTheRestDoesNotRun) {
 }
 
 TEST_F(ScriptRunTest, ErrorsExitWithOneAndNameTheLine) {
+    const std::string longText(100, 'N');
     const struct {
-        const char* script;
+        std::string script;
         bool setupRuns;
         std::size_t frames;
-        const char* message;
+        std::string message;
     } cases[] = {
         // Read before anything starts.
         {"wait 1\nbogus\n", false, 0, "line 2: unknown command 'bogus'"},
@@ -341,6 +397,13 @@ TEST_F(ScriptRunTest, ErrorsExitWithOneAndNameTheLine) {
         {"tap-cell 0 0\n", true, 1, "line 1: tap-cell finds no board cell shown at column 0, row 0"},
         {"wait 1\n\nscreenshot /nonexistent-folder/x.png\n", true, 2, "line 3: Cannot write the screenshot"},
         {"tree /nonexistent-folder/t.json\n", true, 1, "line 1: cannot write the tree /nonexistent-folder/t.json"},
+        // The line's text shows as the reading's messages show it.
+        {"tap-text a\x01" + longText + "\n", true, 1,
+         "line 1: tap-text finds no shown control reading 'a\\x01" + longText.substr(0, 78) + "...'"},
+        {"tree /nonexistent-folder/" + longText + ".json\n", true, 1,
+         "line 1: cannot write the tree /nonexistent-folder/" + longText.substr(0, 60) + "...\n"},
+        {"screenshot /nonexistent-folder/" + longText + ".png\n", true, 1,
+         "line 1: Cannot write the screenshot /nonexistent-folder/" + longText.substr(0, 60) + "...: "},
     };
     for (const auto& c : cases) {
         frames.clear();

@@ -79,6 +79,20 @@ def spoiled(change):
     return doc
 
 
+def profile_entry(field, text, index=None):
+    """GOOD with one profile field (or one entry of a per-size field) set to text."""
+    def change(doc):
+        if index is None:
+            doc["PlayerData"][field] = text
+        else:
+            doc["PlayerData"][field][index] = text
+    return spoiled(change)
+
+
+def game_entry(field, text):
+    return spoiled(lambda d: d["SaveGame"].update({field: text}))
+
+
 # (what, the input document, raw text or bytes, text expected in the error line)
 BAD_INPUT = [
     ("not JSON", "{\"PlayerData\": ", "line 1, column 16"),
@@ -111,6 +125,48 @@ BAD_INPUT = [
      "SaveGame.BoardNotes[3]"),
     ("too few notes", spoiled(lambda d: d["SaveGame"]["BoardNotes"].pop()), "SaveGame.BoardNotes: 16 texts needed"),
     ("seed past 32 bits", spoiled(lambda d: d["SaveGame"].update(Seed="4294967296")), "SaveGame.Seed"),
+    ("seed below 32 bits", spoiled(lambda d: d["SaveGame"].update(Seed="-2147483649")),
+     "SaveGame.Seed: \"-2147483649\" is not a whole number from -2147483648 to 4294967295"),
+    # Values the game does not give the field.
+    ("level pointer -5", profile_entry("LevelPointer", "-5", 0), "PlayerData.LevelPointer[0]: -5 is below 0"),
+    ("level pointer 121", profile_entry("LevelPointer", "121", 5),
+     "PlayerData.LevelPointer[5]: 121 is above 120"),
+    ("start count -1", profile_entry("AppStartCount", "-1"), "PlayerData.AppStartCount: -1 is below 0"),
+    ("puzzles completed -1", profile_entry("PuzzlesOfTypeCompleted", "-1", 3),
+     "PlayerData.PuzzlesOfTypeCompleted[3]: -1 is below 0"),
+    ("total time below 0", profile_entry("TotalTime", "-00:00:01"),
+     "PlayerData.TotalTime: -00:00:01 is below 00:00:00"),
+    ("average time below 0", profile_entry("AverageTimeForType", "-1.02:00:00", 1),
+     "PlayerData.AverageTimeForType[1]: -1.02:00:00 is below 00:00:00"),
+    ("best time below 0", profile_entry("BestTimeForType", "-00:00:00.0000001", 2),
+     "PlayerData.BestTimeForType[2]: -00:00:00.0000001 is below 00:00:00"),
+    ("average hints below 0", profile_entry("AverageHintsUsedForType", "-0.5", 4),
+     "PlayerData.AverageHintsUsedForType[4]: -0.5 is below 0"),
+    ("average checks below 0", profile_entry("AverageErrorViewsUsedForType", "-1e-3", 0),
+     "PlayerData.AverageErrorViewsUsedForType[0]: -1e-3 is below 0"),
+    ("country past the list", profile_entry("CountryCode", "249"), "PlayerData.CountryCode: 249 is above 248"),
+    ("country below 0", profile_entry("CountryCode", "-1"), "PlayerData.CountryCode: -1 is below 0"),
+    ("unknown language", profile_entry("PreferredLanguage", "Klingon"),
+     "PlayerData.PreferredLanguage: \"Klingon\" is not English, German or Null"),
+    ("language in lower case", profile_entry("PreferredLanguage", "german"), "PlayerData.PreferredLanguage"),
+    ("language with a line break", profile_entry("PreferredLanguage", "German\n"),
+     "PlayerData.PreferredLanguage: a text that holds the control character U+000A is not English, German or Null"),
+    ("name holding NUL", profile_entry("Name", "a\x00b"), "PlayerData.Name: holds the control character U+0000"),
+    ("name holding a tab", profile_entry("Name", "a\tb"), "PlayerData.Name: holds the control character U+0009"),
+    ("name holding DEL", profile_entry("Name", "a\x7f"), "PlayerData.Name: holds the control character U+007F"),
+    ("name holding a C1 control", profile_entry("Name", "a\x85"),
+     "PlayerData.Name: holds the control character U+0085"),
+    ("hints left -3", game_entry("HintsLeft", "-3"), "SaveGame.HintsLeft: -3 is below 0"),
+    ("hints left past a 4x4 game's", game_entry("HintsLeft", "4"),
+     "SaveGame.HintsLeft: 4 is above 3, what a 4x4 game starts with"),
+    ("checks left past a 4x4 game's", game_entry("ErrorViewsLeft", "4"), "SaveGame.ErrorViewsLeft: 4 is above 3"),
+    ("checks left -1", game_entry("ErrorViewsLeft", "-1"), "SaveGame.ErrorViewsLeft: -1 is below 0"),
+    ("game time below 0", game_entry("TimeSinceStart", "-00:01:00"),
+     "SaveGame.TimeSinceStart: -00:01:00 is below 00:00:00"),
+    ("level -1", game_entry("Level", "-1"), "SaveGame.Level: -1 is below 0"),
+    ("level 121", game_entry("Level", "121"), "SaveGame.Level: 121 is above 120"),
+    ("hints used -1", game_entry("HintsUsed", "-1"), "SaveGame.HintsUsed: -1 is below 0"),
+    ("checks used -1", game_entry("ErrorViewsUsed", "-1"), "SaveGame.ErrorViewsUsed: -1 is below 0"),
     ("one of the aids used alone", spoiled(lambda d: d["SaveGame"].pop("HintsUsed")), "SaveGame.HintsUsed: missing"),
     ("aids used as a list", spoiled(lambda d: d["SaveGame"].update(ErrorViewsUsed=["1"])),
      "SaveGame.ErrorViewsUsed: must be a text"),
@@ -142,6 +198,28 @@ BAD_INPUT = [
     ("a list at the top past 81", "[" + ",".join(['"0"'] * 82) + "]", "line 1, column 326: a list holds more than 81"),
     ("33 members", spoiled(lambda d: d["PlayerData"].update({f"X{i}": "0" for i in range(14)})),
      "an object of more than 32 members"),
+]
+
+
+# The edges of each field's range, restored and dumped back as given (or, for
+# a seed from 2^31 on, as the signed seed it wraps to).
+EDGES = [
+    ("levels 0 and 120", profile_entry("LevelPointer", "0", 0), None),
+    ("no start counted", profile_entry("AppStartCount", "0"), None),
+    ("the most starts", profile_entry("AppStartCount", "2147483647"), None),
+    ("the last country", profile_entry("CountryCode", "248"), None),
+    ("English", profile_entry("PreferredLanguage", "English"), None),
+    ("no language chosen", profile_entry("PreferredLanguage", "Null"), None),
+    ("a name up to U+00FF", profile_entry("Name", "\u00a0\u00ff~ "), None),
+    ("no hints or checks left", spoiled(lambda d: d["SaveGame"].update(HintsLeft="0", ErrorViewsLeft="0")), None),
+    ("all of a 4x4 game's checks", game_entry("ErrorViewsLeft", "3"), None),
+    ("all of a 9x9 game's hints", spoiled(lambda d: (d.update(nine_by_nine()), d["SaveGame"].update(HintsLeft="8"))),
+     None),
+    ("level 0, a seed off the list", game_entry("Level", "0"), None),
+    ("level 120", game_entry("Level", "120"), None),
+    ("the lowest seed", game_entry("Seed", "-2147483648"), None),
+    ("the highest seed", game_entry("Seed", "4294967295"), game_entry("Seed", "-1")),
+    ("a seed from 2^31 on", game_entry("Seed", "2147483648"), game_entry("Seed", "-2147483648")),
 ]
 
 
@@ -236,14 +314,22 @@ def main(argv):
         check(r.returncode == 0 and json.loads(r.stdout or "null") == old,
               f"dump of a saved game without the aids used: {r.returncode} {r.stdout} {r.stderr!r}")
 
+        # The edges of every range restore, and dump as restored.
+        for what, doc, back in EDGES:
+            r = run(tool, ["save", "restore", write(tmp, doc), "--data-dir", data])
+            check(r.returncode == 0, f"{what}: restore refused with {r.stderr!r}")
+            r = run(tool, ["save", "dump", "--data-dir", data])
+            check(json.loads(r.stdout or "null") == (back or doc), f"{what}: dumped as {r.stdout}")
+
         # The dump's escapes, byte for byte: quotes, backslashes and control
         # characters escaped (\b and \f as \u00xx), DEL, '/' and UTF-8 as is.
+        # A name holds no control character, a device may.
         escapes = copy.deepcopy(GOOD)
-        escapes["PlayerData"]["Name"] = "J\u00fc\"r\\g\b\f\t\n\r\x01\x7f/\u00e9"
+        escapes["PlayerData"]["Device"] = "J\u00fc\"r\\g\b\f\t\n\r\x01\x7f/\u00e9"
         r = run(tool, ["save", "restore", write(tmp, escapes), "--data-dir", data])
         r = run(tool, ["save", "dump", "--data-dir", data])
-        check('"Name":"J\u00fc\\"r\\\\g\\u0008\\u000c\\t\\n\\r\\u0001\x7f/\u00e9",' in r.stdout,
-              f"dump escapes the name otherwise: {r.stdout[:80]!r}")
+        check('"Device":"J\u00fc\\"r\\\\g\\u0008\\u000c\\t\\n\\r\\u0001\x7f/\u00e9",' in r.stdout,
+              f"dump escapes the device otherwise: {r.stdout[:120]!r}")
 
         # Loose forms are read and written back in their stored form.
         loose = spoiled(lambda d: (d["PlayerData"].update(SoundEnabled=" true ", CountryCode="+55"),

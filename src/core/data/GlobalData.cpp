@@ -6,9 +6,13 @@
 #include "core/data/Helper.h"
 #include "core/data/PlayerData.h"
 #include "core/data/Settings.h"
+#include "core/data/StoredLimits.h"
 #include "core/data/StoredValue.h"
 #include "core/data/Utf8.h"
 #include "core/services/Services.h"
+
+// The stored levels are checked against the lists read here.
+static_assert(GlobalData::MaxPuzzlesPerCategory + GlobalData::BonusPuzzles3 == StoredLimits::LevelsPerSize);
 
 GlobalData::ResizeFunction GlobalData::Resize;
 int GlobalData::Size;

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "core/data/Helper.h"
+#include "core/data/StoredLimits.h"
 #include "core/data/StoredValue.h"
 #include "core/data/StringArray.h"
 #include "core/data/TimePenalty.h"
@@ -95,6 +96,12 @@ bool Parse(const std::string& text, const Target& target) {
         bool operator()(float* v) const { return StoredValue::ParseFloat(text, *v); }
     } parse{text};
     return std::visit(parse, target);
+}
+
+// Whether text, an entry of the field called name, holds a value the game
+// can use (StoredLimits).
+bool Loadable(const char* name, const std::string& text) {
+    return StoredLimits::Refusal(name, text, StoredLimits::Use::Load).empty();
 }
 
 // Keeps a stored value that could not be read under its ".unreadable" key,
@@ -293,10 +300,15 @@ std::vector<std::string> PlayerData::StoredEntries() {
 
 bool PlayerData::ApplyStoredEntries(const std::vector<std::string>& entries, int* failedIndex) {
     const auto& targets = ProfileTargets();
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        if (i >= entries.size() || !Parse(entries[i], targets[i])) {
-            if (failedIndex) *failedIndex = static_cast<int>(i);
-            return false;
+    std::size_t i = 0;
+    for (const auto& field : StoredFields()) {
+        for (int k = 0; k < field.count; ++k, ++i) {
+            // A value the game does not give the field is refused before it
+            // is taken, as one that does not parse.
+            if (i >= entries.size() || !Loadable(field.name, entries[i]) || !Parse(entries[i], targets[i])) {
+                if (failedIndex) *failedIndex = static_cast<int>(i);
+                return false;
+            }
         }
     }
     return true;
@@ -388,15 +400,19 @@ bool PlayerData::GameData::ApplyStoredEntries(const std::vector<std::string>& en
         BoardNotes.clear();
         return false;
     };
+    // The header's values, each refused when the game does not give it to
+    // its field (StoredLimits) as when it does not parse.
+    const auto& header = StoredHeaderFields();
+    auto refused = [&](std::size_t i) { return i >= entries.size() || !Loadable(header[i].name, entries[i]); };
     int* ints[] = {&HintsLeft, &ErrorViewsLeft};
     for (std::size_t i = 0; i < 2; ++i)
-        if (i >= entries.size() || !StoredValue::ParseInt(entries[i], *ints[i])) return fail(i);
-    if (entries.size() <= 2 || !StoredValue::ParseDuration(entries[2], TimeSinceStart)) return fail(2);
-    if (entries.size() <= 3 || !StoredValue::ParseInt(entries[3], Size)) return fail(3);
+        if (refused(i) || !StoredValue::ParseInt(entries[i], *ints[i])) return fail(i);
+    if (refused(2) || !StoredValue::ParseDuration(entries[2], TimeSinceStart)) return fail(2);
+    if (refused(3) || !StoredValue::ParseInt(entries[3], Size)) return fail(3);
     if (!BoardSize::FromInt(Size)) return fail(3);
-    if (entries.size() <= 4 || !StoredValue::ParseInt(entries[4], Seed)) return fail(4);
-    if (entries.size() <= 5 || !StoredValue::ParseInt(entries[5], Level)) return fail(5);
-    if (entries.size() <= 6 || !StoredValue::ParseBool(entries[6], HighscoreGame)) return fail(6);
+    if (refused(4) || !StoredValue::ParseInt(entries[4], Seed)) return fail(4);
+    if (refused(5) || !StoredValue::ParseInt(entries[5], Level)) return fail(5);
+    if (refused(6) || !StoredValue::ParseBool(entries[6], HighscoreGame)) return fail(6);
 
     const auto n = static_cast<std::size_t>(Size);
     const std::size_t needed = HeaderEntryCount + n + n * n;
@@ -426,7 +442,9 @@ bool PlayerData::GameData::ApplyStoredEntries(const std::vector<std::string>& en
         for (std::size_t i = 0; i < UsedEntryCount; ++i) {
             const std::size_t index = needed + i;
             if (index >= entries.size()) return fail(needed + UsedEntryCount);
-            if (!StoredValue::ParseInt(entries[index], used[i])) return fail(index);
+            if (!Loadable(StoredUsedFields()[i].name, entries[index]) ||
+                !StoredValue::ParseInt(entries[index], used[i]))
+                return fail(index);
         }
     }
     HintsUsed = used[0];

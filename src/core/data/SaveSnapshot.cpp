@@ -8,11 +8,13 @@
 
 #include "core/data/Helper.h"
 #include "core/data/PlayerData.h"
+#include "core/data/StoredLimits.h"
 #include "core/data/StoredValue.h"
 #include "core/data/StringArray.h"
 #include "core/data/Utf8.h"
 #include "core/puzzle/BoardSize.h"
 #include "core/services/Services.h"
+#include "core/util/SeedText.h"
 
 namespace {
 using Kind = PlayerData::FieldKind;
@@ -47,7 +49,9 @@ bool ReadList(const std::string& key, const std::string& raw, std::vector<std::s
     return true;
 }
 
-// The name of entry index of a list laid out as fields ("LevelPointer[2]").
+// The name of entry index of a list laid out as fields ("LevelPointer[2]"),
+// and why the load refused it: the value the game does not give the field
+// (StoredLimits), else its text.
 std::string EntryName(const std::vector<Field>& fields, std::size_t index) {
     std::size_t start = 0;
     for (const auto& f : fields) {
@@ -57,6 +61,18 @@ std::string EntryName(const std::vector<Field>& fields, std::size_t index) {
         start += count;
     }
     return "entry " + std::to_string(index);
+}
+
+std::string LoadRefusal(const std::vector<Field>& fields, const std::vector<std::string>& entries,
+                        std::size_t index) {
+    std::size_t start = 0;
+    for (const auto& f : fields) {
+        start += static_cast<std::size_t>(f.count);
+        if (index >= start) continue;
+        std::string reason = StoredLimits::Refusal(f.name, entries[index], StoredLimits::Use::Load);
+        return reason.empty() ? "cannot read " + Quoted(entries[index]) : reason;
+    }
+    return "cannot read " + Quoted(entries[index]);
 }
 
 // The saved game's fields for a board of size n; with used, the aids used
@@ -167,8 +183,18 @@ bool Collect(const std::string& key, const std::vector<Field>& layout, const std
             return false;
         }
         for (std::size_t i = 0; i < found->texts.size(); ++i) {
-            const std::string& text = found->texts[i];
             const std::string at = wantList ? where + "[" + std::to_string(i) + "]" : where;
+            // A seed is read as the game's --seed reads it (seeds from 2^31 on
+            // wrap to the negative ones) and stored as the signed seed.
+            std::string text = found->texts[i];
+            if (int seed = 0; std::string_view(f.name) == "Seed" && !StoredValue::ParseInt(text, seed)) {
+                const std::optional<std::int32_t> wrapped = SeedText::Parse(text);
+                if (!wrapped) {
+                    error = at + ": " + Quoted(text) + " is not a whole number from " + SeedText::RangeText;
+                    return false;
+                }
+                text = StoredValue::FormatInt(*wrapped);
+            }
             bool board = boardCheck && std::string(f.name).starts_with("Board");
             if (board ? !boardCheck(f.name, text, n) : !Parses(f.kind, text)) {
                 error = at + ": " + Quoted(text) + " is not " +
@@ -176,6 +202,11 @@ bool Collect(const std::string& key, const std::vector<Field>& layout, const std
                                       ? std::to_string(n) + " digits from 0 to " + std::to_string(n)
                                       : std::to_string(n) + " flags of 0 or 1")
                                : KindName(f.kind));
+                return false;
+            }
+            const std::string reason = StoredLimits::Refusal(f.name, text, StoredLimits::Use::Restore, n);
+            if (!reason.empty()) {
+                error = at + ": " + reason;
                 return false;
             }
             entries.push_back(text);
@@ -223,7 +254,7 @@ bool SaveSnapshot::Read(SaveSnapshot& out, std::string& error) {
             error = profileKey + " has " + std::to_string(entries.size()) + " entries, " +
                     std::to_string(PlayerData::StoredEntryCount) + " needed";
         else
-            error = profileKey + "." + EntryName(fields, index) + ": cannot read " + Quoted(entries[index]);
+            error = profileKey + "." + EntryName(fields, index) + ": " + LoadRefusal(fields, entries, index);
         return false;
     }
     out.profile = Group(fields, entries);
@@ -242,8 +273,8 @@ bool SaveSnapshot::Read(SaveSnapshot& out, std::string& error) {
             error = gameKey + " has " + std::to_string(entries.size()) + " entries, too few for size " +
                     std::to_string(game.Size);
         else
-            error = gameKey + "." + EntryName(GameFields(game.Size, true), index) + ": cannot read " +
-                    Quoted(entries[index]);
+            error = gameKey + "." + EntryName(GameFields(game.Size, true), index) + ": " +
+                    LoadRefusal(GameFields(game.Size, true), entries, index);
         return false;
     }
     const auto n = static_cast<std::size_t>(game.Size);

@@ -37,7 +37,7 @@ void Declare(CLI::App& app, AppOptions& out, GivenValues& given) {
     app.set_help_flag();
     app.add_flag("--headless", out.headless, "no window: off-screen drawing, no sound");
     AddValue(app, "--frames", "N",
-             "run N frames of 1/60 s, then end (N from 1; a headless\nscreenshot without it runs one frame)",
+             "run N frames of 1/60 s, then end (N from 1; a headless\nrun without it or a script runs one frame)",
              given.frames);
     AddValue(app, "--screenshot", "FILE", "at the end, save the screen as FILE (.png or .jpg/.jpeg)",
              given.screenshot);
@@ -88,6 +88,10 @@ bool TakeValues(const GivenValues& given, AppOptions& out, std::string& error) {
             error = "--window needs WIDTHxHEIGHT in pixels (16 to 16384), not '" + v + "'";
             return false;
         }
+        if (const std::string tooLarge = AppOptions::FrameTooLarge(w, h); !tooLarge.empty()) {
+            error = "--window " + v + ": " + tooLarge;
+            return false;
+        }
         out.width = w;
         out.height = h;
         out.windowGiven = true;
@@ -126,6 +130,15 @@ AppOptions::ImageFormat AppOptions::ScreenshotFormatOf(const std::string& path) 
         return ImageFormat::Jpeg;
     }
     return ImageFormat::None;
+}
+
+std::string AppOptions::FrameTooLarge(int width, int height) {
+    const long long bytes = static_cast<long long>(width) * height * FrameBytesPerPixel;
+    if (bytes <= MaxFrameBytes) return {};
+    constexpr long long mib = 1 << 20;
+    return "a frame of " + std::to_string(width) + " x " + std::to_string(height) + " pixels needs " +
+           std::to_string((bytes + mib - 1) / mib) + " MiB, more than the " + std::to_string(MaxFrameBytes / mib) +
+           " MiB a frame may take";
 }
 
 std::string AppOptions::Usage() {
@@ -180,9 +193,9 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::
         }
         i += static_cast<std::size_t>(taken);
     }
-    // A headless picture without a frame count is the first frame (a script
-    // ends the run by itself).
-    if (out.headless && !out.screenshot.empty() && !given.frames && out.script.empty()) {
+    // A headless run without a frame count ends after the first frame (a
+    // script ends the run by itself).
+    if (out.headless && !given.frames && out.script.empty()) {
         out.frames = 1;
     }
     return true;

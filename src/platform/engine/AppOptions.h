@@ -11,15 +11,15 @@ namespace Engine {
 //                           software renderer, a fixed frame time
 //   --frames N              run N frames (N >= 1), then stop
 //   --screenshot FILE       after the last frame, write it as a PNG
-//                           (FILE.png) or a JPEG (FILE.jpg, FILE.jpeg); a
-//                           headless run without --frames or --script then
-//                           stops after one frame
-//   --window WxH            the window (or headless screen) size in pixels
+//                           (FILE.png) or a JPEG (FILE.jpg, FILE.jpeg)
+//   --window WxH            the window (or headless screen) size in pixels,
+//                           16 to 16384 each and a frame of at most 256 MiB
 //   --data-dir DIR          where the player's data lives; the set-up reads
 //                           it from Application::Options()
 //   --script FILE           input lines played one a frame (see Script);
 //                           a headless run ends after them, --frames then
 //                           counting the frames after the script
+// A headless run without --frames or --script stops after one frame.
 // Options of the game itself are taken by an extra parser.
 struct AppOptions {
     bool headless = false;
@@ -42,6 +42,13 @@ struct AppOptions {
     // index of one, returns how many arguments it took from there (0: not an
     // option of the game either), or sets error.
     using ExtraParser = std::function<int(const std::vector<std::string>& args, std::size_t index, std::string& error)>;
+
+    // A frame is drawn into 4 bytes a pixel; the window (and a script's
+    // resize) is held to frames of at most 256 MiB (8192 x 8192 pixels).
+    static constexpr int FrameBytesPerPixel = 4;
+    static constexpr long long MaxFrameBytes = 256LL << 20;
+    // Why a frame of width x height pixels is refused; empty when it fits.
+    static std::string FrameTooLarge(int width, int height);
 
     // The picture formats of --screenshot, by file extension (either case).
     enum class ImageFormat { None, Png, Jpeg };

@@ -619,7 +619,8 @@ bool Application::SaveScreenshot(const std::string& path, std::string& error) {
         }
         shot = read;
     }
-    // A .jpg or .jpeg name writes a JPEG; any other (a script's too) a PNG.
+    // A .jpg or .jpeg name writes a JPEG, any other a PNG (the options and
+    // the script take only .png, .jpg and .jpeg names).
     constexpr int jpegQuality = 92;
     bool ok = AppOptions::ScreenshotFormatOf(path) == AppOptions::ImageFormat::Jpeg
                   ? IMG_SaveJPG(shot, path.c_str(), jpegQuality) == 0

@@ -1,5 +1,8 @@
 #include "platform/engine/Script.h"
 
+#include "platform/engine/AppOptions.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -69,25 +72,27 @@ bool KeyByName(const std::string& name, Key& key) {
 bool ParseLine(const std::string& text, Script::Line& line, std::string& reason) {
     const std::vector<std::string> words = Words(text);
     const std::string& command = words[0];
-    // The text after the command word: tap-text's text and the paths.
+    // The text after the command word: tap-text's text and the paths; and
+    // that text as an error message shows it.
     const std::string rest = Trim(text.substr(command.size()));
+    const std::string shown = Script::Echo(rest);
     constexpr int MaxPixel = 16383;
     if (command == "wait") {
         line.command = Script::Command::Wait;
         if (words.size() != 2 || !ParseInt(words[1], line.first) || line.first < 1) {
-            reason = "wait needs a whole number of frames from 1, not '" + rest + "'";
+            reason = "wait needs a whole number of frames from 1, not '" + shown + "'";
             return false;
         }
     } else if (command == "tap" || command == "touch") {
         line.command = command == "tap" ? Script::Command::Tap : Script::Command::Touch;
         if (!TwoNumbers(words, 0, MaxPixel, line.first, line.second)) {
-            reason = command + " needs X Y in window pixels, not '" + rest + "'";
+            reason = command + " needs X Y in window pixels, not '" + shown + "'";
             return false;
         }
     } else if (command == "tap-cell") {
         line.command = Script::Command::TapCell;
         if (words.size() != 3 || !ParseInt(words[1], line.first) || !ParseInt(words[2], line.second)) {
-            reason = "tap-cell needs a column and a row, not '" + rest + "'";
+            reason = "tap-cell needs a column and a row, not '" + shown + "'";
             return false;
         }
     } else if (command == "tap-text") {
@@ -106,13 +111,17 @@ bool ParseLine(const std::string& text, Script::Line& line, std::string& reason)
         }
         if (!KeyByName(name, line.key)) {
             reason = "key needs 0-9, Escape, Delete, Backspace, Up, Down, Left, Right, Enter, Space or Tab, "
-                     "optionally after shift+, not '" + rest + "'";
+                     "optionally after shift+, not '" + shown + "'";
             return false;
         }
     } else if (command == "resize") {
         line.command = Script::Command::Resize;
         if (!TwoNumbers(words, 16, 16384, line.first, line.second)) {
-            reason = "resize needs a width and a height in pixels (16 to 16384), not '" + rest + "'";
+            reason = "resize needs a width and a height in pixels (16 to 16384), not '" + shown + "'";
+            return false;
+        }
+        if (const std::string tooLarge = AppOptions::FrameTooLarge(line.first, line.second); !tooLarge.empty()) {
+            reason = "resize " + shown + ": " + tooLarge;
             return false;
         }
     } else if (command == "screenshot" || command == "tree") {
@@ -121,17 +130,23 @@ bool ParseLine(const std::string& text, Script::Line& line, std::string& reason)
             reason = command + " needs a file name";
             return false;
         }
+        // A screenshot is a PNG or a JPEG by its name, as --screenshot's.
+        if (line.command == Script::Command::Screenshot &&
+            AppOptions::ScreenshotFormatOf(rest) == AppOptions::ImageFormat::None) {
+            reason = "screenshot writes .png or .jpg (.jpeg) files, not '" + shown + "'";
+            return false;
+        }
         line.text = rest;
     } else if (command == "quit" || command == "hide" || command == "show") {
         line.command = command == "quit"   ? Script::Command::Quit
                        : command == "hide" ? Script::Command::Hide
                                            : Script::Command::Show;
         if (words.size() != 1) {
-            reason = command + " takes nothing after it, not '" + rest + "'";
+            reason = command + " takes nothing after it, not '" + shown + "'";
             return false;
         }
     } else {
-        reason = "unknown command '" + command + "'";
+        reason = "unknown command '" + Script::Echo(command) + "'";
         return false;
     }
     return true;
@@ -139,14 +154,46 @@ bool ParseLine(const std::string& text, Script::Line& line, std::string& reason)
 
 } // namespace
 
+std::string Script::Echo(std::string_view text) {
+    // Cut at a character's first byte, never inside one.
+    std::size_t end = std::min(text.size(), MaxEchoed);
+    if (end < text.size()) {
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    }
+    std::string shown;
+    for (const char c : text.substr(0, end)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            static const char hex[] = "0123456789abcdef";
+            shown += "\\x";
+            shown += hex[byte >> 4];
+            shown += hex[byte & 0xF];
+        } else {
+            shown += c;
+        }
+    }
+    if (end < text.size()) shown += "...";
+    return shown;
+}
+
 bool Script::Parse(const std::string& text, const std::string& name, Script& out, std::string& error) {
     Script parsed;
     parsed.fileName = name;
+    auto fail = [&](int number, const std::string& reason) {
+        error = "script " + name + " line " + std::to_string(number) + ": " + reason;
+        return false;
+    };
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        return fail(1, "starts with a UTF-8 byte-order mark (EF BB BF); save the script without one");
+    }
     std::istringstream in(text);
     std::string raw;
     int number = 0;
     while (std::getline(in, raw)) {
         ++number;
+        if (raw.size() > MaxLineBytes) {
+            return fail(number, "longer than " + std::to_string(MaxLineBytes) + " bytes (4 KiB)");
+        }
         const std::string trimmed = Trim(raw);
         if (trimmed.empty() || trimmed[0] == '#') {
             continue;
@@ -155,8 +202,7 @@ bool Script::Parse(const std::string& text, const std::string& name, Script& out
         line.number = number;
         std::string reason;
         if (!ParseLine(trimmed, line, reason)) {
-            error = "script " + name + " line " + std::to_string(number) + ": " + reason;
-            return false;
+            return fail(number, reason);
         }
         parsed.lines.push_back(std::move(line));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Input.h"
@@ -10,7 +11,9 @@ namespace Engine {
 // A parsed input script (`--script FILE`): one command per line, blank lines
 // and lines starting with '#' skipped. Reading is strict: a line that cannot
 // be read fails the whole script with "script FILE line N: ...", so nothing
-// runs. ScriptRunner plays the commands one a frame.
+// runs; so do a line longer than 4 KiB and a byte-order mark at the start
+// (named as such). A message shows at most 80 bytes of the line, control
+// bytes as \xNN. ScriptRunner plays the commands one a frame.
 class Script {
 public:
     enum class Command { Wait, Tap, Touch, TapCell, TapText, Key, Resize, Screenshot, Tree, Quit, Hide, Show };
@@ -29,6 +32,14 @@ public:
         Key key = Key::Count;
         bool shift = false;
     };
+
+    static constexpr std::size_t MaxLineBytes = 4096;
+    static constexpr std::size_t MaxEchoed = 80;
+
+    // Text of a script line as an error message quotes it: its first 80
+    // bytes (cut before a character, "..." after a cut), control bytes
+    // written as \xNN.
+    static std::string Echo(std::string_view text);
 
     // Reads the lines of text; fileName names the script in messages.
     // False with the message of the first bad line.

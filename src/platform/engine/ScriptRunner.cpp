@@ -175,7 +175,7 @@ void ScriptRunner::Start(ScriptHost& host, const Script::Line& line) {
     case Script::Command::TapText: {
         std::optional<Vec2> at = FindControl(host.GetWorld(), line.text);
         if (!at) {
-            Fail(line, "tap-text finds no shown control reading '" + line.text + "'");
+            Fail(line, "tap-text finds no shown control reading '" + Script::Echo(line.text) + "'");
             return;
         }
         Press(*at);
@@ -231,6 +231,11 @@ void ScriptRunner::AfterFrame(ScriptHost& host) {
         firstFrame = false;
         std::string reason;
         if (line.command == Script::Command::Screenshot && !host.SaveScreenshot(line.text, reason)) {
+            // The host names the path; the message shows it as the line's
+            // other echoes do.
+            if (const std::size_t at = reason.find(line.text); at != std::string::npos) {
+                reason.replace(at, line.text.size(), Script::Echo(line.text));
+            }
             Fail(line, reason);
             return;
         }
@@ -238,7 +243,7 @@ void ScriptRunner::AfterFrame(ScriptHost& host) {
             std::ofstream file(line.text, std::ios::binary | std::ios::trunc);
             file << TreeJson(host.GetWorld());
             if (!file.flush()) {
-                Fail(line, "cannot write the tree " + line.text);
+                Fail(line, "cannot write the tree " + Script::Echo(line.text));
                 return;
             }
         }
