@@ -7,14 +7,18 @@
 #include <stdexcept>
 
 #include "core/catalogue/LevelCatalogue.h"
+#include "core/data/IniFile.h"
 #include "core/data/GlobalData.h"
 #include "core/data/PlayerData.h"
+#include "core/data/Settings.h"
 #include "core/puzzle/BoardSize.h"
+#include "core/services/AssetPaths.h"
 #include "core/services/MemoryPreferenceStore.h"
 #include "core/services/SceneName.h"
 #include "core/services/Services.h"
 #include "core/util/SeedText.h"
 #include "game/GameLayout.h"
+#include "game/TextKeys.h"
 #include "game/WindowMemory.h"
 #include "game/panels/ads/AdTemplates.h"
 #include "game/scenes/Game/GameScene.h"
@@ -61,6 +65,20 @@ void InstallStore(const Engine::AppOptions& engine) {
         return;
     }
     Services::SetStore(std::shared_ptr<PreferenceStore>(std::move(store)));
+}
+
+// The build's settings, unless they are loaded already: a file that cannot
+// be read or whose values fail their checks stops the start, before the
+// player's store is opened, with the file and line in reason.
+bool LoadSettings(std::string& reason) {
+    if (Settings::IsLoaded()) return true;
+    try {
+        Settings::Load(Settings::DefaultPath());
+        return true;
+    } catch (const SettingsError& e) {
+        reason = e.Located();
+        return false;
+    }
 }
 
 // Where tap-cell of a script taps: the centre of the cell's background on
@@ -155,7 +173,12 @@ bool GameApp::Setup(Engine::Application& app, const Options& options, std::strin
         error = "the board size must be 4 to 9";
         return false;
     }
+    if (!LoadSettings(error)) return false;
     PlatformServices::Install(PlatformServices::Options{"", app.Headless()});
+    if (const std::optional<std::string> key = TextKeys::FirstMissing(Services::Texts())) {
+        error = AssetPaths::Path("localization.tsv") + ": no text in every language for the key " + *key;
+        return false;
+    }
     InstallStore(app.Options());
     WindowMemory::Install(app);
     if (!app.Headless() || options.ads) AdTemplates::InstallAdvertising(app.Headless());

@@ -52,7 +52,9 @@ public:
     // (startInMenu) or the scene "Game" loaded; its objects start in the first
     // frame. The preference store takes its folder from the engine's options
     // (app.Options().dataDir, the --data-dir of the command line). False with
-    // the reason.
+    // the reason, in one line, before the store is opened: settings.ini that
+    // cannot be read or fails its checks (the file and line named), or a
+    // localization table without a text of a key the screens use.
     static bool Setup(Engine::Application& app, const Options& options, std::string& error);
     // The whole program (see Engine::Application::Main for the exit codes).
     static int Main(int argc, const char* const* argv);

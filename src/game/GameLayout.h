@@ -396,6 +396,10 @@ inline constexpr float MenuFootBottom = BannerHeight + 40.0f;  // from the botto
 inline constexpr float MenuFootLine = 44.0f;
 inline constexpr float MenuToggleSize = 120.0f;
 inline constexpr float MenuToggleMargin = 40.0f;
+// The notice of a run that saves nothing, between the title and the buttons.
+inline constexpr float MenuNoticeTop = 192.0f;
+inline constexpr float MenuNoticeSize = 30.0f;
+inline constexpr Engine::Vec2 MenuNoticeBox{960.0f, 86.0f};
 // Start-game panel: the welcome line over continue, new and Back along the
 // bottom; without a save the new button moves to the card's centre and the
 // card shrinks around it.

@@ -9,6 +9,7 @@
 
 #include "PersistenceFixture.h"
 #include "core/data/Helper.h"
+#include "core/data/SolvingAids.h"
 #include "core/data/StringArray.h"
 #include "core/util/FloatText.h"
 
@@ -269,14 +270,14 @@ TEST_F(PlayerDataTest, DamagedProfilesFailKeepTheFieldsAndKeepACopy) {
     auto plain = PlayerData::StoredEntries();
     auto enciphered = plain;
     Helper::CryptStrings(enciphered, true);
-    auto shifted = plain;  // entry i enciphered with key i + 1
-    shifted.insert(shifted.begin(), "x");
-    Helper::CryptStrings(shifted, true);
-    shifted.erase(shifted.begin());
     auto oddHex = enciphered;
     oddHex[3].pop_back();
     auto notHex = enciphered;
     notHex[3][0] = 'z';
+    // One text changed within its form: the others still decipher, so this is
+    // damage, not a profile of other keys.
+    auto garbled = enciphered;
+    garbled[3][garbled[3].size() - 4] = garbled[3][garbled[3].size() - 4] == '4' ? '5' : '4';
     auto encode = [](const std::vector<std::string>& entries) {
         std::string error;
         return *StringArray::Encode(entries, "PlayerData", error);
@@ -291,7 +292,7 @@ TEST_F(PlayerDataTest, DamagedProfilesFailKeepTheFieldsAndKeepACopy) {
         {"bad Base64", "A*IA|" + good.substr(good.find('|') + 1)},
         {"wrong kind byte", "AgIAAw==|abcde"},
         {"lengths past the end", good.substr(0, good.size() - 5)},
-        {"wrong key", encode(shifted)},
+        {"one text garbled", encode(garbled)},
         {"odd hex", encode(oddHex)},
         {"not hex", encode(notHex)},
     };
@@ -309,6 +310,42 @@ TEST_F(PlayerDataTest, DamagedProfilesFailKeepTheFieldsAndKeepACopy) {
         EXPECT_EQ(Stored("PlayerData.unreadable"), c.value) << c.what;
         EXPECT_NE(Stored("PlayerData"), c.value) << c.what;
     }
+}
+
+// A profile written under other keys (here every text under the list key
+// of the next index, as with the keys of the settings rotated) is neither
+// copied aside nor replaced: the run writes nothing of the player's data.
+TEST_F(PlayerDataTest, AProfileOfOtherKeysStaysAsItIsAndTheRunWritesNothing) {
+    FillProfile();
+    auto shifted = PlayerData::StoredEntries();
+    shifted.insert(shifted.begin(), "x");
+    Helper::CryptStrings(shifted, true);
+    shifted.erase(shifted.begin());
+    std::string error;
+    const std::string profile = *StringArray::Encode(shifted, "PlayerData", error);
+    PlayerData::ResetToDefaults();
+    store->Values()["PlayerData"] = profile;
+    store->Values()["SaveGame"] = "AwIAAwabcde";
+    const auto values = store->Values();
+
+    EXPECT_FALSE(PlayerData::LoadPlayerData());
+    EXPECT_TRUE(PlayerData::WritesRefused());
+    EXPECT_EQ(PlayerData::Name, "");
+
+    PlayerData::Initialize();
+    EXPECT_FALSE(PlayerData::SavePlayerData());
+    EXPECT_FALSE(PlayerData::GameData::DoesSaveGameExist());
+    PlayerData::InitNewGame(5, 7, 1);
+    EXPECT_FALSE(PlayerData::CurrentGame.Save());
+    GameData game;
+    EXPECT_FALSE(game.Load());  // damaged, yet not copied aside
+    EXPECT_FALSE(PlayerData::GameData::DeleteSaveGame());
+    PlayerData::ResetPlayerData(true);
+    EXPECT_FALSE(SolvingAids::Save());
+    EXPECT_EQ(store->Values(), values);
+
+    PlayerData::ResetToDefaults();
+    EXPECT_FALSE(PlayerData::WritesRefused());
 }
 
 TEST_F(PlayerDataTest, AnUnparsableEntryStopsTheLoadThere) {

@@ -1,6 +1,7 @@
 #include "core/data/Settings.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -159,6 +160,110 @@ TEST_F(SettingsTest, BadValuesAreRefusedWithoutShowingThem) {
     // A refused file changes nothing.
     EXPECT_EQ(Helper::Cross2xdata(), keysBefore);
     EXPECT_EQ(Settings::AdAppId(), "app");
+}
+
+// The check value of a 48-hex-digit key, from OpenSSL: the first three
+// bytes of its Triple-DES encryption of a zero block.
+std::string ReferenceCheckValue(const std::string& hex) {
+    unsigned char key[24];
+    for (int i = 0; i < 24; ++i) key[i] = static_cast<unsigned char>(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
+    const unsigned char zero[8] = {};
+    unsigned char out[16];
+    int length = 0;
+    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
+    EVP_EncryptInit_ex(context, EVP_des_ede3_ecb(), nullptr, key, nullptr);
+    EVP_CIPHER_CTX_set_padding(context, 0);
+    EVP_EncryptUpdate(context, out, &length, zero, 8);
+    EVP_CIPHER_CTX_free(context);
+    char text[7];
+    std::snprintf(text, sizeof text, "%02X%02X%02X", out[0], out[1], out[2]);
+    return text;
+}
+
+TEST_F(SettingsTest, KeyCheckValuesCatchKeysSwappedOrMistyped) {
+    const IniFile plain = IniFile::Parse(SettingsText(), "test.ini");
+    std::vector<std::string> names;
+    for (int i = 0; i < 8; ++i) names.push_back("list_key_" + std::to_string(i));
+    names.push_back("key");
+    std::vector<std::string> checks;
+    for (const std::string& name : names) checks.push_back(ReferenceCheckValue(plain.Get("cipher", name)));
+    auto join = [](const std::vector<std::string>& words) {
+        std::string line;
+        for (const std::string& word : words) line += (line.empty() ? "" : " ") + word;
+        return line;
+    };
+    // key_check follows key, on line 11 (after [cipher] and the nine keys).
+    auto withCheck = [&](const std::string& check, std::map<std::string, std::string> changes = {}) {
+        changes["key"] = "key = " + plain.Get("cipher", "key") + "\nkey_check = " + check;
+        return SettingsText(changes);
+    };
+    EXPECT_EQ(ApplyError(withCheck(join(checks))), "(no error)");
+    std::string lower = join(checks);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(ApplyError(withCheck("  " + lower + "  ")), "(no error)");
+
+    auto lastWrong = checks;
+    lastWrong.back() = lastWrong.back() == "000000" ? "000001" : "000000";
+    const struct {
+        const char* what;
+        std::string text;
+        std::string located;
+    } cases[] = {
+        {"list keys 3 and 4 swapped",
+         withCheck(join(checks), {{"list_key_3", "list_key_3 = " + plain.Get("cipher", "list_key_4")},
+                                  {"list_key_4", "list_key_4 = " + plain.Get("cipher", "list_key_3")}}),
+         "test.ini line 5: [cipher] list_key_3 does not match its value in key_check"},
+        {"single key mistyped", withCheck(join(lastWrong)),
+         "test.ini line 10: [cipher] key does not match its value in key_check"},
+        {"eight values", withCheck(join({checks.begin(), checks.end() - 1})),
+         "test.ini line 11: [cipher] key_check must be 9 check values of 6 hexadecimal digits, separated by blanks"},
+        {"not hex", withCheck(join(checks).replace(0, 6, "GGGGGG")),
+         "test.ini line 11: [cipher] key_check must be 9 check values of 6 hexadecimal digits, separated by blanks"},
+        {"seven digits", withCheck(join(checks).replace(0, 6, "0000000")),
+         "test.ini line 11: [cipher] key_check must be 9 check values of 6 hexadecimal digits, separated by blanks"},
+    };
+    Settings::Reset();
+    for (const auto& c : cases) {
+        try {
+            Settings::Apply(IniFile::Parse(c.text, "test.ini"));
+            ADD_FAILURE() << c.what;
+        } catch (const SettingsError& e) {
+            EXPECT_EQ(e.Located(), c.located) << c.what;
+            EXPECT_EQ(std::string(e.what()), "test.ini: " + e.Reason()) << c.what;
+        }
+        EXPECT_FALSE(Settings::IsLoaded()) << c.what;
+    }
+}
+
+// The start names the line of every error: the broken line, the value's
+// line, or for a missing key the line of its section; a file as a whole
+// has none.
+TEST_F(SettingsTest, ErrorsNameTheirLine) {
+    const struct {
+        std::string text;
+        std::string located;
+    } cases[] = {
+        {"[a]\nk = 1\n\nk = 2", "x.ini line 4: key k repeated in [a]"},
+        {"; x\n[]", "x.ini line 2: empty section name"},
+        {SettingsText({{"list_key_2", "list_key_2 = 0E329232EA6D0D73133457799BBCDFF10123456789ABCDE"}}),
+         "x.ini line 4: [cipher] list_key_2 must be 48 hexadecimal digits"},
+        {SettingsText({{"list_key_5", "list_key_5 = 0123456789ABCDEF23456789ABCDEF01456789ABCDEF0123"}}),
+         "x.ini line 7: [cipher] list_key_5 repeats list_key_0"},
+        {SettingsText({{"banner_unit_id", ""}}), "x.ini line 11: [ads] banner_unit_id is missing"},
+        {SettingsText({{"page_url", "page_url ="}}), "x.ini line 19: [social] page_url is empty"},
+        {SettingsText().substr(0, SettingsText().find("[social]")), "x.ini: [social] page_url is missing"},
+        {SettingsText({{"interstitial_unit_id", "interstitial_unit_id = i\nenabled = 2"}}),
+         "x.ini line 15: [ads] enabled must be a whole number from 0 to 1, not '2'"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Settings::Apply(IniFile::Parse(c.text, "x.ini"));
+            ADD_FAILURE() << c.located;
+        } catch (const SettingsError& e) {
+            EXPECT_EQ(e.Located(), c.located);
+            EXPECT_EQ(e.File(), "x.ini");
+        }
+    }
 }
 
 TEST_F(SettingsTest, LoadFromDisk) {

@@ -19,6 +19,7 @@ int GlobalData::Size;
 bool GlobalData::RestoreGame;
 bool GlobalData::IsFirstStart;
 bool GlobalData::RatingMessageShown;
+bool GlobalData::RefusalNoticeShown;
 bool GlobalData::RestartApp;
 std::string GlobalData::Version;
 std::string GlobalData::Month;
@@ -50,6 +51,7 @@ void GlobalData::ResetToDefaults() {
     RestoreGame = false;
     IsFirstStart = true;
     RatingMessageShown = false;
+    RefusalNoticeShown = false;
     RestartApp = false;
     gameIsRunning = false;
     timeIsRunning = false;

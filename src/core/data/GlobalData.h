@@ -33,6 +33,9 @@ public:
     static bool RestoreGame;
     static bool IsFirstStart;
     static bool RatingMessageShown;
+    // Whether the main menu has told the player, in this run, that the saved
+    // progress cannot be read and nothing is saved (PlayerData::WritesRefused).
+    static bool RefusalNoticeShown;
     static bool RestartApp;
     static std::string Version;
     static std::string Month;

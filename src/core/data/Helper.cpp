@@ -169,13 +169,13 @@ void Helper::CryptStrings(std::span<std::string> data, bool encrypt) {
     if (data.empty()) return;
     const auto keys = CurrentKeys();
     for (std::size_t i = 0; i < data.size(); ++i) {
-        const CipherKeys::Key& key = keys->listKeys[i % CipherKeys::NumOfListKeys];
-        if (encrypt) {
-            data[i] = Crypt::StringToHex(Crypt::TripleDES(data[i], key, true));
-        } else {
-            data[i] = Crypt::TripleDES(Crypt::HexToString(data[i]), key, false);
-        }
+        data[i] = CryptString(data[i], keys->listKeys[i % CipherKeys::NumOfListKeys], encrypt);
     }
+}
+
+std::string Helper::CryptString(const std::string& text, const CipherKeys::Key& key, bool encrypt) {
+    if (encrypt) return Crypt::StringToHex(Crypt::TripleDES(text, key, true));
+    return Crypt::TripleDES(Crypt::HexToString(text), key, false);
 }
 
 CipherKeys::ListKeys Helper::Cross2xdata() { return CurrentKeys()->listKeys; }

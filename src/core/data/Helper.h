@@ -68,6 +68,8 @@ public:
     // installs them (and throws CryptError when it cannot).
     static void CryptStrings(std::vector<std::string>& data, bool encrypt);
     static void CryptStrings(std::span<std::string> data, bool encrypt);
+    // One element's conversion of CryptStrings under the list key given.
+    static std::string CryptString(const std::string& text, const CipherKeys::Key& key, bool encrypt);
 
     // The eight list keys (Cross2xdata) and the single key (Crossdata) in
     // use, loaded as for CryptStrings when none are installed.

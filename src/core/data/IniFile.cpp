@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <optional>
@@ -46,6 +47,8 @@ std::mutex& ParserLock() {
 // checks what inih lets pass; the handler checks the keys.
 struct ParseState {
     IniFile::Sections* sections = nullptr;
+    std::map<std::string, int>* sectionLines = nullptr;
+    std::map<std::string, std::map<std::string, int>>* keyLines = nullptr;
     const std::string* source = nullptr;
     std::string_view text;
     std::size_t pos = 0;
@@ -53,10 +56,10 @@ struct ParseState {
     std::string_view line;  // the current line, trimmed
     std::string section;
     bool inSection = false;
-    std::optional<std::string> error;
+    std::optional<SettingsError> error;
 
     void Fail(const std::string& what) {
-        if (!error) error = *source + ":" + std::to_string(lineNumber) + ": " + what;
+        if (!error) error.emplace(*source, lineNumber, what, true);
     }
 
     // Checks the line inih is about to read; false stops the parse.
@@ -72,6 +75,7 @@ struct ParseState {
                 if (section.empty()) Fail("empty section name");
                 inSection = true;
                 (*sections)[section];
+                sectionLines->emplace(section, lineNumber);
             }
         } else {
             const auto eq = line.find('=');
@@ -120,6 +124,7 @@ int OnValue(void* user, const char* /*section*/, const char* name, const char* v
             state.Fail("key " + key + " repeated in [" + state.section + "]");
         } else {
             values.emplace(key, value);
+            (*state.keyLines)[state.section][key] = state.lineNumber;
         }
     }
     return state.error ? 0 : 1;
@@ -127,14 +132,38 @@ int OnValue(void* user, const char* /*section*/, const char* name, const char* v
 
 }  // namespace
 
+namespace {
+// "file", the line after `separator` when there is one, ": " and the reason.
+std::string Message(const std::string& file, const char* separator, int line, const std::string& reason) {
+    std::string message = file;
+    if (separator) {
+        message.append(separator);
+        message.append(std::to_string(line));
+    }
+    message.append(": ");
+    message.append(reason);
+    return message;
+}
+}  // namespace
+
+SettingsError::SettingsError(std::string file, int line, std::string reason, bool lineInWhat)
+    : std::runtime_error(Message(file, lineInWhat ? ":" : nullptr, line, reason)),
+      file(std::move(file)),
+      line(line),
+      reason(std::move(reason)) {}
+
+std::string SettingsError::Located() const { return Message(file, line > 0 ? " line " : nullptr, line, reason); }
+
 IniFile IniFile::Parse(std::string_view text, std::string sourceName) {
     IniFile ini;
     ini.source = std::move(sourceName);
     // Room for the longest line, its line end and inih's terminating NUL.
-    if (text.size() > INT_MAX - 4) throw SettingsError(ini.source + ": settings file too large");
+    if (text.size() > INT_MAX - 4) throw SettingsError(ini.source, 0, "settings file too large", false);
 
     ParseState state;
     state.sections = &ini.sections;
+    state.sectionLines = &ini.sectionLines;
+    state.keyLines = &ini.keyLines;
     state.source = &ini.source;
     state.text = text;
     int result = 0;
@@ -151,20 +180,23 @@ IniFile IniFile::Parse(std::string_view text, std::string sourceName) {
         ini_max_line = ini_initial_alloc;
         result = ini_parse_stream(ReadLine, &state, OnValue, &state);
     }
-    if (state.error) throw SettingsError(*state.error);
-    if (result == -2) throw SettingsError(ini.source + ": out of memory");
+    if (state.error) throw *state.error;
+    if (result == -2) throw SettingsError(ini.source, 0, "out of memory", false);
     // inih refuses no line that the reader lets through; a number here would
     // mean the two disagree.
-    if (result != 0) throw SettingsError(ini.source + ":" + std::to_string(result) + ": malformed line");
+    if (result != 0) throw SettingsError(ini.source, result, "malformed line", true);
     return ini;
 }
 
 IniFile IniFile::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw SettingsError(path + ": settings file missing or unreadable");
+    // A folder opens as a stream but reads as nothing: only a file is one.
+    std::error_code error;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path, error)) in.open(path, std::ios::binary);
+    if (!in.is_open()) throw SettingsError(path, 0, "settings file missing or unreadable", false);
     std::ostringstream content;
     content << in.rdbuf();
-    if (in.bad()) throw SettingsError(path + ": settings file unreadable");
+    if (in.bad()) throw SettingsError(path, 0, "settings file unreadable", false);
     return Parse(content.str(), path);
 }
 
@@ -179,15 +211,14 @@ const std::string& IniFile::Get(const std::string& section, const std::string& k
         const auto v = s->second.find(key);
         if (v != s->second.end()) return v->second;
     }
-    throw SettingsError(Where(section, key) + " is missing");
+    throw ValueError(section, key, "is missing");
 }
 
 std::vector<std::uint8_t> IniFile::GetHex(const std::string& section, const std::string& key,
                                           std::size_t byteCount) const {
     const std::string& value = Get(section, key);
     const auto fail = [&] {
-        throw SettingsError(Where(section, key) + " must be " + std::to_string(2 * byteCount) +
-                            " hexadecimal digits");
+        throw ValueError(section, key, "must be " + std::to_string(2 * byteCount) + " hexadecimal digits");
     };
     if (value.size() != 2 * byteCount) fail();
     std::vector<std::uint8_t> bytes(byteCount);
@@ -200,6 +231,16 @@ std::vector<std::uint8_t> IniFile::GetHex(const std::string& section, const std:
     return bytes;
 }
 
-std::string IniFile::Where(const std::string& section, const std::string& key) const {
-    return source + ": [" + section + "] " + key;
+int IniFile::Line(const std::string& section, const std::string& key) const {
+    const auto s = keyLines.find(section);
+    if (s != keyLines.end()) {
+        const auto k = s->second.find(key);
+        if (k != s->second.end()) return k->second;
+    }
+    const auto header = sectionLines.find(section);
+    return header == sectionLines.end() ? 0 : header->second;
+}
+
+SettingsError IniFile::ValueError(const std::string& section, const std::string& key, const std::string& what) const {
+    return SettingsError(source, Line(section, key), "[" + section + "] " + key + " " + what, false);
 }

@@ -10,9 +10,25 @@
 
 // A missing, unreadable or malformed settings file, or a missing or malformed
 // value. Messages name the file, section, key and line, never the value.
+// what() is "file:line: reason" for a line that cannot be read and
+// "file: reason" for a value or the file as a whole; Located() names the
+// line of either, as the start of the game reports it.
 class SettingsError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // line: the line of the file the error is on, 0 for none; lineInWhat:
+    // whether what() carries it (the syntax errors).
+    SettingsError(std::string file, int line, std::string reason, bool lineInWhat);
+
+    const std::string& File() const { return file; }
+    int Line() const { return line; }
+    const std::string& Reason() const { return reason; }
+    // "file line 7: reason", or "file: reason" without a line.
+    std::string Located() const;
+
+private:
+    std::string file;
+    int line;
+    std::string reason;
 };
 
 // A small INI reader on inih. Lines are "[section]", "key = value", blank, or
@@ -38,10 +54,17 @@ public:
     std::vector<std::uint8_t> GetHex(const std::string& section, const std::string& key,
                                      std::size_t byteCount) const;
     const std::string& Source() const { return source; }
+    // The line of the key; of its section's first header when the key is
+    // missing; 0 when the section is missing too.
+    int Line(const std::string& section, const std::string& key) const;
+    // A SettingsError of the key's value, on Line(section, key):
+    // "[section] key " followed by what.
+    SettingsError ValueError(const std::string& section, const std::string& key, const std::string& what) const;
 
 private:
-    std::string Where(const std::string& section, const std::string& key) const;
-
     std::string source;
     Sections sections;
+    // Line numbers from 1: each section's first header, each key's line.
+    std::map<std::string, int> sectionLines;
+    std::map<std::string, std::map<std::string, int>> keyLines;
 };

@@ -7,6 +7,7 @@
 #include <limits>
 #include <variant>
 
+#include "core/data/Crypt.h"
 #include "core/data/Helper.h"
 #include "core/data/StoredLimits.h"
 #include "core/data/StoredValue.h"
@@ -43,6 +44,9 @@ std::string PlayerData::PreferredLanguage;
 int PlayerData::selectedColorScheme;
 
 namespace {
+// Whether this run writes nothing of the player's data (WritesRefused).
+bool writesRefused = false;
+
 // Sets the fields to their first-use values before anything else runs.
 struct FirstUse {
     FirstUse() { PlayerData::ResetToDefaults(); }
@@ -109,6 +113,7 @@ bool Loadable(const char* name, const std::string& text) {
 // (".unreadable.2", ".3", ...): no copy is ever overwritten. A value equal
 // to a kept copy is that copy already.
 void KeepUnreadableCopy(const char* key, const char* copyKey, const std::string& raw) {
+    if (writesRefused) return;
     auto& store = Services::Store();
     std::string name = copyKey;
     for (int n = 2;; ++n) {
@@ -144,12 +149,54 @@ std::optional<std::vector<std::string>> ReadDeciphered(const std::string& key, c
     return entries;
 }
 
+// Whether a stored list that would not decipher was written under other keys
+// than the installed ones, as far as its texts tell. Each text is tried on
+// its own: under a list key other than the one it was written with, all but
+// about one text in 256 fail the padding check, while every text keeps its
+// form (hex, Base64, whole cipher blocks). So more than half of the texts of
+// one list key failing the padding check, with no text malformed, is a list
+// of other keys (two keys swapped fail a quarter of the texts, all of them
+// under those two keys); a malformed text, or failures scattered over the
+// keys, are damage. Without installed keys nothing can be read or written:
+// the list is left as it is.
+bool WrittenUnderOtherKeys(const std::string& key, const std::string& raw) {
+    std::string error;
+    const auto texts = StringArray::Decode(raw, key, error);
+    if (!texts) return false;
+    CipherKeys::ListKeys keys;
+    try {
+        keys = Helper::Cross2xdata();
+    } catch (const CryptError&) {
+        return true;
+    }
+    std::array<std::size_t, CipherKeys::NumOfListKeys> perKey{}, failedPerKey{};
+    for (std::size_t i = 0; i < texts->size(); ++i) {
+        const std::size_t k = i % CipherKeys::NumOfListKeys;
+        ++perKey[k];
+        try {
+            Helper::CryptString((*texts)[i], keys[k], false);
+        } catch (const CryptFormatError&) {
+            return false;
+        } catch (const CryptError& e) {
+            if (std::string_view(e.what()) != Crypt::InvalidPaddingMessage) return false;
+            ++failedPerKey[k];
+        }
+    }
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (2 * failedPerKey[k] > perKey[k]) return true;
+    }
+    return false;
+}
+
 // Reads the list stored under key and hands its deciphered entries to apply.
 // A missing or empty list is false, quietly. A value that cannot be read, or
 // whose entries apply refuses, is false and is kept under copyKey; failureLog,
 // when given, is logged unless the string-array layer reported the damage.
+// With refuseOtherKeys a value written under other keys is not damage: it
+// stays uncopied and the run refuses writes.
 template <class Apply>
-bool LoadStoredList(const char* key, const char* copyKey, const char* failureLog, Apply&& apply) {
+bool LoadStoredList(const char* key, const char* copyKey, const char* failureLog, bool refuseOtherKeys,
+                    Apply&& apply) {
     auto raw = Services::Store().GetString(key);
     if (!raw) return false;
     bool decipherFailed = false;
@@ -158,6 +205,13 @@ bool LoadStoredList(const char* key, const char* copyKey, const char* failureLog
     if (entries && entries->empty()) return false;
     if (entries && apply(*entries)) return true;
     if (failureLog && (entries || decipherFailed)) Services::Logger().Info(failureLog);
+    if (decipherFailed && refuseOtherKeys && WrittenUnderOtherKeys(key, *raw)) {
+        writesRefused = true;
+        Services::Logger().Error(std::string("The stored ") + key +
+                                 " cannot be deciphered with this build's cipher keys; it is left as it is and "
+                                 "nothing is saved in this run");
+        return false;
+    }
     KeepUnreadableCopy(key, copyKey, *raw);
     return false;
 }
@@ -181,6 +235,7 @@ void PlayerData::ResetToDefaults() {
     ErrorViewsLimited = true;
     PreferredLanguage = "Null";
     selectedColorScheme = 0;
+    writesRefused = false;
     ResetPlayerData(false);
 }
 
@@ -314,7 +369,12 @@ bool PlayerData::ApplyStoredEntries(const std::vector<std::string>& entries, int
     return true;
 }
 
+bool PlayerData::WritesRefused() { return writesRefused; }
+
+void PlayerData::SetWritesRefused(bool refused) { writesRefused = refused; }
+
 bool PlayerData::SavePlayerData() {
+    if (writesRefused) return false;
     std::vector<std::string> entries;
     try {
         entries = StoredEntries();
@@ -327,7 +387,7 @@ bool PlayerData::SavePlayerData() {
 }
 
 bool PlayerData::LoadPlayerData() {
-    return LoadStoredList(StoreKey, UnreadableKey, "Error loading PlayerData",
+    return LoadStoredList(StoreKey, UnreadableKey, "Error loading PlayerData", true,
                           [](const std::vector<std::string>& entries) { return ApplyStoredEntries(entries); });
 }
 
@@ -455,6 +515,7 @@ bool PlayerData::GameData::ApplyStoredEntries(const std::vector<std::string>& en
 }
 
 bool PlayerData::GameData::Save() const {
+    if (writesRefused) return false;
     auto entries = StoredEntries();
     if (!entries) return false;
     try {
@@ -468,10 +529,10 @@ bool PlayerData::GameData::Save() const {
 bool PlayerData::GameData::Load() {
     BoardInput.clear();
     BoardNotes.clear();
-    return LoadStoredList(StoreKey, UnreadableKey, nullptr,
+    return LoadStoredList(StoreKey, UnreadableKey, nullptr, false,
                           [this](const std::vector<std::string>& entries) { return ApplyStoredEntries(entries); });
 }
 
-bool PlayerData::GameData::DoesSaveGameExist() { return Services::Store().HasKey(StoreKey); }
+bool PlayerData::GameData::DoesSaveGameExist() { return !writesRefused && Services::Store().HasKey(StoreKey); }
 
-bool PlayerData::GameData::DeleteSaveGame() { return Services::Store().DeleteKey(StoreKey); }
+bool PlayerData::GameData::DeleteSaveGame() { return !writesRefused && Services::Store().DeleteKey(StoreKey); }

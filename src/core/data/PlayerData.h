@@ -18,7 +18,9 @@
 // the interrupted game under "SaveGame" (see GameData). A stored value that
 // cannot be read is first copied to "<key>.unreadable", or to the next free
 // "<key>.unreadable.2", ".3", ... when that is taken (no copy is replaced),
-// so no later save or delete can destroy the only copy.
+// so no later save or delete can destroy the only copy. A profile written
+// under other cipher keys than the installed ones is neither copied nor
+// replaced: the run refuses every write instead (WritesRefused).
 class PlayerData {
 public:
     class GameData;
@@ -81,12 +83,25 @@ public:
     static int TotalPuzzlesCompleted();
 
     // Writes the profile enciphered under "PlayerData". False when it could
-    // not be enciphered ("Error saving PlayerData" logged) or not stored.
+    // not be enciphered ("Error saving PlayerData" logged) or not stored,
+    // and, writing nothing, while writes are refused.
     static bool SavePlayerData();
     // Reads "PlayerData" into the fields. False when it is missing (silent),
     // damaged, or an entry cannot be deciphered or parsed ("Error loading
     // PlayerData"); fields read before the bad entry keep their new values.
+    // A profile that the installed keys cannot decipher (more than half of
+    // the texts of one list key fail the padding check, none is malformed)
+    // was written under other keys: it stays as it is, uncopied, and writes
+    // are refused from then on. Any other failure is damage, kept aside as
+    // for every list.
     static bool LoadPlayerData();
+
+    // Whether this run writes nothing of the player's data: the profile,
+    // the saved game (which then also reads as absent), the solving aids
+    // and the copies of unreadable values. Set when the stored profile
+    // cannot be deciphered with the installed keys; ResetToDefaults clears it.
+    static bool WritesRefused();
+    static void SetWritesRefused(bool refused);
 
     // Every field back to its value at first use (for tests and tools).
     static void ResetToDefaults();
@@ -132,7 +147,8 @@ public:
     // Writes this record enciphered under "SaveGame" (7 + n + n * n + 2 texts:
     // the header, the board, then HintsUsed and ErrorViewsUsed).
     // False, writing nothing, when the record has no board of its size
-    // (or a size outside 4-9), cannot be enciphered or is not stored.
+    // (or a size outside 4-9), cannot be enciphered or is not stored, or
+    // while writes are refused.
     bool Save() const;
     // Reads "SaveGame" into this record. The board lists are emptied first
     // and stay empty unless the whole game was read. False when missing or
@@ -141,8 +157,11 @@ public:
     // A record stored before the aids used were kept ends with the board and
     // reads with none used.
     bool Load();
+    // False while writes are refused: the stored game belongs to the profile
+    // that cannot be read.
     static bool DoesSaveGameExist();
-    // Removes "SaveGame"; false when the store could not.
+    // Removes "SaveGame"; false when the store could not or writes are
+    // refused.
     static bool DeleteSaveGame();
 
     // The stored list as plain texts, or nothing when the record cannot be

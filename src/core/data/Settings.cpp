@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
+#include <iterator>
 #include <mutex>
+#include <span>
+#include <sstream>
 
 #include "core/data/CipherKeys.h"
 #include "core/data/Crypt.h"
@@ -28,15 +31,52 @@ CipherKeys::Key ReadKey(const IniFile& ini, const std::string& name) {
     const std::vector<std::uint8_t> bytes = ini.GetHex("cipher", name, CipherKeys::KeyLength);
     CipherKeys::Key key;
     std::copy(bytes.begin(), bytes.end(), key.begin());
-    if (!Crypt::IsValidTripleDESKey(key)) {
-        throw SettingsError(ini.Source() + ": [cipher] " + name + " is not a valid Triple-DES key");
-    }
+    if (!Crypt::IsValidTripleDESKey(key)) throw ini.ValueError("cipher", name, "is not a valid Triple-DES key");
     return key;
+}
+
+// The check value of a key: the first three bytes of its encryption of a
+// zero block, as six upper-case hex digits.
+std::string CheckValue(const CipherKeys::Key& key) {
+    const std::array<std::uint8_t, 8> zero{};
+    Crypt::Bytes cipher;
+    Crypt::TripleDES(zero, cipher, key, true);
+    return Crypt::ByteArrayToHexString(std::span(cipher).first(3));
+}
+
+// The optional [cipher] key_check: the check values of list_key_0 ...
+// list_key_7 and key, in that order, separated by blanks. Keys that are each
+// valid but swapped or mistyped fail it on their own line.
+void CheckKeys(const IniFile& ini, const CipherKeys::ListKeys& listKeys, const CipherKeys::Key& key) {
+    if (!ini.Has("cipher", "key_check")) return;
+    std::istringstream words(ini.Get("cipher", "key_check"));
+    std::vector<std::string> expected{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+    const bool wellFormed =
+        expected.size() == CipherKeys::NumOfListKeys + 1 &&
+        std::all_of(expected.begin(), expected.end(), [](const std::string& word) {
+            return word.size() == 6 && std::all_of(word.begin(), word.end(), [](char c) {
+                       return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+                   });
+        });
+    if (!wellFormed) {
+        throw ini.ValueError("cipher", "key_check",
+                             "must be " + std::to_string(CipherKeys::NumOfListKeys + 1) +
+                                 " check values of 6 hexadecimal digits, separated by blanks");
+    }
+    for (int i = 0; i <= CipherKeys::NumOfListKeys; ++i) {
+        const bool single = i == CipherKeys::NumOfListKeys;
+        std::string want = expected[static_cast<std::size_t>(i)];
+        std::transform(want.begin(), want.end(), want.begin(), [](char c) { return c >= 'a' ? c - 'a' + 'A' : c; });
+        if (CheckValue(single ? key : listKeys[static_cast<std::size_t>(i)]) != want) {
+            throw ini.ValueError("cipher", single ? "key" : "list_key_" + std::to_string(i),
+                                 "does not match its value in key_check");
+        }
+    }
 }
 
 std::string ReadText(const IniFile& ini, const std::string& section, const std::string& key) {
     const std::string& value = ini.Get(section, key);
-    if (value.empty()) throw SettingsError(ini.Source() + ": [" + section + "] " + key + " is empty");
+    if (value.empty()) throw ini.ValueError(section, key, "is empty");
     return value;
 }
 
@@ -47,8 +87,9 @@ int ReadWhole(const IniFile& ini, const std::string& section, const std::string&
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high) {
-        throw SettingsError(ini.Source() + ": [" + section + "] " + key + " must be a whole number from " +
-                            std::to_string(low) + " to " + std::to_string(high) + ", not '" + text + "'");
+        throw ini.ValueError(section, key,
+                             "must be a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
+                                 ", not '" + text + "'");
     }
     return value;
 }
@@ -60,8 +101,7 @@ double ReadFraction(const IniFile& ini, const std::string& section, const std::s
     double value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || !(value >= 0.0 && value <= 1.0)) {
-        throw SettingsError(ini.Source() + ": [" + section + "] " + key + " must be a number from 0 to 1, not '" +
-                            text + "'");
+        throw ini.ValueError(section, key, "must be a number from 0 to 1, not '" + text + "'");
     }
     return value;
 }
@@ -96,11 +136,12 @@ void Settings::Apply(const IniFile& ini) {
         listKeys[i] = ReadKey(ini, name);
         for (int j = 0; j < i; ++j) {
             if (listKeys[j] == listKeys[i]) {
-                throw SettingsError(ini.Source() + ": [cipher] " + name + " repeats list_key_" + std::to_string(j));
+                throw ini.ValueError("cipher", name, "repeats list_key_" + std::to_string(j));
             }
         }
     }
     const CipherKeys::Key key = ReadKey(ini, "key");
+    CheckKeys(ini, listKeys, key);
 
     Values read;
     read.loaded = true;

@@ -7,7 +7,10 @@
 // The values that ship with a build in settings.ini rather than in code:
 //
 //   [cipher]  list_key_0 ... list_key_7, key   48 hex digits each (the list
-//             keys and the single key of CipherKeys; part of the save format)
+//             keys and the single key of CipherKeys; part of the save format);
+//             optional: key_check, the check values of the nine keys in that
+//             order (6 hex digits each, the first three bytes of the key's
+//             encryption of a zero block), separated by blanks
 //   [ads]     app_id, banner_unit_id, interstitial_unit_id; optional:
 //             enabled (0 or 1, default 1), load_delay_ms (0-600000,
 //             default 0), failure_rate (0 to 1, default 0) of the house ads
@@ -17,13 +20,15 @@
 //
 // Load reads and checks the whole file first and changes nothing when any
 // value is missing or malformed; on success it installs the cipher keys
-// (CipherKeys). Error messages never carry a key.
+// (CipherKeys). Error messages never carry a key; each names the line of
+// the value (SettingsError::Located).
 class Settings {
 public:
     // settings.ini in the asset folder (AssetPaths::Directory()).
     static std::string DefaultPath();
     // Throws SettingsError (file, syntax, missing or malformed value, a key
-    // that is not a valid Triple-DES key, repeated list keys).
+    // that is not a valid Triple-DES key, repeated list keys, a key that
+    // does not match key_check).
     static void Load(const std::string& path);
     static void Apply(const IniFile& ini);
     static bool IsLoaded();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/data/Helper.h"
+#include "core/data/PlayerData.h"
 #include "core/data/StoredValue.h"
 #include "core/data/StringArray.h"
 #include "core/services/Services.h"
@@ -60,6 +61,8 @@ bool SolvingAids::Load() {
 }
 
 bool SolvingAids::Save() {
+    // A run that cannot read the profile keeps the aids' value as it is too.
+    if (PlayerData::WritesRefused()) return false;
     std::vector<std::string> entries = StoredEntries();
     bool stored = false;
     try {

@@ -40,7 +40,7 @@ public:
     static bool Load();
     // Writes the four aids under "SolvingAids" in one write; false, with
     // "Error saving SolvingAids" logged, when they could not be enciphered
-    // or stored.
+    // or stored; false, writing nothing, while PlayerData refuses writes.
     static bool Save();
 
     // The stored list as plain texts, and reading one into the aids (all or

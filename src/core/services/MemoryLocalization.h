@@ -9,6 +9,7 @@
 class MemoryLocalization : public Localization {
 public:
     std::string Text(const std::string& key) const override;
+    bool HasEveryText(const std::string& key) const override;
     std::string CurrentLanguage() const override { return language; }
     void SetCurrentLanguage(const std::string& lang) override { language = lang; }
     void Set(const std::string& lang, const std::string& key, const std::string& text);

@@ -230,7 +230,12 @@ int Application::Main(int argc, const char* const* argv, const std::string& titl
         if (!setup || setup(app, error)) {
             code = app.Run();
         } else {
-            std::fprintf(stderr, "%s\n", error.empty() ? "start-up failed" : error.c_str());
+            const std::string reason = error.empty() ? "start-up failed" : error;
+            std::fprintf(stderr, "%s\n", reason.c_str());
+            // A player who started the game from a menu sees no terminal.
+            if (!options.headless) {
+                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), reason.c_str(), app.window);
+            }
         }
         app.processEnding = true;
         if (teardown) {

@@ -83,7 +83,8 @@ public:
     // frames are over or setup failed, after the world is destroyed and
     // while SDL is still up; also when start-up threw. Exit codes: 0 done,
     // 1 start-up, setup or screenshot failed, 2 bad command line. Messages go
-    // to standard error.
+    // to standard error; a windowed run also shows setup's reason in a
+    // message box.
     static int Main(int argc, const char* const* argv, const std::string& title,
                     const AppOptions::ExtraParser& extra, const SetupStep& setup,
                     const std::string& usageTail = "", const std::function<void()>& teardown = nullptr,

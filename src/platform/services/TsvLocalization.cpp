@@ -159,6 +159,12 @@ const std::string* TsvLocalization::Find(const std::string& lang, const std::str
     return &row->second[static_cast<std::size_t>(column - languages.begin())];
 }
 
+bool TsvLocalization::HasEveryText(const std::string& key) const {
+    const auto row = table.find(key);
+    return row != table.end() && !languages.empty() &&
+           std::none_of(row->second.begin(), row->second.end(), [](const std::string& text) { return text.empty(); });
+}
+
 std::string TsvLocalization::Text(const std::string& key) const {
     auto row = table.find(key);
     if (row == table.end()) return key;

@@ -31,6 +31,7 @@ public:
     bool LoadFile(const std::string& path, std::vector<std::string>& errors);
 
     std::string Text(const std::string& key) const override;
+    bool HasEveryText(const std::string& key) const override;
     std::string CurrentLanguage() const override { return language; }
     void SetCurrentLanguage(const std::string& lang) override { language = lang; }
 

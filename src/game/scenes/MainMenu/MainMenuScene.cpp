@@ -1,5 +1,7 @@
 #include "game/scenes/MainMenu/MainMenuScene.h"
 
+#include "core/data/GlobalData.h"
+#include "core/data/PlayerData.h"
 #include "core/services/SceneName.h"
 #include "game/AudioManager.h"
 #include "game/GameLayout.h"
@@ -53,6 +55,20 @@ Engine::Text& BuildFootLine(Engine::Object& canvas, const char* name, bool left)
     return text;
 }
 
+// The notice of a run that refuses to write over a profile it cannot read,
+// on the first menu of the run only: between the title and the buttons, in
+// the orange of the muted mark.
+void BuildRefusalNotice(Engine::Object& column) {
+    if (!PlayerData::WritesRefused() || GlobalData::RefusalNoticeShown) return;
+    GlobalData::RefusalNoticeShown = true;
+    Engine::Text& notice = PanelParts::BuildLabel(column, "RefusalNotice", GameLayout::PanelFont, Panels::MenuNoticeSize,
+                                                  Palette::MutedMark);
+    notice.SetWrap(true);
+    notice.SetBestFit(true, 18);
+    notice.Owner().Add<LocalizedText>().SetKey("SavesRefused");
+    PanelParts::PlaceFromTop(*notice.Owner().Get<Engine::RectTransform>(), Panels::MenuNoticeTop, Panels::MenuNoticeBox);
+}
+
 }  // namespace
 
 void MainMenuScene::Register() { Engine::SceneManager::Register(SceneName::MainMenu, [] { Build(); }); }
@@ -68,6 +84,7 @@ void MainMenuScene::Build() {
                                                  Palette::PanelHeadline);
     title.SetBestFit(true, 48);
     PanelParts::PlaceFromTop(*title.Owner().Get<Engine::RectTransform>(), 0, {Panels::MenuButtonWidth, 200});
+    BuildRefusalNotice(column);
 
     Engine::Object& controller = Engine::Object::Create("MainMenu");
     auto& menu = controller.Add<MainMenu>();
