@@ -244,6 +244,11 @@ int Application::Main(int argc, const char* const* argv, const std::string& titl
     return code;
 }
 
+void Application::ShowError(const std::string& text) const {
+    if (options.headless) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, window ? SDL_GetWindowTitle(window) : "", text.c_str(), window);
+}
+
 void Application::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = std::max(0, framesPerSecond); }
 int Application::TargetFrameRate() { return targetFrameRate; }
 void Application::SetVSyncCount(int count) { vsyncCount = std::clamp(count, 0, 1); }
