@@ -35,7 +35,10 @@
 #include "platform/engine/World.h"
 #include "platform/services/PlatformServices.h"
 #include "platform/store/DataFolder.h"
+#include "platform/store/FolderLock.h"
 #include "platform/store/SqlitePreferenceStore.h"
+
+std::unique_ptr<FolderLock> GameApp::folderLock;
 
 namespace {
 
@@ -49,22 +52,38 @@ bool ParseWhole(const std::string& text, Int& value) {
 // The preference store, in the folder of the engine's --data-dir or else the
 // one found, or in memory for a headless run without --data-dir. A store
 // that cannot be opened leaves the game running on memory, with the reason
-// logged.
-void InstallStore(const Engine::AppOptions& engine) {
+// logged. The game is the folder's one writer for its whole run and holds
+// its lock (FolderLock) in folderLock; false with the line to show when
+// another Zemra holds the folder. A folder where the lock file cannot be
+// made cannot be written either, so there is no writer to keep out there.
+bool InstallStore(const Engine::AppOptions& engine, std::unique_ptr<FolderLock>& folderLock, std::string& inUse) {
     if (engine.dataDir.empty() && engine.headless) {
         Services::SetStore(std::make_shared<MemoryPreferenceStore>());
-        return;
+        return true;
     }
     std::string error;
     std::string folder = DataFolder::Resolve(engine.dataDir, error);
     std::unique_ptr<SqlitePreferenceStore> store;
-    if (!folder.empty()) store = SqlitePreferenceStore::Open(folder, error);
+    if (!folder.empty()) {
+        folderLock = FolderLock::OpenForWriting(folder, error);
+        if (folderLock && folderLock->TakeRun(error) == FolderLock::Outcome::InUse) {
+            folderLock.reset();
+            inUse = "Another Zemra is using the data folder " + folder + ".";
+            return false;
+        }
+        // Opening may move a damaged file aside or start a fresh one: no
+        // reader is let in meanwhile.
+        bool rewriting = folderLock && folderLock->BeginRewrite(error);
+        store = SqlitePreferenceStore::Open(folder, error);
+        if (rewriting) folderLock->EndRewrite();
+    }
     if (!store) {
         Services::Logger().Error("The player's data cannot be kept this time: " + error);
         Services::SetStore(std::make_shared<MemoryPreferenceStore>());
-        return;
+        return true;
     }
     Services::SetStore(std::shared_ptr<PreferenceStore>(std::move(store)));
+    return true;
 }
 
 // The build's settings, unless they are loaded already: a file that cannot
@@ -179,7 +198,7 @@ bool GameApp::Setup(Engine::Application& app, const Options& options, std::strin
         error = AssetPaths::Path("localization.tsv") + ": no text in every language for the key " + *key;
         return false;
     }
-    InstallStore(app.Options());
+    if (!InstallStore(app.Options(), folderLock, error)) return false;
     WindowMemory::Install(app);
     if (!app.Headless() || options.ads) AdTemplates::InstallAdvertising(app.Headless());
     Audio::Open();
@@ -253,4 +272,6 @@ void GameApp::Shutdown() {
     Engine::SceneManager::Reset();
     AdTemplates::StopAdvertising();
     Services::Reset();
+    // The store is closed: the next writer may have the folder.
+    folderLock.reset();
 }

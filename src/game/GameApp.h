@@ -8,6 +8,7 @@
 #include "platform/engine/AppOptions.h"
 #include "platform/engine/Application.h"
 
+class FolderLock;
 class ZemraGame;
 
 // Starting the game: the platform services, the preference store, the
@@ -51,10 +52,13 @@ public:
     // Everything before the first frame, ending with the start-up scene
     // (startInMenu) or the scene "Game" loaded; its objects start in the first
     // frame. The preference store takes its folder from the engine's options
-    // (app.Options().dataDir, the --data-dir of the command line). False with
-    // the reason, in one line, before the store is opened: settings.ini that
-    // cannot be read or fails its checks (the file and line named), or a
-    // localization table without a text of a key the screens use.
+    // (app.Options().dataDir, the --data-dir of the command line) and holds
+    // that folder's lock until Shutdown. False with the reason, in one line:
+    // before the store is opened, settings.ini that cannot be read or fails
+    // its checks (the file and line named), or a localization table without
+    // a text of a key the screens use; when another Zemra holds the folder,
+    // "Another Zemra is using the data folder DIR.", also shown in a message
+    // box over a window.
     static bool Setup(Engine::Application& app, const Options& options, std::string& error);
     // The whole program (see Engine::Application::Main for the exit codes).
     static int Main(int argc, const char* const* argv);
@@ -82,10 +86,14 @@ public:
     ZemraGame* Game() const;
 
     // Closes the audio device and puts the class-wide records and services
-    // back to their first-use state (the store included).
+    // back to their first-use state (the store included), then lets go of
+    // the data folder.
     static void Shutdown();
 
 private:
     GameApp() = default;
     std::unique_ptr<Engine::Application> app;
+    // The lock of the data folder the run's store is in, held from Setup to
+    // Shutdown; none for a store in memory.
+    static std::unique_ptr<FolderLock> folderLock;
 };

@@ -5,10 +5,11 @@
 //
 // Field names are those of the stored lists, values the deciphered texts as
 // stored; per-size and board fields are arrays of texts. dump only reads,
-// from one snapshot of a store opened read-only; restore reads at most
-// MaxInputBytes, refuses a list longer than its field while reading it,
-// checks every field before it writes anything and writes both lists in
-// one group of the store.
+// from one snapshot of a store opened read-only, holding the folder's lock
+// shared; restore reads at most MaxInputBytes, refuses a list longer than
+// its field while reading it, checks every field before it writes anything,
+// refuses a folder another Zemra is using and writes both lists in one
+// group of the store, holding the folder's lock as its one writer.
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -32,11 +33,13 @@
 #include "core/data/CipherKeys.h"
 #include "core/data/SaveSnapshot.h"
 #include "core/data/Settings.h"
+#include "core/services/MemoryPreferenceStore.h"
 #include "core/services/Services.h"
 
 #ifdef ZEMRA_HAVE_PLATFORM
 #include "platform/services/SystemLocale.h"
 #include "platform/store/DataFolder.h"
+#include "platform/store/FolderLock.h"
 #include "platform/store/SqlitePreferenceStore.h"
 #endif
 
@@ -173,32 +176,69 @@ void PrepareServices() {
     Services::SetCulture(std::make_shared<DeviceCulture>());
 }
 
+// The store of a command, installed as Services::Store() and closed (its
+// log folded in and removed) when this goes: declared after the folder's
+// lock, it is gone before the lock lets the next reader or writer in.
+class InstalledStore {
+public:
+    explicit InstalledStore(std::unique_ptr<SqlitePreferenceStore> store) {
+        Services::SetStore(std::shared_ptr<PreferenceStore>(std::move(store)));
+    }
+    ~InstalledStore() { Services::SetStore(std::make_shared<MemoryPreferenceStore>()); }
+    InstalledStore(const InstalledStore&) = delete;
+    InstalledStore& operator=(const InstalledStore&) = delete;
+};
+
+// Both lists of the store in folder, from one snapshot, holding the
+// folder's lock shared: a restore never changes the files under the read,
+// and a settled folder's log is read from a copy, so nothing in the folder
+// changes. unlocked tells that the folder had no lock file to hold.
+bool ReadStore(const std::string& folder, SaveSnapshot& snapshot, std::string& error, bool& unlocked) {
+    auto lock = FolderLock::OpenForReading(folder, error);
+    if (!lock && !error.empty()) return false;
+    if (lock && !lock->TakeRead(error)) return false;
+    unlocked = !lock;
+    auto store = SqlitePreferenceStore::OpenReadOnly(folder, error, !lock || lock->Settled());
+    if (!store) return false;
+    InstalledStore installed(std::move(store));
+    bool read = false;
+    Services::Store().Batch([&] { return read = SaveSnapshot::Read(snapshot, error); });
+    if (!read && error.empty()) error = "cannot read " + folder;
+    return read;
+}
+
 int Dump(const std::string& dataDir) {
     std::string error;
     std::string folder = DataFolder::Resolve(dataDir, error, false);
     if (folder.empty()) throw std::runtime_error(error);
-    auto store = SqlitePreferenceStore::OpenReadOnly(folder, error);
-    if (!store) throw std::runtime_error(error);
-    Services::SetStore(std::shared_ptr<PreferenceStore>(std::move(store)));
     PrepareServices();
 
-    // Both lists come from one snapshot, even while the game writes.
     SaveSnapshot snapshot;
-    bool read = false;
-    Services::Store().Batch([&] { return read = SaveSnapshot::Read(snapshot, error); });
-    if (!read) throw std::runtime_error(error.empty() ? "cannot read " + folder : error);
+    bool unlocked = false;
+    bool read = ReadStore(folder, snapshot, error, unlocked);
+    // A folder without a lock file has had no writer of this build; one that
+    // starts during the read makes the file first, and the read is done
+    // again under its lock.
+    if (unlocked && FolderLock::Exists(folder)) read = ReadStore(folder, snapshot, error, unlocked);
+    // A damaged saved game leaves the profile to show: the dump holds it
+    // alone, without the SaveGame member, so that restoring it as it is
+    // cannot pass for a whole dump; the status still tells of the damage.
+    if (!read && snapshot.profile.empty()) throw std::runtime_error(error);
     std::string out;
     JsonWriter w(out);
     w.BeginObject().Key(PlayerData::StoreKey);
     WriteFields(w, snapshot.profile);
-    w.Key(PlayerData::GameData::StoreKey);
-    if (snapshot.game)
-        WriteFields(w, *snapshot.game);
-    else
-        w.Null();
+    if (read) {
+        w.Key(PlayerData::GameData::StoreKey);
+        if (snapshot.game)
+            WriteFields(w, *snapshot.game);
+        else
+            w.Null();
+    }
     w.EndObject();
     out += '\n';
     std::fwrite(out.data(), 1, out.size(), stdout);
+    if (!read) throw std::runtime_error(error + "; the dump holds PlayerData alone");
     return 0;
 }
 
@@ -210,10 +250,19 @@ int Restore(const std::string& file, const std::string& dataDir) {
 
     std::string folder = DataFolder::Resolve(dataDir, error);
     if (folder.empty()) throw std::runtime_error(error);
+    // The folder's one writer for the whole restore: a game running on it
+    // would put its own profile back at its next save.
+    auto lock = FolderLock::OpenForWriting(folder, error);
+    if (!lock) throw std::runtime_error(error);
+    FolderLock::Outcome taken = lock->TakeRun(error);
+    if (taken == FolderLock::Outcome::InUse)
+        throw std::runtime_error("cannot restore: another Zemra is using the data folder " + folder +
+                                 "; close it and try again (nothing was written)");
+    if (taken != FolderLock::Outcome::Taken || !lock->BeginRewrite(error)) throw std::runtime_error(error);
     auto store = SqlitePreferenceStore::Open(folder, error);
     if (!store) throw std::runtime_error(error);
     std::string path = store->Path();
-    Services::SetStore(std::shared_ptr<PreferenceStore>(std::move(store)));
+    InstalledStore installed(std::move(store));
     if (!snapshot.Restore(error)) throw std::runtime_error(error);
     std::printf("restored PlayerData%s into %s\n", snapshot.game ? " and SaveGame" : " (no saved game)",
                 path.c_str());

@@ -172,6 +172,9 @@ TEST_F(SaveSnapshotTest, ReadRefusesWhatTheLoadsWouldRefuseAndWritesNothing) {
         EXPECT_FALSE(SaveSnapshot::Read(s, error)) << c.what;
         EXPECT_TRUE(error.starts_with(c.message)) << c.what << ": " << error;
         EXPECT_EQ(store->Values(), before) << c.what;
+        // A damaged saved game leaves the profile read; nothing else does.
+        EXPECT_EQ(!s.profile.empty(), std::string(c.message).starts_with("SaveGame")) << c.what;
+        EXPECT_FALSE(s.game) << c.what;
     }
 }
 

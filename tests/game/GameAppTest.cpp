@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +18,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
+#include "platform/store/FolderLock.h"
 
 namespace {
 
@@ -147,6 +153,74 @@ TEST_F(GameAppTest, HeadlessWithoutAFolderKeepsNothing) {
     { GameApp::StartHeadless(options)->App().Frame(); }
     auto app = GameApp::StartHeadless(options);
     EXPECT_EQ(PlayerData::AppStartCount, 1);
+}
+
+// The game is the one writer of its data folder: a second one on the folder
+// says so in one line and ends with status 1 without touching the store,
+// whoever holds the folder, and once the holder lets go a game runs there.
+TEST_F(GameAppTest, ASecondGameOnTheDataFolderSaysSoAndEnds) {
+    const struct {
+        const char* holder;
+        // Holds the folder until the returned release is called.
+        std::function<std::function<void()>(const std::string& folder)> hold;
+    } cases[] = {
+        {"the folder's lock",
+         [](const std::string& folder) -> std::function<void()> {
+             std::string error;
+             std::shared_ptr<FolderLock> lock = FolderLock::OpenForWriting(folder, error);
+             EXPECT_TRUE(lock && lock->TakeRun(error) == FolderLock::Outcome::Taken) << error;
+             return [lock]() mutable { lock.reset(); };
+         }},
+        {"a game in another process",
+         [](const std::string& folder) -> std::function<void()> {
+             int ready[2];
+             int finish[2];
+             EXPECT_EQ(pipe(ready), 0);
+             EXPECT_EQ(pipe(finish), 0);
+             pid_t child = fork();
+             if (child == 0) {
+                 close(finish[1]);
+                 GameApp::Options options;
+                 options.size = 4;
+                 auto game = GameApp::StartHeadless(options, folder);
+                 game->App().Frame();
+                 char started = 'y';
+                 char end = 0;
+                 if (write(ready[1], &started, 1) != 1 || read(finish[0], &end, 1) < 0) _exit(1);
+                 _exit(0);
+             }
+             close(ready[1]);
+             close(finish[0]);
+             char started = 0;
+             EXPECT_EQ(read(ready[0], &started, 1), 1);
+             close(ready[0]);
+             return [child, end = finish[1]] {
+                 close(end);
+                 int status = -1;
+                 waitpid(child, &status, 0);
+                 EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+             };
+         }},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        auto release = c.hold(folder.Path());
+        const bool storeBefore = std::filesystem::exists(folder.File("prefs.sqlite"));
+        testing::internal::CaptureStderr();
+        const int second = Run({"--headless", "--frames", "1", "--size", "5", "--data-dir", folder.Path().c_str()});
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(second, 1) << c.holder;
+        EXPECT_EQ(said, "Another Zemra is using the data folder " + folder.Path() + ".\n") << c.holder;
+        EXPECT_EQ(std::filesystem::exists(folder.File("prefs.sqlite")), storeBefore) << c.holder;
+        release();
+        EXPECT_EQ(Run({"--headless", "--frames", "1", "--size", "5", "--data-dir", folder.Path().c_str()}), 0)
+            << c.holder;
+        EXPECT_TRUE(std::filesystem::exists(folder.File("prefs.sqlite"))) << c.holder;
+        // The run let go of the folder at its end.
+        std::string error;
+        auto after = FolderLock::OpenForWriting(folder.Path(), error);
+        EXPECT_TRUE(after && after->TakeRun(error) == FolderLock::Outcome::Taken) << c.holder << error;
+    }
 }
 
 }  // namespace

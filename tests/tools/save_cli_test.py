@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """zemra-puzzle save dump / save restore against a real prefs.sqlite:
 round trips, the checks of every field on restore (nothing written on bad
-input), and dumps of damaged stored values (a reason, status 1, no change).
+input), and dumps of damaged stored values (a reason, status 1, no change;
+an intact profile beside a damaged saved game is shown alone).
 
     save_cli_test.py TOOL
 
@@ -455,7 +456,17 @@ def main(argv):
                 set_rows(folder, {key: value})
             stored = rows(folder)
             r = run(tool, ["save", "dump", "--data-dir", folder])
-            check(r.returncode == 1 and r.stdout == "", f"{what}: status {r.returncode}, stdout {r.stdout!r}")
+            if key == "SaveGame":
+                # The intact profile is shown alone, which restore refuses as it is.
+                alone = {"PlayerData": GOOD["PlayerData"]}
+                check(r.returncode == 1 and json.loads(r.stdout or "null") == alone,
+                      f"{what}: status {r.returncode}, stdout {r.stdout!r}")
+                check(r.stderr.endswith("; the dump holds PlayerData alone\n"), f"{what}: stderr {r.stderr!r}")
+                restored = run(tool, ["save", "restore", write(tmp, r.stdout), "--data-dir", folder])
+                check(restored.returncode == 1 and "SaveGame is missing" in restored.stderr,
+                      f"{what}: restoring the profile alone: {restored.returncode} {restored.stderr!r}")
+            else:
+                check(r.returncode == 1 and r.stdout == "", f"{what}: status {r.returncode}, stdout {r.stdout!r}")
             check(message in r.stderr, f"{what}: stderr {r.stderr!r}, expected {message!r}")
             check(rows(folder) == stored, f"{what}: dump changed the store")
 

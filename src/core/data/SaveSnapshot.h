@@ -29,7 +29,8 @@ public:
     // Reads both lists from Services::Store() without writing anything. False,
     // with the reason, when the profile is missing, or when either value is
     // damaged or would be refused by PlayerData::LoadPlayerData or
-    // GameData::Load. The profile is read into PlayerData on the way.
+    // GameData::Load. The profile is read into PlayerData on the way; when
+    // only the saved game fails, out.profile holds the profile read.
     static bool Read(SaveSnapshot& out, std::string& error);
 
     // Checks every field: its presence, its form and its value; the first

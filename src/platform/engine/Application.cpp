@@ -233,9 +233,7 @@ int Application::Main(int argc, const char* const* argv, const std::string& titl
             const std::string reason = error.empty() ? "start-up failed" : error;
             std::fprintf(stderr, "%s\n", reason.c_str());
             // A player who started the game from a menu sees no terminal.
-            if (!options.headless) {
-                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), reason.c_str(), app.window);
-            }
+            app.ShowError(reason);
         }
         app.processEnding = true;
         if (teardown) {
@@ -247,6 +245,11 @@ int Application::Main(int argc, const char* const* argv, const std::string& titl
         if (teardown) teardown();
     }
     return code;
+}
+
+void Application::ShowError(const std::string& text) const {
+    if (options.headless) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, window ? SDL_GetWindowTitle(window) : "", text.c_str(), window);
 }
 
 void Application::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = std::max(0, framesPerSecond); }

@@ -124,7 +124,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
 }
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenReadOnly(const std::string& folder,
-                                                                           std::string& error) {
+                                                                           std::string& error, bool settled) {
     namespace fs = std::filesystem;
     std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore());
     store->path = folder + "/" + FileName;
@@ -139,12 +139,15 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenReadOnly(const
     // log nothing is pending (a store in use always has one) and the file is
     // read as immutable; with the log and its index (the store is in use, or
     // its user was stopped) it is read as it is; a log without its index is
-    // read from a private copy of the two.
+    // read from a private copy of the two. In a settled folder the log is
+    // always read from the copy: reading it as it is would rebuild the index
+    // of a stopped user in place, and no writer can change the files while
+    // they are copied.
     bool hasIndex = fs::exists(store->path + "-shm", ec);
     bool hasLog = fs::exists(store->path + "-wal", ec);
     if (!hasLog) {
         store->openName = FileUri(store->path) + "?immutable=1";
-    } else if (!hasIndex) {
+    } else if (!hasIndex || settled) {
         store->privateCopy = PrivateFolder();
         std::string copy = store->privateCopy + "/" + FileName;
         bool copied = !store->privateCopy.empty() && fs::copy_file(store->path, copy, ec) &&

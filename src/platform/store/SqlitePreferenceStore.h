@@ -20,7 +20,9 @@ struct sqlite3_stmt;
 // its shape) is renamed aside with a timestamp, never deleted, the move is
 // logged, and a fresh store is started. Opening read-only changes nothing
 // and reports such a file as an error instead; it works in a folder that
-// cannot be written and leaves no file behind there.
+// cannot be written and leaves no file behind there. A settled folder (no
+// writer runs there, nor can one start while it is read: FolderLock) has
+// its log, when there is one, read from a private copy.
 //
 // Only one thread may use a store. Failures of single operations are logged
 // (keys only, never values) and reported by the result.
@@ -30,7 +32,8 @@ public:
 
     // nullptr with the reason in error when no store could be opened.
     static std::unique_ptr<SqlitePreferenceStore> Open(const std::string& folder, std::string& error);
-    static std::unique_ptr<SqlitePreferenceStore> OpenReadOnly(const std::string& folder, std::string& error);
+    static std::unique_ptr<SqlitePreferenceStore> OpenReadOnly(const std::string& folder, std::string& error,
+                                                               bool settled = false);
 
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
