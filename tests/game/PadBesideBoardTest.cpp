@@ -6,7 +6,8 @@
 //     the HUD, stays on the screen and keeps its keys large enough to tap;
 //   - windows without such room: the pad covers the board's other half and
 //     never the selected cell;
-//   - the switch over a paused game, and the pad back at the cell without it;
+//   - the switch over a paused game, a turned window, and the pad back at
+//     the cell without the aid;
 //   - a 9x9 game with notes and both pads open, for a look.
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "GameHarness.h"
 #include "core/data/SolvingAids.h"
 #include "game/scenes/Game/ZemraGame.h"
+#include "game/scenes/Game/panels/PausePanel.h"
 #include "game/scenes/Game/pads/KeyPad.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Input.h"
@@ -203,14 +205,30 @@ TEST_P(PadSwitch, TakesEffectWhenTheGameResumesAndOffPutsThePadBackAtTheCell) {
     const Vec2 atCell = g.KeyPadObject()->Get<Engine::RectTransform>()->AnchoredPosition();
     const Rect gridRect = KeyPadRect();
     EXPECT_TRUE(Overlap(gridRect, BoardRect()));
-    // Switched on while paused, as the pause panel's resume applies it.
-    g.ShowPausePanel();
-    SolvingAids::SetPadBesideBoard(true);
-    g.ApplySolvingAids();
+    // Switched on over the paused game: the pad moves when it resumes.
+    auto switchWhilePaused = [&](bool on) {
+        g.ShowPausePanel();
+        Frame();
+        PausePanel* pause = Find<PausePanel>();
+        ASSERT_NE(pause, nullptr);
+        const Rect before = KeyPadRect();
+        SolvingAids::SetPadBesideBoard(on);
+        Frame();
+        EXPECT_EQ(KeyPadRect(), before) << "paused";
+        pause->CloseAction();
+        Frame();
+    };
+    switchWhilePaused(true);
     EXPECT_FALSE(Overlap(KeyPadRect(), BoardRect()));
+    // Turned round, the docked pad finds the new window's room.
+    app->App().Resize(window.height, window.width);
+    Frame(3);
+    EXPECT_FALSE(Overlap(KeyPadRect(), BoardRect())) << "turned";
+    app->App().Resize(window.width, window.height);
+    Frame(3);
+    EXPECT_FALSE(Overlap(KeyPadRect(), BoardRect())) << "turned back";
     // And off again: the grid at full size under the cell, as before.
-    SolvingAids::SetPadBesideBoard(false);
-    g.ApplySolvingAids();
+    switchWhilePaused(false);
     EXPECT_EQ(g.CurrentKeyPad()->CurrentShape(), KeyPad::Shape::Grid);
     EXPECT_EQ(g.KeyPadObject()->LocalScale(), (Vec3{1, 1, 1}));
     EXPECT_EQ(g.KeyPadObject()->Get<Engine::RectTransform>()->AnchoredPosition(), atCell);
