@@ -189,6 +189,10 @@ inline constexpr float KeyTextSize = 54.0f;
 inline constexpr float EraseGlyphSize = 46.0f;
 inline constexpr float CloseButtonSize = 76.0f;
 inline constexpr float CloseGlyphSize = 34.0f;
+// The key pad docked beside or below the board (the solving aid) keeps
+// HudMargin to the board, the screen edges and the HUD, and shrinks to fit
+// its room down to this scale; a room that needs less is no room for it.
+inline constexpr float DockedKeyPadMinScale = 0.7f;
 // Note pads: toggles (filled ink blue when on, paper with a rim when off)
 // and three small buttons (set all, erase all, close).
 inline constexpr float NoteToggleRadius = 18.0f;

@@ -206,6 +206,39 @@ void BoardFit::PlaceNotePadBeside(Engine::RectTransform& pad, const Engine::Obje
     pad.SetAnchoredPosition({x, pad.AnchoredPosition().y});
 }
 
+Engine::Rect BoardFit::CanvasRect(const Field& one, const Field& other, float margin) const {
+    const Engine::Vec2 S = CanvasSize();
+    float left = S.x, bottom = S.y, right = -S.x, top = -S.y;
+    for (const Field* field : {&one, &other}) {
+        const Engine::Vec3 p = Position(*field);
+        const Engine::Vec2 half = HalfExtents(*field) + Engine::Vec2{margin, margin};
+        for (const Engine::Vec3 corner : {Engine::Vec3{p.x - half.x, p.y - half.y, p.z},
+                                          Engine::Vec3{p.x + half.x, p.y + half.y, p.z}}) {
+            const Engine::Vec3 v = camera.WorldToViewportPoint(corner);
+            const float x = CanvasAt(v.x, S.x), y = CanvasAt(v.y, S.y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottom = std::min(bottom, y);
+            top = std::max(top, y);
+        }
+    }
+    return {left, bottom, right - left, top - bottom};
+}
+
+Engine::Rect BoardFit::CanvasRect(const Engine::RectTransform& rect) const {
+    const Engine::Rect screen = rect.ScreenRect();
+    const Engine::Canvas* canvas = screenCanvas ? screenCanvas->Get<Engine::Canvas>() : nullptr;
+    const float unit = canvas ? canvas->ScaleFactor() : 1.0f;
+    const Engine::Vec2 low = canvas ? canvas->ScreenToLocal({screen.x, screen.y})
+                                    : Engine::Vec2{screen.x, screen.y} - CanvasSize() * 0.5f;
+    return {low.x, low.y, screen.width / unit, screen.height / unit};
+}
+
+Engine::Rect BoardFit::CanvasRect() const {
+    const Engine::Vec2 S = CanvasSize();
+    return {-S.x / 2, -S.y / 2, S.x, S.y};
+}
+
 Engine::Vec2 BoardFit::HalfExtents(const Field& field) const {
     if (const Engine::Picture* picture = field.Sprite()) {
         const Engine::Bounds bounds = picture->GetBounds();

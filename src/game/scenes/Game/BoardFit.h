@@ -53,6 +53,15 @@ class BoardFit {
     // the right one).
     void PlaceNotePadBeside(Engine::RectTransform& pad, const Engine::Object& line, bool right) const;
 
+    // The canvas rectangle (canvas units about its centre, y up) over the
+    // pictures of the cells from one to the other (any two corners), grown
+    // by margin world units on every side.
+    Engine::Rect CanvasRect(const Field& one, const Field& other, float margin) const;
+    // A screen-space object's rectangle in the same units.
+    Engine::Rect CanvasRect(const Engine::RectTransform& rect) const;
+    // The whole canvas in the same units.
+    Engine::Rect CanvasRect() const;
+
   private:
     void ClearPauseButtonPortrait(const Board& board, const Engine::RectTransform& pause);
     // Where a note pad of padHeight canvas units on the board's margin would

@@ -132,8 +132,17 @@ void EntryPads::Localize() {
 }
 
 void EntryPads::PlaceKeyPad(const BoardFit& fit, const Field& cell) {
-    if (Engine::RectTransform* rect = keyPadObject ? keyPadObject->Get<Engine::RectTransform>() : nullptr)
-        fit.PlaceKeyPad(*rect, keyPadCloseButtonRect.Get(), cell);
+    Engine::RectTransform* rect = keyPadObject ? keyPadObject->Get<Engine::RectTransform>() : nullptr;
+    if (!rect) return;
+    // A pad docked before comes back to its grid at full size.
+    if (keyPad && keyPad->CurrentShape() != KeyPad::Shape::Grid) keyPad->SetShape(KeyPad::Shape::Grid);
+    keyPadObject->SetLocalScale({1, 1, 1});
+    fit.PlaceKeyPad(*rect, keyPadCloseButtonRect.Get(), cell);
+}
+
+void EntryPads::DockKeyPad(const KeyPadDock::Scene& scene) {
+    Engine::RectTransform* rect = keyPadObject ? keyPadObject->Get<Engine::RectTransform>() : nullptr;
+    if (rect && keyPad) KeyPadDock::Place(*keyPad, *rect, scene);
 }
 
 void EntryPads::PlaceNotePadAbove(const BoardFit& fit, const Engine::Object& upperLine) {

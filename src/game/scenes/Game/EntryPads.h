@@ -7,6 +7,7 @@
 #include "core/board/Board.h"
 #include "core/puzzle/BoardSize.h"
 #include "game/scenes/Game/BoardFit.h"
+#include "game/scenes/Game/KeyPadDock.h"
 #include "game/scenes/Game/board/Field.h"
 #include "game/scenes/Game/pads/KeyPad.h"
 #include "game/scenes/Game/pads/NotePad.h"
@@ -66,8 +67,10 @@ public:
     void ResetNotePad();
     void Localize();
 
-    // The placing itself is the fit's (see BoardFit).
+    // The placing itself is the fit's (see BoardFit): the key pad at the
+    // cell in its grid at full size, or docked off the board (KeyPadDock).
     void PlaceKeyPad(const BoardFit& fit, const Field& cell);
+    void DockKeyPad(const KeyPadDock::Scene& scene);
     void PlaceNotePadAbove(const BoardFit& fit, const Engine::Object& upperLine);
     void PlaceNotePadBeside(const BoardFit& fit, const Engine::Object& line, bool right);
 

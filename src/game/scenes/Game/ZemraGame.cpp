@@ -38,6 +38,8 @@
 
 namespace {
 
+// The margin the fits keep around the board's cells, in world units.
+constexpr float BoardMargin = 0.1f;
 
 }  // namespace
 
@@ -145,6 +147,8 @@ void ZemraGame::RestoreGame() {
 void ZemraGame::ApplySolvingAids() {
     board.SetRemoveNotesOnEntry(SolvingAids::RemoveNotesOnEntry());
     if (view) view->ShowAids({SolvingAids::DuplicateMarks(), SolvingAids::HighlightUnits()});
+    // The number pad beside the board or at the cell.
+    SetKeyPadPosition();
 }
 
 void ZemraGame::InitTexts() {
@@ -348,12 +352,45 @@ void ZemraGame::Resize() {
 BoardFit ZemraGame::Fit() const { return BoardFit(*gameCamera.Get(), screenCanvas.Get(), cellSize); }
 
 void ZemraGame::PlacePads() {
-    SetKeyPadPosition();
+    // The note pad first: the docked key pad keeps clear of it.
     SetNotePadPosition();
+    SetKeyPadPosition();
 }
 
 void ZemraGame::SetKeyPadPosition() {
-    if (board.HasSelection() && gameCamera) pads.PlaceKeyPad(Fit(), FieldAt(selectedField.x, selectedField.y));
+    if (!board.HasSelection() || !gameCamera) return;
+    const Field& cell = FieldAt(selectedField.x, selectedField.y);
+    if (SolvingAids::PadBesideBoard()) {
+        pads.DockKeyPad(DockScene(cell));
+    } else {
+        pads.PlaceKeyPad(Fit(), cell);
+    }
+}
+
+KeyPadDock::Scene ZemraGame::DockScene(const Field& cell) const {
+    const BoardFit fit = Fit();
+    const int last = size - 1;
+    KeyPadDock::Scene scene;
+    scene.canvas = fit.CanvasRect();
+    scene.board = fit.CanvasRect(FieldAt(0, 0), FieldAt(last, last), BoardMargin);
+    scene.cell = fit.CanvasRect(cell, cell, 0);
+    // The rows of the other half: the lower rows for a cell above the
+    // middle, else the upper ones (a middle row belongs to neither).
+    const int rows = size / 2;
+    scene.farHalf = selectedField.y < rows ? fit.CanvasRect(FieldAt(0, size - rows), FieldAt(last, last), 0)
+                                           : fit.CanvasRect(FieldAt(0, 0), FieldAt(last, rows - 1), 0);
+    scene.portrait = BoardFit::IsPortrait();
+    // The note pad stands right of the board for a cell in the left half.
+    scene.besideLeft = selectedField.x < size / 2;
+    const Engine::RectTransform* parts[] = {hud.infoPanel ? hud.infoPanel->rectTransform.Get() : nullptr,
+                                            hud.pauseButtonRect.Get(), hud.errorButtonRect.Get(),
+                                            hud.hintButtonRect.Get(), hud.speakerButtonRect.Get(),
+                                            pads.CurrentNotePad() ? pads.CurrentNotePad()->rectTransform.Get()
+                                                                  : nullptr};
+    for (const Engine::RectTransform* part : parts) {
+        if (part) scene.obstacles.push_back(fit.CanvasRect(*part));
+    }
+    return scene;
 }
 
 void ZemraGame::SetNotePadPosition() {

@@ -12,6 +12,7 @@
 #include "game/scenes/Game/BoardFit.h"
 #include "game/scenes/Game/BoardView.h"
 #include "game/scenes/Game/EntryPads.h"
+#include "game/scenes/Game/KeyPadDock.h"
 #include "game/scenes/Game/board/BoardBuilder.h"
 #include "game/scenes/Game/board/Field.h"
 #include "game/scenes/Game/hud/HudTemplates.h"
@@ -194,6 +195,8 @@ private:
     void ShowCompletion();
     BoardFit Fit() const;
     void PlacePads();
+    // The rooms and obstacles the docked key pad is placed among, for cell.
+    KeyPadDock::Scene DockScene(const Field& cell) const;
     // Stores CurrentGame as ending with save does, unless it is finished;
     // true when it was stored.
     bool StoreUnfinishedGame();
