@@ -1,8 +1,12 @@
 #include "game/GameApp.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -15,6 +19,7 @@
 #include "core/services/Services.h"
 #include "core/util/SeedText.h"
 #include "game/GameLayout.h"
+#include "game/SaveOutcome.h"
 #include "game/WindowMemory.h"
 #include "game/panels/ads/AdTemplates.h"
 #include "game/scenes/Game/GameScene.h"
@@ -42,10 +47,20 @@ bool ParseWhole(const std::string& text, Int& value) {
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
+// A store in memory that refuses every write, for a data folder that cannot
+// be written and holds no store to read.
+std::shared_ptr<PreferenceStore> ReadOnlyMemoryStore(const std::string& folder, const std::string& reason) {
+    auto store = std::make_shared<MemoryPreferenceStore>();
+    store->SetFailure(StoreFailure(StoreFailure::Kind::ReadOnly, folder, reason));
+    return store;
+}
+
 // The preference store, in the folder of the engine's --data-dir or else the
-// one found, or in memory for a headless run without --data-dir. A store
-// that cannot be opened leaves the game running on memory, with the reason
-// logged.
+// one found, or in memory for a headless run without --data-dir. A folder
+// (or store file) that cannot be written is only read: the store is opened
+// read-only and writes nothing there, and the main menu says so once. A
+// store that cannot be opened leaves the game running on memory, with the
+// reason logged.
 void InstallStore(const Engine::AppOptions& engine) {
     if (engine.dataDir.empty() && engine.headless) {
         Services::SetStore(std::make_shared<MemoryPreferenceStore>());
@@ -53,6 +68,20 @@ void InstallStore(const Engine::AppOptions& engine) {
     }
     std::string error;
     std::string folder = DataFolder::Resolve(engine.dataDir, error);
+    const std::string file = folder + "/" + SqlitePreferenceStore::FileName;
+    const bool fileExists = access(file.c_str(), F_OK) == 0;
+    if (!folder.empty() && (access(folder.c_str(), W_OK) != 0 || (fileExists && access(file.c_str(), W_OK) != 0))) {
+        const std::string reason = std::strerror(errno);
+        auto readOnly = fileExists ? SqlitePreferenceStore::OpenReadOnly(folder, error) : nullptr;
+        Services::Logger().Error("The data folder " + folder + " cannot be written (" + reason +
+                                 "): the player's data is only read, and nothing is kept" +
+                                 (fileExists && !readOnly ? "; it cannot be read either: " + error : ""));
+        if (readOnly)
+            Services::SetStore(std::shared_ptr<PreferenceStore>(std::move(readOnly)));
+        else
+            Services::SetStore(ReadOnlyMemoryStore(folder, reason));
+        return;
+    }
     std::unique_ptr<SqlitePreferenceStore> store;
     if (!folder.empty()) store = SqlitePreferenceStore::Open(folder, error);
     if (!store) {
@@ -177,16 +206,20 @@ bool GameApp::Setup(Engine::Application& app, const Options& options, std::strin
 int GameApp::Main(int argc, const char* const* argv) {
     Options options;
     options.startInMenu = true;
-    return Engine::Application::Main(
+    // Whether the run's last save was refused, read before the records reset.
+    bool unsaved = false;
+    const int code = Engine::Application::Main(
         argc, argv, "Zemra", OptionParser(options),
         [&options](Engine::Application& app, std::string& error) { return Setup(app, options, error); },
         UsageTail,
-        [] {
+        [&unsaved] {
+            unsaved = SaveOutcome::LastFailed();
             // The process ends next: the device is left to its exit.
             Audio::CloseAtExit();
             Shutdown();
         },
         HelpTail);
+    return code == 0 && unsaved ? SaveOutcome::FailedExitCode : code;
 }
 
 std::unique_ptr<GameApp> GameApp::StartHeadless(const Options& options, const std::string& dataDir) {
@@ -225,4 +258,6 @@ void GameApp::Shutdown() {
     Engine::SceneManager::Reset();
     AdTemplates::StopAdvertising();
     Services::Reset();
+    SaveOutcome::Reset();
+    Engine::Application::SetCloseGuard(nullptr);
 }

@@ -11,6 +11,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -30,6 +31,22 @@ constexpr int BusyTimeoutMs = 2000;
 bool MeansUnreadable(int rc) {
     int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// The kind of failure an SQLite result code stands for when the system gave
+// no error number.
+StoreFailure::Kind KindOfCode(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_FULL:
+        return StoreFailure::Kind::DiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_AUTH:
+        return StoreFailure::Kind::ReadOnly;
+    default:
+        return StoreFailure::Kind::DiskError;
+    }
 }
 
 // Resets a statement and its bindings when it goes out of use.
@@ -248,18 +265,42 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
     }
 }
 
+StoreFailure SqlitePreferenceStore::Failure() const {
+    const std::string folder = path.substr(0, path.rfind('/'));
+    if (!db) return StoreFailure(StoreFailure::Kind::DiskError, folder, "the store is not open");
+    const int number = sqlite3_system_errno(db);
+    const int rc = sqlite3_extended_errcode(db);
+    std::string reason = number != 0 ? std::strerror(number) : std::string();
+    const std::string message = sqlite3_errmsg(db);
+    if (reason.empty()) {
+        reason = message;
+    } else if (message != reason) {
+        reason += " (" + message + ")";
+    }
+    return StoreFailure(StoreFailure::KindOfErrno(number, KindOfCode(rc)), folder, reason);
+}
+
 void SqlitePreferenceStore::LogFailure(const char* action, const std::string& key) const {
-    Services::Logger().Error(std::string("Preference store: cannot ") + action + " " + key + ": " + sqlite3_errmsg(db));
+    Services::Logger().Error(std::string("Preference store: cannot ") + action + " " + key + " " + Failure().Where());
+}
+
+bool SqlitePreferenceStore::RefuseWrite(const char* action, const std::string& key) {
+    // A store opened read-only refuses quietly: the game said once that
+    // nothing is kept.
+    if (readOnly) {
+        WriteFailed(StoreFailure(StoreFailure::Kind::ReadOnly, path.substr(0, path.rfind('/')), "opened read-only"));
+        return false;
+    }
+    LogFailure(action, key);
+    WriteFailed(Failure());
+    return false;
 }
 
 bool SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
     if (!db) return false;
     StatementUse use(setStatement);
-    if (StoreFaults::Hit() || !use.Bind(1, key) || !use.Bind(2, value) || use.Step() != SQLITE_DONE) {
-        LogFailure("store", key);
-        WriteFailed();
-        return false;
-    }
+    if (readOnly || StoreFaults::Hit() || !use.Bind(1, key) || !use.Bind(2, value) || use.Step() != SQLITE_DONE)
+        return RefuseWrite("store", key);
     return true;
 }
 
@@ -292,11 +333,8 @@ bool SqlitePreferenceStore::HasKey(const std::string& key) const {
 bool SqlitePreferenceStore::DeleteKey(const std::string& key) {
     if (!db) return false;
     StatementUse use(deleteStatement);
-    if (StoreFaults::Hit() || !use.Bind(1, key) || use.Step() != SQLITE_DONE) {
-        LogFailure("delete", key);
-        WriteFailed();
-        return false;
-    }
+    if (readOnly || StoreFaults::Hit() || !use.Bind(1, key) || use.Step() != SQLITE_DONE)
+        return RefuseWrite("delete", key);
     return true;
 }
 
@@ -306,6 +344,7 @@ bool SqlitePreferenceStore::BeginGroup() {
     // slip in between its reads and its writes; a reader holds one snapshot.
     if (sqlite3_exec(db, readOnly ? "BEGIN" : "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
         LogFailure("begin a group of", "changes");
+        if (!readOnly) WriteFailed(Failure());
         return false;
     }
     return true;
@@ -313,8 +352,7 @@ bool SqlitePreferenceStore::BeginGroup() {
 
 bool SqlitePreferenceStore::CommitGroup() {
     if (!StoreFaults::Hit() && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    LogFailure("commit a group of", "changes");
-    return false;
+    return RefuseWrite("commit a group of", "changes");
 }
 
 void SqlitePreferenceStore::RollBackGroup() {

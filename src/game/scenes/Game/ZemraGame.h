@@ -66,6 +66,8 @@ public:
     Engine::Template clueTextPrefab;
     Engine::Template noteTextPrefab;
     Engine::Template pausePanelPrefab;
+    // The dialog telling of a save the store refused as the window closed.
+    Engine::Template inputDialogPrefab;
     // World-space layer of the number, note and clue texts (under the board,
     // so the texts move with it).
     Engine::Ref<Engine::Object> worldCanvas;
@@ -197,6 +199,12 @@ private:
     // Stores CurrentGame as ending with save does, unless it is finished;
     // true when it was stored.
     bool StoreUnfinishedGame();
+    // Asked as the window closes: stores the unfinished game; when the store
+    // refuses, keeps the window open, paused, with the dialog's reason and
+    // retry (false). A close while that dialog is shown quits unsaved.
+    bool AllowClose();
+    void RetryClose();
+    void CloseDialog();
     void RequestInterstitial();
 
     // The board size once the puzzle is built (size is its side).
@@ -220,4 +228,8 @@ private:
     // The game stored when the app went to the background, deleted again
     // when it comes back (the running game is the live copy).
     bool storedInBackground = false;
+    // The dialog of a refused save at closing, while it is shown.
+    Engine::Ref<Engine::Object> closeDialog;
+    // The player closed again over that dialog: the run ends unsaved.
+    bool closedUnsaved = false;
 };
