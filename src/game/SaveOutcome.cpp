@@ -1,5 +1,7 @@
 #include "game/SaveOutcome.h"
 
+#include <algorithm>
+
 #include "core/services/Services.h"
 
 bool SaveOutcome::lastFailed = false;
@@ -28,6 +30,7 @@ bool SaveOutcome::Attempt(const std::function<bool()>& write, const char* leadKe
     lastFailed = !kept;
     if (lastFailed) {
         std::string line = Message(leadKey, closing);
+        std::replace(line.begin(), line.end(), '\n', ' ');
         line += " (";
         line += store.LastFailure().Where();
         line += ')';

@@ -8,13 +8,17 @@
 #include "platform/store/SqlitePreferenceStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "core/services/Services.h"
 #include "platform/store/StoreFaults.h"
@@ -47,6 +51,14 @@ StoreFailure::Kind KindOfCode(int rc) {
     default:
         return StoreFailure::Kind::DiskError;
     }
+}
+
+// The system's error for a store file or its folder that cannot be written;
+// 0 when both can.
+int WriteRefusal(const std::string& file, const std::string& folder) {
+    if (access(file.c_str(), W_OK) != 0 && errno != ENOENT) return errno;
+    if (access(folder.c_str(), W_OK) != 0) return errno;
+    return 0;
 }
 
 // Resets a statement and its bindings when it goes out of use.
@@ -97,6 +109,28 @@ std::string MoveAside(const std::string& path, std::string& error) {
     return target;
 }
 
+// The store file and its journal files that exist at path.
+std::vector<std::string> PresentFiles(const std::string& path) {
+    std::vector<std::string> present;
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        if (std::filesystem::exists(path + suffix, ec)) present.push_back(path + suffix);
+    }
+    return present;
+}
+
+// After an opening that failed (a full disk, a folder that turned out not
+// to be writable): the files it left that were not there before and hold
+// nothing of the player's go again. A new store file holds no row yet, a new
+// log nothing committed (the opening committed nothing), and the index is
+// only a cache of the log.
+void RemoveNewEmptyFiles(const std::string& path, const std::vector<std::string>& before) {
+    std::error_code ec;
+    for (const std::string& file : PresentFiles(path)) {
+        if (std::find(before.begin(), before.end(), file) == before.end()) std::filesystem::remove(file, ec);
+    }
+}
+
 // path as a file: URI, with every byte that is not plainly safe escaped.
 std::string FileUri(const std::string& path) {
     static const char* hex = "0123456789ABCDEF";
@@ -124,6 +158,7 @@ std::string PrivateFolder() {
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::string& folder, std::string& error) {
     std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore());
     store->path = folder + "/" + FileName;
+    const std::vector<std::string> before = PresentFiles(store->path);
     Outcome outcome = store->Connect(false, error);
     if (outcome == Outcome::Unreadable) {
         std::string reason = error;
@@ -135,7 +170,12 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
                                  "); it was moved to " + target + " and a fresh store started");
         outcome = store->Connect(false, error);
     }
-    if (outcome != Outcome::Ok) return nullptr;
+    if (outcome != Outcome::Ok) {
+        error = store->path + ": " + error;
+        store->Close();
+        RemoveNewEmptyFiles(store->path, before);
+        return nullptr;
+    }
     error.clear();
     return store;
 }
@@ -189,7 +229,7 @@ SqlitePreferenceStore::Outcome SqlitePreferenceStore::Connect(bool readOnly, std
     const std::string& name = openName.empty() ? path : openName;
     int rc = sqlite3_open_v2(name.c_str(), &db, flags, StoreFaults::Armed() ? StoreFaults::FileLayer() : nullptr);
     auto fail = [&](int code) {
-        error = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+        error = db ? Failure().Reason() : sqlite3_errstr(code);
         Outcome outcome = MeansUnreadable(code) ? Outcome::Unreadable : Outcome::Failed;
         Close();
         return outcome;
@@ -268,8 +308,13 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
 StoreFailure SqlitePreferenceStore::Failure() const {
     const std::string folder = path.substr(0, path.rfind('/'));
     if (!db) return StoreFailure(StoreFailure::Kind::DiskError, folder, "the store is not open");
-    const int number = sqlite3_system_errno(db);
+    int number = sqlite3_system_errno(db);
     const int rc = sqlite3_extended_errcode(db);
+    // SQLite opens a file it may not write read-only without a word and then
+    // refuses the write with no system error: the file or folder tells.
+    if (number == 0 && KindOfCode(rc) == StoreFailure::Kind::ReadOnly) number = WriteRefusal(path, folder);
+    // A write short of room reports the full disk but keeps no error number.
+    if (number == 0 && (rc & 0xff) == SQLITE_FULL) number = ENOSPC;
     std::string reason = number != 0 ? std::strerror(number) : std::string();
     const std::string message = sqlite3_errmsg(db);
     if (reason.empty()) {

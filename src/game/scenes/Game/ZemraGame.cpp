@@ -276,6 +276,13 @@ bool ZemraGame::AllowClose() {
     // The game stays, paused, with the reason and a retry over the pause
     // panel.
     if (!activePanel) ShowPausePanel();
+    // The dialog replaces any other open over the game (a refused end with
+    // save's).
+    if (Engine::Object* canvas = screenCanvas.Get()) {
+        std::vector<InputDialog*> open;
+        canvas->GetAllInChildren(open);
+        for (InputDialog* other : open) other->Owner().Destroy();
+    }
     if (InputDialog* dialog = InputDialog::Replace(inputDialogPrefab, screenCanvas.Get(), closeDialog))
         dialog->OfferRetry(SaveOutcome::Message(SaveOutcome::SaveLead, true), Engine::Bind(*this, &ZemraGame::RetryClose),
                            Engine::Bind(*this, &ZemraGame::CloseDialog));
@@ -308,7 +315,7 @@ void ZemraGame::OnApplicationPause(bool paused) {
 
 bool ZemraGame::StoreUnfinishedGame() {
     if (board.Finished() || !HasBoard()) return false;
-    return PlayerData::CurrentGame.Save();
+    return SaveOutcome::Attempt([] { return PlayerData::CurrentGame.Save(); });
 }
 
 // ---- Hints, error view and completion -------------------------------------------
