@@ -52,6 +52,7 @@ bool ParseWhole(const std::string& text, Int& value) {
 std::shared_ptr<PreferenceStore> ReadOnlyMemoryStore(const std::string& folder, const std::string& reason) {
     auto store = std::make_shared<MemoryPreferenceStore>();
     store->SetFailure(StoreFailure(StoreFailure::Kind::ReadOnly, folder, reason));
+    store->SetReadOnly(true);
     return store;
 }
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 bool MemoryPreferenceStore::MayWrite() {
-    bool allowed = writesBeforeFailure != 0 && failure.GetKind() != StoreFailure::Kind::ReadOnly;
+    bool allowed = writesBeforeFailure != 0 && !readOnly;
     if (writesBeforeFailure > 0) --writesBeforeFailure;
     if (!allowed) WriteFailed(failure);
     return allowed;
@@ -25,7 +25,7 @@ std::optional<std::string> MemoryPreferenceStore::GetString(const std::string& k
     return it->second;
 }
 
-bool MemoryPreferenceStore::Writable() const { return failure.GetKind() != StoreFailure::Kind::ReadOnly; }
+bool MemoryPreferenceStore::Writable() const { return !readOnly; }
 
 bool MemoryPreferenceStore::HasKey(const std::string& key) const { return values.count(key) != 0; }
 

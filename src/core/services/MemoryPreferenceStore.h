@@ -23,10 +23,10 @@ public:
     // The next count sets and deletes succeed, every one after them fails and
     // changes nothing; a negative count lets all succeed.
     void SetFailWritesAfter(int count) { writesBeforeFailure = count; }
-    // What a failing write reports (a disk error by default). A failure of
-    // Kind::ReadOnly makes the store read-only: not Writable, every write
-    // refused.
+    // What a failing write reports (a disk error by default).
     void SetFailure(StoreFailure why) { failure = std::move(why); }
+    // When set, the store is not Writable and refuses every set and delete.
+    void SetReadOnly(bool value) { readOnly = value; }
 
 protected:
     bool BeginGroup() override;
@@ -40,6 +40,7 @@ private:
     std::map<std::string, std::string> values;
     bool failWrites = false;
     int writesBeforeFailure = -1;
+    bool readOnly = false;
     StoreFailure failure{StoreFailure::Kind::DiskError, "", "Input/output error"};
     // The values at the start of the group running.
     std::map<std::string, std::string> saved;

@@ -268,6 +268,14 @@ SqlitePreferenceStore::Outcome SqlitePreferenceStore::Connect(bool readOnly, std
         }
     }
 
+    // SQLite opens a file it may not write read-only without a word; the
+    // writer refuses it instead of failing at every write.
+    if (!readOnly && sqlite3_db_readonly(db, "main") == 1) {
+        const int refusal = WriteRefusal(path, path.substr(0, path.rfind('/')));
+        error = refusal != 0 ? std::strerror(refusal) : "the store file is read-only";
+        Close();
+        return Outcome::Failed;
+    }
     if (!readOnly) {
         const char* setup =
             "PRAGMA journal_mode=WAL;"
@@ -310,9 +318,12 @@ StoreFailure SqlitePreferenceStore::Failure() const {
     if (!db) return StoreFailure(StoreFailure::Kind::DiskError, folder, "the store is not open");
     int number = sqlite3_system_errno(db);
     const int rc = sqlite3_extended_errcode(db);
-    // SQLite opens a file it may not write read-only without a word and then
-    // refuses the write with no system error: the file or folder tells.
-    if (number == 0 && KindOfCode(rc) == StoreFailure::Kind::ReadOnly) number = WriteRefusal(path, folder);
+    // SQLite opens a file it may not write read-only without a word, and a
+    // file it cannot make reports the failure of its last try: the file or
+    // the folder tells the reason.
+    if (KindOfCode(rc) == StoreFailure::Kind::ReadOnly) {
+        if (const int refusal = WriteRefusal(path, folder); refusal != 0) number = refusal;
+    }
     // A write short of room reports the full disk but keeps no error number.
     if (number == 0 && (rc & 0xff) == SQLITE_FULL) number = ENOSPC;
     std::string reason = number != 0 ? std::strerror(number) : std::string();
