@@ -1,9 +1,10 @@
 // The SQLite preference store.
 //
-//   helpers          statements in use, moving a damaged file aside, URIs
+//   helpers          kinds of failure, statements in use, moving a damaged
+//                    file aside, the files of a failed opening, URIs
 //   opening          Open, OpenReadOnly (immutable, as it is, private copy)
 //   connecting       Connect: checks of the file, journal, statements
-//   single changes   SetString, GetString, HasKey, DeleteKey
+//   single changes   Failure (folder and reason), SetString, GetString, HasKey, DeleteKey
 //   groups           BeginGroup, CommitGroup, RollBackGroup: one transaction per outermost Batch
 #include "platform/store/SqlitePreferenceStore.h"
 
@@ -324,13 +325,15 @@ StoreFailure SqlitePreferenceStore::Failure() const {
     if (KindOfCode(rc) == StoreFailure::Kind::ReadOnly) {
         if (const int refusal = WriteRefusal(path, folder); refusal != 0) number = refusal;
     }
-    // A write short of room reports the full disk but keeps no error number.
+    // A write short of room reports the full disk but keeps no error number;
+    // one the fault layer refused before SQLite ran failed as a broken disk.
     if (number == 0 && (rc & 0xff) == SQLITE_FULL) number = ENOSPC;
+    if (number == 0 && rc == SQLITE_OK) number = EIO;
     std::string reason = number != 0 ? std::strerror(number) : std::string();
     const std::string message = sqlite3_errmsg(db);
     if (reason.empty()) {
         reason = message;
-    } else if (message != reason) {
+    } else if (rc != SQLITE_OK && message != reason) {
         reason += " (" + message + ")";
     }
     return StoreFailure(StoreFailure::KindOfErrno(number, KindOfCode(rc)), folder, reason);
