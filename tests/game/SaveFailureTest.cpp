@@ -198,7 +198,8 @@ TEST_F(SaveFailureTest, ARefusedSaveKeepsThePlayerThereAndTheStoreAsItWas) {
             EXPECT_TRUE(SaveOutcome::LastFailed()) << what;
             std::replace(text.begin(), text.end(), '\n', ' ');
             EXPECT_TRUE(std::any_of(log->errors.begin(), log->errors.end(), [&](const std::string& line) {
-                return line.starts_with(text) && line.find("in /data: " + std::string(refusal.reason)) != std::string::npos;
+                return line.starts_with(text) &&
+                       line.find("in /data: " + std::string(refusal.reason)) != std::string::npos;
             })) << what;
 
             // Cancel keeps the player where they were, the store as it was.
@@ -290,7 +291,8 @@ TEST_F(SaveFailureTest, TheDialogSpeaksThePlayersLanguage) {
     Frame(40);
     InputDialog* dialog = TopDialog();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(TextOf(dialog->questionText), "Das Spiel konnte nicht gespeichert werden: Der Datentr\u00e4ger ist voll.");
+    EXPECT_EQ(TextOf(dialog->questionText),
+              "Das Spiel konnte nicht gespeichert werden: Der Datentr\u00e4ger ist voll.");
     EXPECT_EQ(Caption(dialog->yesButton), "Erneut versuchen");
     EXPECT_EQ(Caption(dialog->cancelButton), "Abbrechen");
     SaveShot("save-failed-end-de-720x1280");

@@ -34,7 +34,8 @@ void ResetGamePanel::Reset() {
     // a retry over them.
     if (!SaveOutcome::Attempt([] { return PlayerData::ResetPlayerData(true); }, SaveOutcome::ResetLead)) {
         if (InputDialog* dialog = InputDialog::Replace(inputDialogPrefab, Owner().Parent(), failureDialog))
-            dialog->OfferRetry(SaveOutcome::Message(SaveOutcome::ResetLead), Engine::Bind(*this, &ResetGamePanel::Reset),
+            dialog->OfferRetry(SaveOutcome::Message(SaveOutcome::ResetLead),
+                               Engine::Bind(*this, &ResetGamePanel::Reset),
                                Engine::Bind(*this, &ResetGamePanel::DestroyPanel));
         return;
     }

@@ -63,7 +63,8 @@ void ZemraGame::OnStart() {
     };
     // Closing the window first stores the unfinished game; a game gone
     // (the scene left) lets the window close.
-    Engine::Application::SetCloseGuard([self = Engine::Ref<ZemraGame>(*this)] { return !self || self->AllowClose(); });
+    Engine::Application::SetCloseGuard(
+        [self = Engine::Ref<ZemraGame>(*this)] { return !self || self->AllowClose(); });
     InitTexts();
     pads.HideKeyPad();
     // The clock.
@@ -271,8 +272,7 @@ bool ZemraGame::AllowClose() {
         SaveOutcome::EndUnsaved();
         return true;
     }
-    if (board.Finished() || !HasBoard()) return true;
-    if (SaveOutcome::Attempt([] { return PlayerData::CurrentGame.Save(); }, SaveOutcome::SaveLead, true)) return true;
+    if (board.Finished() || !HasBoard() || StoreUnfinishedGame(true)) return true;
     // The game stays, paused, with the reason and a retry over the pause
     // panel.
     if (!activePanel) ShowPausePanel();
@@ -284,7 +284,8 @@ bool ZemraGame::AllowClose() {
         for (InputDialog* other : open) other->Owner().Destroy();
     }
     if (InputDialog* dialog = InputDialog::Replace(inputDialogPrefab, screenCanvas.Get(), closeDialog))
-        dialog->OfferRetry(SaveOutcome::Message(SaveOutcome::SaveLead, true), Engine::Bind(*this, &ZemraGame::RetryClose),
+        dialog->OfferRetry(SaveOutcome::Message(SaveOutcome::SaveLead, true),
+                           Engine::Bind(*this, &ZemraGame::RetryClose),
                            Engine::Bind(*this, &ZemraGame::CloseDialog));
     return false;
 }
@@ -313,9 +314,9 @@ void ZemraGame::OnApplicationPause(bool paused) {
     }
 }
 
-bool ZemraGame::StoreUnfinishedGame() {
+bool ZemraGame::StoreUnfinishedGame(bool closing) {
     if (board.Finished() || !HasBoard()) return false;
-    return SaveOutcome::Attempt([] { return PlayerData::CurrentGame.Save(); });
+    return SaveOutcome::Attempt([] { return PlayerData::CurrentGame.Save(); }, SaveOutcome::SaveLead, closing);
 }
 
 // ---- Hints, error view and completion -------------------------------------------

@@ -197,8 +197,9 @@ private:
     BoardFit Fit() const;
     void PlacePads();
     // Stores CurrentGame as ending with save does, unless it is finished;
-    // true when it was stored.
-    bool StoreUnfinishedGame();
+    // true when it was stored. A refusal is logged as the dialog of a close
+    // (closing) or of ending with save words it.
+    bool StoreUnfinishedGame(bool closing = false);
     // Asked as the window closes: stores the unfinished game; when the store
     // refuses, keeps the window open, paused, with the dialog's reason and
     // retry (false). A close while that dialog is shown quits unsaved.

@@ -118,7 +118,8 @@ void WinningPanel::SaveStatistics() {
         return;
     }
     if (InputDialog* dialog = InputDialog::Replace(inputDialogPrefab, Owner().Parent(), failureDialog))
-        dialog->OfferRetry(SaveOutcome::Message(SaveOutcome::SaveLead), Engine::Bind(*this, &WinningPanel::SaveStatistics),
+        dialog->OfferRetry(SaveOutcome::Message(SaveOutcome::SaveLead),
+                           Engine::Bind(*this, &WinningPanel::SaveStatistics),
                            Engine::Bind(*this, &WinningPanel::CloseFailureDialog));
 }
 
