@@ -1,8 +1,12 @@
 #include "game/GameApp.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -19,6 +23,7 @@
 #include "core/util/SeedText.h"
 #include "game/GameLayout.h"
 #include "game/TextKeys.h"
+#include "game/SaveOutcome.h"
 #include "game/WindowMemory.h"
 #include "game/panels/ads/AdTemplates.h"
 #include "game/scenes/Game/GameScene.h"
@@ -49,13 +54,24 @@ bool ParseWhole(const std::string& text, Int& value) {
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
+// A store in memory that refuses every write, for a data folder that cannot
+// be written and holds no store to read.
+std::shared_ptr<PreferenceStore> ReadOnlyMemoryStore(const std::string& folder, const std::string& reason) {
+    auto store = std::make_shared<MemoryPreferenceStore>();
+    store->SetFailure(StoreFailure(StoreFailure::Kind::ReadOnly, folder, reason));
+    store->SetReadOnly(true);
+    return store;
+}
+
 // The preference store, in the folder of the engine's --data-dir or else the
-// one found, or in memory for a headless run without --data-dir. A store
-// that cannot be opened leaves the game running on memory, with the reason
-// logged. The game is the folder's one writer for its whole run and holds
-// its lock (FolderLock) in folderLock; false with the line to show when
-// another Zemra holds the folder. A folder where the lock file cannot be
-// made cannot be written either, so there is no writer to keep out there.
+// one found, or in memory for a headless run without --data-dir. A folder
+// (or store file) that cannot be written is only read: the store is opened
+// read-only and writes nothing there, and the main menu says so once; with
+// no writer there, there is no lock to take either. A store that cannot be
+// opened leaves the game running on memory, with the reason logged. The
+// game is the folder's one writer for its whole run and holds its lock
+// (FolderLock) in folderLock; false with the line to show when another
+// Zemra holds the folder.
 bool InstallStore(const Engine::AppOptions& engine, std::unique_ptr<FolderLock>& folderLock, std::string& inUse) {
     if (engine.dataDir.empty() && engine.headless) {
         Services::SetStore(std::make_shared<MemoryPreferenceStore>());
@@ -63,6 +79,20 @@ bool InstallStore(const Engine::AppOptions& engine, std::unique_ptr<FolderLock>&
     }
     std::string error;
     std::string folder = DataFolder::Resolve(engine.dataDir, error);
+    const std::string file = folder + "/" + SqlitePreferenceStore::FileName;
+    const bool fileExists = access(file.c_str(), F_OK) == 0;
+    if (!folder.empty() && (access(folder.c_str(), W_OK) != 0 || (fileExists && access(file.c_str(), W_OK) != 0))) {
+        const std::string reason = std::strerror(errno);
+        auto readOnly = fileExists ? SqlitePreferenceStore::OpenReadOnly(folder, error) : nullptr;
+        Services::Logger().Error("The data folder " + folder + " cannot be written (" + reason +
+                                 "): the player's data is only read, and nothing is kept" +
+                                 (fileExists && !readOnly ? "; it cannot be read either: " + error : ""));
+        if (readOnly)
+            Services::SetStore(std::shared_ptr<PreferenceStore>(std::move(readOnly)));
+        else
+            Services::SetStore(ReadOnlyMemoryStore(folder, reason));
+        return true;
+    }
     std::unique_ptr<SqlitePreferenceStore> store;
     if (!folder.empty()) {
         folderLock = FolderLock::OpenForWriting(folder, error);
@@ -224,16 +254,20 @@ bool GameApp::Setup(Engine::Application& app, const Options& options, std::strin
 int GameApp::Main(int argc, const char* const* argv) {
     Options options;
     options.startInMenu = true;
-    return Engine::Application::Main(
+    // Whether the run's last save was refused, read before the records reset.
+    bool unsaved = false;
+    const int code = Engine::Application::Main(
         argc, argv, "Zemra", OptionParser(options),
         [&options](Engine::Application& app, std::string& error) { return Setup(app, options, error); },
         UsageTail,
-        [] {
+        [&unsaved] {
+            unsaved = SaveOutcome::LastFailed();
             // The process ends next: the device is left to its exit.
             Audio::CloseAtExit();
             Shutdown();
         },
         HelpTail);
+    return code == 0 && unsaved ? SaveOutcome::FailedExitCode : code;
 }
 
 std::unique_ptr<GameApp> GameApp::StartHeadless(const Options& options, const std::string& dataDir) {
@@ -274,4 +308,6 @@ void GameApp::Shutdown() {
     Services::Reset();
     // The store is closed: the next writer may have the folder.
     folderLock.reset();
+    SaveOutcome::Reset();
+    Engine::Application::SetCloseGuard(nullptr);
 }

@@ -60,7 +60,9 @@ public:
     // "Another Zemra is using the data folder DIR.", also shown in a message
     // box over a window.
     static bool Setup(Engine::Application& app, const Options& options, std::string& error);
-    // The whole program (see Engine::Application::Main for the exit codes).
+    // The whole program (see Engine::Application::Main for the exit codes;
+    // a run that ends with its last save refused exits with
+    // SaveOutcome::FailedExitCode).
     static int Main(int argc, const char* const* argv);
 
     // A new PlayerData::CurrentGame of the size (4-9; another size is

@@ -20,7 +20,8 @@ const std::vector<std::string>& TextKeys::Used() {
         "WellDone", "YourTime", "YouveCompleted01", "YouveCompleted02", "YouveSolved", "AdBonusTitle",
         "AdBonusText", "AdStatisticsTitle", "AdStatisticsText", "AdNotesTitle", "AdNotesText", "Play", "AdBadge",
         "DuplicateMarks", "HighlightUnits", "PadBesideBoard", "RemoveNotesOnEntry", "Resume", "Yes",
-        "SavesRefused",
+        "SavesRefused", "Retry", "SaveFailed", "ResetFailed", "SaveFailedDiskFull", "SaveFailedReadOnly",
+        "SaveFailedDiskError", "CloseAgainToQuit", "ReadOnlyNotice",
     };
     return keys;
 }

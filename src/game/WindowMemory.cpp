@@ -95,5 +95,7 @@ void WindowMemory::Remember(const Area& area) {
     const std::string text = Format(area);
     PreferenceStore& store = Services::Store();
     if (store.GetString(Key) == text) return;
-    if (!store.SetString(Key, text)) Services::Logger().Error("The window's place cannot be kept: the store refused it");
+    // A read-only store keeps nothing, as the main menu said.
+    if (!store.SetString(Key, text) && store.Writable())
+        Services::Logger().Error("The window's place cannot be kept: the store refused it");
 }

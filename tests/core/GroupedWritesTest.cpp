@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -126,6 +127,76 @@ TEST_F(GroupedWritesTest, AResetWhoseSecondWriteFailsLeavesTheOldStore) {
     PlayerData::LevelPointer[2] = 7;
     ASSERT_TRUE(PlayerData::LoadPlayerData());
     EXPECT_EQ(PlayerData::LevelPointer[2], 0);
+}
+
+// A reset the store refuses leaves the player's fields as they were, so the
+// game shows what is stored; a read-only store has nothing to reset.
+TEST_F(GroupedWritesTest, ARefusedResetPutsEveryFieldBack) {
+    struct Case {
+        const char* what;
+        std::function<void()> refuse;
+        bool result;
+    } cases[] = {
+        {"the store fails", [&] { store->SetFailWrites(true); }, false},
+        {"the store fails at its second write", [&] { store->SetFailWritesAfter(1); }, false},
+        {"the store is read-only", [&] { store->SetReadOnly(true); }, true},
+    };
+    for (const Case& c : cases) {
+        store->SetFailWrites(false);
+        store->SetFailWritesAfter(-1);
+        store->SetReadOnly(false);
+        OldStoreAndNewSnapshot();
+        PlayerData::LevelPointer[2] = 40;
+        PlayerData::PuzzlesOfTypeCompleted[1] = 3;
+        PlayerData::BestTimeForType[1] = Duration::FromSeconds(77);
+        PlayerData::TurnStack = {};
+        PlayerData::TurnStack.push(Turn{});
+        ASSERT_TRUE(PlayerData::SavePlayerData());
+        const Values before = store->Values();
+        c.refuse();
+        EXPECT_EQ(PlayerData::ResetPlayerData(true), c.result) << c.what;
+        EXPECT_EQ(store->Values(), before) << c.what;
+        EXPECT_EQ(PlayerData::LevelPointer[2], c.result ? 0 : 40) << c.what;
+        EXPECT_EQ(PlayerData::PuzzlesOfTypeCompleted[1], c.result ? 0 : 3) << c.what;
+        EXPECT_EQ(PlayerData::BestTimeForType[1], Duration::FromSeconds(c.result ? 0 : 77)) << c.what;
+        EXPECT_EQ(PlayerData::TurnStack.size(), c.result ? 0u : 1u) << c.what;
+        EXPECT_EQ(PlayerData::CurrentGame.Seed, c.result ? 0 : 11) << c.what;
+    }
+}
+
+// What a refusal reports: the store's own failure, or the read-only refusal.
+TEST_F(GroupedWritesTest, AMemoryStoreReportsWhyItRefused) {
+    EXPECT_EQ(store->LastFailure().GetKind(), StoreFailure::Kind::None);
+    store->SetFailure(StoreFailure(StoreFailure::Kind::DiskFull, "/data", "No space left on device"));
+    store->SetFailWrites(true);
+    EXPECT_FALSE(store->SetString("k", "v"));
+    EXPECT_EQ(store->LastFailure().GetKind(), StoreFailure::Kind::DiskFull);
+    EXPECT_EQ(store->LastFailure().Where(), "in /data: No space left on device");
+    EXPECT_TRUE(store->Writable());
+
+    store->SetFailWrites(false);
+    store->SetReadOnly(true);
+    EXPECT_FALSE(store->Writable());
+    EXPECT_FALSE(store->DeleteKey("k"));
+    EXPECT_FALSE(store->Batch([&] { return store->SetString("k", "v"); }));
+    EXPECT_FALSE(store->HasKey("k"));
+}
+
+TEST(StoreFailureTest, SystemErrorsNameTheKindThePlayerIsTold) {
+    using Kind = StoreFailure::Kind;
+    const struct {
+        int number;
+        Kind fallback;
+        Kind kind;
+    } cases[] = {
+        {ENOSPC, Kind::DiskError, Kind::DiskFull}, {EDQUOT, Kind::DiskError, Kind::DiskFull},
+        {EROFS, Kind::DiskError, Kind::ReadOnly},  {EACCES, Kind::DiskFull, Kind::ReadOnly},
+        {EPERM, Kind::DiskError, Kind::ReadOnly},  {EIO, Kind::ReadOnly, Kind::DiskError},
+        {0, Kind::ReadOnly, Kind::ReadOnly},       {0, Kind::DiskFull, Kind::DiskFull},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StoreFailure::KindOfErrno(c.number, c.fallback), c.kind) << c.number;
+    EXPECT_EQ(StoreFailure(Kind::DiskError, "", "").Where(), "in memory");
 }
 
 TEST_F(GroupedWritesTest, EveryDamagedValueKeepsACopyOfItsOwn) {

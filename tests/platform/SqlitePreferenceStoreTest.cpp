@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "core/services/MemoryLog.h"
 #include "core/services/Services.h"
 #include "platform/store/SqlitePreferenceStore.h"
+#include "platform/store/StoreFaults.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -188,4 +191,75 @@ TEST_F(SqlitePreferenceStoreTest, AFolderThatCannotHoldTheStoreIsAnErrorNotAMove
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(fs::is_directory(folder.File("prefs.sqlite")));
     EXPECT_TRUE(FilesStartingWith("prefs.sqlite.unreadable").empty());
+}
+
+// A refused write tells why: the data folder and the system's reason, in the
+// log and in LastFailure. A store opened read-only refuses without a word.
+TEST_F(SqlitePreferenceStoreTest, ARefusedWriteNamesTheFolderAndTheReason) {
+    auto store = Open();
+    ASSERT_TRUE(store->SetString("k", "v"));
+    StoreFaults::Arm(1, StoreFaults::Action::Fail);
+    EXPECT_FALSE(store->SetString("k", "w"));
+    StoreFaults::Arm(0, StoreFaults::Action::Fail);
+    EXPECT_EQ(store->LastFailure().GetKind(), StoreFailure::Kind::DiskError);
+    EXPECT_EQ(store->LastFailure().Folder(), folder.Path());
+    ASSERT_EQ(log->errors.size(), 1u);
+    EXPECT_NE(log->errors[0].find("cannot store k in " + folder.Path()), std::string::npos) << log->errors[0];
+    EXPECT_EQ(store->GetString("k"), "v");
+    store.reset();
+
+    std::string error;
+    auto reader = SqlitePreferenceStore::OpenReadOnly(folder.Path(), error);
+    ASSERT_TRUE(reader) << error;
+    log->errors.clear();
+    EXPECT_FALSE(reader->Writable());
+    EXPECT_FALSE(reader->SetString("k", "w"));
+    EXPECT_FALSE(reader->DeleteKey("k"));
+    EXPECT_EQ(reader->LastFailure().GetKind(), StoreFailure::Kind::ReadOnly);
+    EXPECT_TRUE(log->errors.empty());
+    EXPECT_EQ(reader->GetString("k"), "v");
+}
+
+// A store that cannot be written is refused at opening with the system's
+// reason, and the opening leaves no file behind that was not there. Under
+// root, where permissions do not stop writes, the opening runs as an
+// ordinary user in a child process.
+TEST_F(SqlitePreferenceStoreTest, AStoreThatCannotBeWrittenIsRefusedWithTheReasonAndNoNewFiles) {
+    const bool root = geteuid() == 0;
+    ASSERT_TRUE(Open()->SetString("k", "v"));
+    struct Case {
+        const char* what;
+        const char* file;
+        mode_t fileMode;
+        mode_t folderMode;
+    } cases[] = {
+        {"the store file is read-only", "prefs.sqlite", 0444, 0777},
+        {"the folder is read-only, no store yet", nullptr, 0, 0555},
+    };
+    for (const Case& c : cases) {
+        if (!c.file) fs::remove(folder.File("prefs.sqlite"));
+        if (c.file) chmod(folder.File(c.file).c_str(), c.fileMode);
+        chmod(folder.Path().c_str(), c.folderMode);
+        const std::vector<std::string> before = FilesStartingWith("prefs.sqlite");
+        const std::string errorFile = "/tmp/zemra-open-error-" + std::to_string(getpid());
+        pid_t child = fork();
+        if (child == 0) {
+            if (root && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+            std::string error;
+            auto store = SqlitePreferenceStore::Open(folder.Path(), error);
+            std::ofstream(errorFile) << error;
+            _exit(store ? 11 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        chmod(folder.Path().c_str(), 0700);
+        ASSERT_TRUE(WIFEXITED(status)) << c.what;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << c.what << " (10: no user to become, 11: opened)";
+        std::ifstream in(errorFile);
+        const std::string error(std::istreambuf_iterator<char>(in), {});
+        fs::remove(errorFile);
+        EXPECT_NE(error.find(folder.File("prefs.sqlite")), std::string::npos) << c.what << ": " << error;
+        EXPECT_NE(error.find("Permission denied"), std::string::npos) << c.what << ": " << error;
+        EXPECT_EQ(FilesStartingWith("prefs.sqlite"), before) << c.what;
+    }
 }

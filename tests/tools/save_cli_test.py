@@ -288,6 +288,15 @@ def main(argv):
         check(all(len(e) and set(e) <= set("0123456789abcdef") for v in (good_rows or {}).values()
                   for e in split_array(v)), "stored entries are not lower-case hex")
 
+        # A restore the disk refuses (an injected write failure) says where
+        # and why, exits 1 and leaves the store as it was.
+        for point in (1, 2, 3):
+            r = run(tool, ["save", "restore", write(tmp, nine_by_nine()), "--data-dir", data],
+                    env=dict(os.environ, ZEMRA_FAULT_AT=str(point), ZEMRA_FAULT_MODE="fail"))
+            check(r.returncode == 1 and f"in {data}: Input/output error" in r.stderr and "left as it was" in r.stderr,
+                  f"a refused restore at point {point}: status {r.returncode}, stderr {r.stderr!r}")
+            check(rows(data) == good_rows, f"a refused restore at point {point} changed the store")
+
         # The environment variable names the folder too; standard input as FILE.
         env = dict(os.environ, ZEMRA_DATA_DIR=data)
         r = run(tool, ["save", "dump"], env=env)

@@ -239,7 +239,16 @@ void PlayerData::ResetToDefaults() {
     ResetPlayerData(false);
 }
 
-void PlayerData::ResetPlayerData(bool deleteAll) {
+bool PlayerData::ResetPlayerData(bool deleteAll) {
+    // What a refused reset puts back, so that the fields stay what is stored.
+    const GameData game = CurrentGame;
+    const std::stack<Turn> turns = TurnStack;
+    const auto levels = LevelPointer;
+    const auto completed = PuzzlesOfTypeCompleted;
+    const auto averageTimes = AverageTimeForType;
+    const auto averageHints = AverageHintsUsedForType;
+    const auto averageErrorViews = AverageErrorViewsUsedForType;
+    const auto bestTimes = BestTimeForType;
     CurrentGame = GameData();
     TurnStack = std::stack<Turn>();
     LevelPointer.fill(0);
@@ -248,10 +257,20 @@ void PlayerData::ResetPlayerData(bool deleteAll) {
     AverageHintsUsedForType.fill(0.0f);
     AverageErrorViewsUsedForType.fill(0.0f);
     BestTimeForType.fill(Duration::Zero());
-    if (deleteAll) {
-        // The cleared profile and the removed game land together.
-        Services::Store().Batch([] { return SavePlayerData() && GameData::DeleteSaveGame(); });
-    }
+    // The cleared profile and the removed game land together; a store that
+    // keeps nothing (read-only) has nothing to reset.
+    PreferenceStore& store = Services::Store();
+    if (!deleteAll || !store.Writable() || store.Batch([] { return SavePlayerData() && GameData::DeleteSaveGame(); }))
+        return true;
+    CurrentGame = game;
+    TurnStack = turns;
+    LevelPointer = levels;
+    PuzzlesOfTypeCompleted = completed;
+    AverageTimeForType = averageTimes;
+    AverageHintsUsedForType = averageHints;
+    AverageErrorViewsUsedForType = averageErrorViews;
+    BestTimeForType = bestTimes;
+    return false;
 }
 
 void PlayerData::Initialize() {

@@ -67,8 +67,9 @@ public:
 
     // Clears progress and statistics (CurrentGame, TurnStack and the six
     // per-size lists); identity and settings stay. With deleteAll the profile
-    // is saved and the saved game deleted, in one group of the store.
-    static void ResetPlayerData(bool deleteAll);
+    // is saved and the saved game deleted, in one group of the store; when
+    // the store refuses it, every field is put back and the result is false.
+    static bool ResetPlayerData(bool deleteAll);
     // Start-up bookkeeping after LoadPlayerData: device, identity on the
     // first start, DefaultName in the current language, the start count;
     // then saves.

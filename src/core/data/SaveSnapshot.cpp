@@ -341,6 +341,15 @@ bool SaveSnapshot::Restore(std::string& error) const {
         return true;
     });
     if (!written && error.empty()) error = profileKey + " and " + gameKey + " could not be written";
-    if (!written) error += "; the store was left as it was";
+    if (!written) {
+        error += "; the store was left as it was";
+        // Where and why, as the store says: the data folder and the system's reason.
+        const StoreFailure& why = Services::Store().LastFailure();
+        if (why.GetKind() != StoreFailure::Kind::None) {
+            error += " (";
+            error += why.Where();
+            error += ')';
+        }
+    }
     return written;
 }

@@ -66,7 +66,8 @@ bool StringArray::WriteStringArray(const std::string& key, const std::vector<std
         return false;
     }
     if (!Services::Store().SetString(key, *value)) {
-        Services::Logger().Error("The preference store could not write " + key);
+        // A read-only store refuses every write; the game said so once.
+        if (Services::Store().Writable()) Services::Logger().Error("The preference store could not write " + key);
         return false;
     }
     return true;

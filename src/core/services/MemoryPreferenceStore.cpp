@@ -3,15 +3,15 @@
 #include <utility>
 
 bool MemoryPreferenceStore::MayWrite() {
-    bool allowed = writesBeforeFailure != 0;
+    bool allowed = writesBeforeFailure != 0 && !readOnly;
     if (writesBeforeFailure > 0) --writesBeforeFailure;
-    if (!allowed) WriteFailed();
+    if (!allowed) WriteFailed(failure);
     return allowed;
 }
 
 bool MemoryPreferenceStore::SetString(const std::string& key, const std::string& value) {
     if (failWrites) {
-        WriteFailed();
+        WriteFailed(failure);
         return false;
     }
     if (!MayWrite()) return false;
@@ -24,6 +24,8 @@ std::optional<std::string> MemoryPreferenceStore::GetString(const std::string& k
     if (it == values.end()) return std::nullopt;
     return it->second;
 }
+
+bool MemoryPreferenceStore::Writable() const { return !readOnly; }
 
 bool MemoryPreferenceStore::HasKey(const std::string& key) const { return values.count(key) != 0; }
 

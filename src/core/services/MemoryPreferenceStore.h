@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "core/services/PreferenceStore.h"
 
@@ -14,6 +15,7 @@ public:
     std::optional<std::string> GetString(const std::string& key) const override;
     bool HasKey(const std::string& key) const override;
     bool DeleteKey(const std::string& key) override;
+    bool Writable() const override;
 
     std::map<std::string, std::string>& Values() { return values; }
     // When set, every SetString fails and changes nothing.
@@ -21,6 +23,10 @@ public:
     // The next count sets and deletes succeed, every one after them fails and
     // changes nothing; a negative count lets all succeed.
     void SetFailWritesAfter(int count) { writesBeforeFailure = count; }
+    // What a failing write reports (a disk error by default).
+    void SetFailure(StoreFailure why) { failure = std::move(why); }
+    // When set, the store is not Writable and refuses every set and delete.
+    void SetReadOnly(bool value) { readOnly = value; }
 
 protected:
     bool BeginGroup() override;
@@ -34,6 +40,8 @@ private:
     std::map<std::string, std::string> values;
     bool failWrites = false;
     int writesBeforeFailure = -1;
+    bool readOnly = false;
+    StoreFailure failure{StoreFailure::Kind::DiskError, "", "Input/output error"};
     // The values at the start of the group running.
     std::map<std::string, std::string> saved;
 };

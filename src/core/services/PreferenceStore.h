@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/services/StoreFailure.h"
+
 // Persistent key-value store of texts. The game keeps everything it remembers
 // here; the desktop build backs it with SQLite, tests with a map.
 class PreferenceStore {
@@ -26,6 +28,12 @@ public:
     // True when the group was kept.
     bool Batch(const std::function<bool()>& change);
 
+    // Whether the store keeps what is written. One opened read-only refuses
+    // every write without logging it, and the game skips its saves.
+    virtual bool Writable() const { return true; }
+    // Why the last refused write was refused (Kind::None before any).
+    const StoreFailure& LastFailure() const { return lastFailure; }
+
 protected:
     // The outermost group of Batch: begin (false: the group cannot start and
     // change is not run), keep its writes, or drop them. A failed commit is
@@ -35,9 +43,13 @@ protected:
     virtual void RollBackGroup() = 0;
     // A write of the store failed: the group it belongs to, if any, is not
     // kept.
-    void WriteFailed() { groupFailed = true; }
+    void WriteFailed(StoreFailure why) {
+        lastFailure = std::move(why);
+        groupFailed = true;
+    }
 
 private:
     int groupDepth = 0;
     bool groupFailed = false;
+    StoreFailure lastFailure;
 };

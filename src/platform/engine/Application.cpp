@@ -29,6 +29,7 @@ namespace Engine {
 namespace {
 Application* currentApp = nullptr;
 bool quitRequested = false;
+std::function<bool()> closeGuard;
 int targetFrameRate = Application::FrameRate;
 int vsyncCount = 1;
 
@@ -287,6 +288,8 @@ void Application::SetScript(Script script) { scriptRunner = std::make_unique<Scr
 
 bool Application::QuitRequested() { return quitRequested; }
 
+void Application::SetCloseGuard(std::function<bool()> guard) { closeGuard = std::move(guard); }
+
 void Application::CreateOffscreen(int width, int height) {
     ReleaseRenderTarget();
     surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -417,7 +420,7 @@ void Application::PollEvents() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT:
-            quitRequested = true;
+            quitRequested = !closeGuard || closeGuard();
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {

@@ -157,6 +157,12 @@ public:
     // Ends the loop after the current frame.
     static void Quit();
     static bool QuitRequested();
+    // Asked when the window is closed (its close event, CloseWindow): false
+    // keeps the application running, so that a screen can first tell the
+    // player something (the game: a save that failed). Without a guard, or
+    // with an empty one, a close quits; Quit and the end of the frames are
+    // never guarded.
+    static void SetCloseGuard(std::function<bool()> guard);
 
 private:
     void PollEvents();

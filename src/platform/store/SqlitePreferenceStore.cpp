@@ -1,19 +1,25 @@
 // The SQLite preference store.
 //
-//   helpers          statements in use, moving a damaged file aside, URIs
+//   helpers          kinds of failure, statements in use, moving a damaged
+//                    file aside, the files of a failed opening, URIs
 //   opening          Open, OpenReadOnly (immutable, as it is, private copy)
 //   connecting       Connect: checks of the file, journal, statements
-//   single changes   SetString, GetString, HasKey, DeleteKey
+//   single changes   Failure (folder and reason), SetString, GetString, HasKey, DeleteKey
 //   groups           BeginGroup, CommitGroup, RollBackGroup: one transaction per outermost Batch
 #include "platform/store/SqlitePreferenceStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "core/services/Services.h"
 #include "platform/store/StoreFaults.h"
@@ -30,6 +36,30 @@ constexpr int BusyTimeoutMs = 2000;
 bool MeansUnreadable(int rc) {
     int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// The kind of failure an SQLite result code stands for when the system gave
+// no error number.
+StoreFailure::Kind KindOfCode(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_FULL:
+        return StoreFailure::Kind::DiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_AUTH:
+        return StoreFailure::Kind::ReadOnly;
+    default:
+        return StoreFailure::Kind::DiskError;
+    }
+}
+
+// The system's error for a store file or its folder that cannot be written;
+// 0 when both can.
+int WriteRefusal(const std::string& file, const std::string& folder) {
+    if (access(file.c_str(), W_OK) != 0 && errno != ENOENT) return errno;
+    if (access(folder.c_str(), W_OK) != 0) return errno;
+    return 0;
 }
 
 // Resets a statement and its bindings when it goes out of use.
@@ -80,6 +110,28 @@ std::string MoveAside(const std::string& path, std::string& error) {
     return target;
 }
 
+// The store file and its journal files that exist at path.
+std::vector<std::string> PresentFiles(const std::string& path) {
+    std::vector<std::string> present;
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        if (std::filesystem::exists(path + suffix, ec)) present.push_back(path + suffix);
+    }
+    return present;
+}
+
+// After an opening that failed (a full disk, a folder that turned out not
+// to be writable): the files it left that were not there before and hold
+// nothing of the player's go again. A new store file holds no row yet, a new
+// log nothing committed (the opening committed nothing), and the index is
+// only a cache of the log.
+void RemoveNewEmptyFiles(const std::string& path, const std::vector<std::string>& before) {
+    std::error_code ec;
+    for (const std::string& file : PresentFiles(path)) {
+        if (std::find(before.begin(), before.end(), file) == before.end()) std::filesystem::remove(file, ec);
+    }
+}
+
 // path as a file: URI, with every byte that is not plainly safe escaped.
 std::string FileUri(const std::string& path) {
     static const char* hex = "0123456789ABCDEF";
@@ -107,6 +159,7 @@ std::string PrivateFolder() {
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::string& folder, std::string& error) {
     std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore());
     store->path = folder + "/" + FileName;
+    const std::vector<std::string> before = PresentFiles(store->path);
     Outcome outcome = store->Connect(false, error);
     if (outcome == Outcome::Unreadable) {
         std::string reason = error;
@@ -118,7 +171,12 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
                                  "); it was moved to " + target + " and a fresh store started");
         outcome = store->Connect(false, error);
     }
-    if (outcome != Outcome::Ok) return nullptr;
+    if (outcome != Outcome::Ok) {
+        error = store->path + ": " + error;
+        store->Close();
+        RemoveNewEmptyFiles(store->path, before);
+        return nullptr;
+    }
     error.clear();
     return store;
 }
@@ -175,7 +233,7 @@ SqlitePreferenceStore::Outcome SqlitePreferenceStore::Connect(bool readOnly, std
     const std::string& name = openName.empty() ? path : openName;
     int rc = sqlite3_open_v2(name.c_str(), &db, flags, StoreFaults::Armed() ? StoreFaults::FileLayer() : nullptr);
     auto fail = [&](int code) {
-        error = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+        error = db ? Failure().Reason() : sqlite3_errstr(code);
         Outcome outcome = MeansUnreadable(code) ? Outcome::Unreadable : Outcome::Failed;
         Close();
         return outcome;
@@ -214,6 +272,14 @@ SqlitePreferenceStore::Outcome SqlitePreferenceStore::Connect(bool readOnly, std
         }
     }
 
+    // SQLite opens a file it may not write read-only without a word; the
+    // writer refuses it instead of failing at every write.
+    if (!readOnly && sqlite3_db_readonly(db, "main") == 1) {
+        const int refusal = WriteRefusal(path, path.substr(0, path.rfind('/')));
+        error = refusal != 0 ? std::strerror(refusal) : "the store file is read-only";
+        Close();
+        return Outcome::Failed;
+    }
     if (!readOnly) {
         const char* setup =
             "PRAGMA journal_mode=WAL;"
@@ -251,18 +317,52 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
     }
 }
 
+StoreFailure SqlitePreferenceStore::Failure() const {
+    const std::string folder = path.substr(0, path.rfind('/'));
+    if (!db) return StoreFailure(StoreFailure::Kind::DiskError, folder, "the store is not open");
+    int number = sqlite3_system_errno(db);
+    const int rc = sqlite3_extended_errcode(db);
+    // SQLite opens a file it may not write read-only without a word, and a
+    // file it cannot make reports the failure of its last try: the file or
+    // the folder tells the reason.
+    if (KindOfCode(rc) == StoreFailure::Kind::ReadOnly) {
+        if (const int refusal = WriteRefusal(path, folder); refusal != 0) number = refusal;
+    }
+    // A write short of room reports the full disk but keeps no error number;
+    // one the fault layer refused before SQLite ran failed as a broken disk.
+    if (number == 0 && (rc & 0xff) == SQLITE_FULL) number = ENOSPC;
+    if (number == 0 && rc == SQLITE_OK) number = EIO;
+    std::string reason = number != 0 ? std::strerror(number) : std::string();
+    const std::string message = sqlite3_errmsg(db);
+    if (reason.empty()) {
+        reason = message;
+    } else if (rc != SQLITE_OK && message != reason) {
+        reason += " (" + message + ")";
+    }
+    return StoreFailure(StoreFailure::KindOfErrno(number, KindOfCode(rc)), folder, reason);
+}
+
 void SqlitePreferenceStore::LogFailure(const char* action, const std::string& key) const {
-    Services::Logger().Error(std::string("Preference store: cannot ") + action + " " + key + ": " + sqlite3_errmsg(db));
+    Services::Logger().Error(std::string("Preference store: cannot ") + action + " " + key + " " + Failure().Where());
+}
+
+bool SqlitePreferenceStore::RefuseWrite(const char* action, const std::string& key) {
+    // A store opened read-only refuses quietly: the game said once that
+    // nothing is kept.
+    if (readOnly) {
+        WriteFailed(StoreFailure(StoreFailure::Kind::ReadOnly, path.substr(0, path.rfind('/')), "opened read-only"));
+        return false;
+    }
+    LogFailure(action, key);
+    WriteFailed(Failure());
+    return false;
 }
 
 bool SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
     if (!db) return false;
     StatementUse use(setStatement);
-    if (StoreFaults::Hit() || !use.Bind(1, key) || !use.Bind(2, value) || use.Step() != SQLITE_DONE) {
-        LogFailure("store", key);
-        WriteFailed();
-        return false;
-    }
+    if (readOnly || StoreFaults::Hit() || !use.Bind(1, key) || !use.Bind(2, value) || use.Step() != SQLITE_DONE)
+        return RefuseWrite("store", key);
     return true;
 }
 
@@ -295,11 +395,8 @@ bool SqlitePreferenceStore::HasKey(const std::string& key) const {
 bool SqlitePreferenceStore::DeleteKey(const std::string& key) {
     if (!db) return false;
     StatementUse use(deleteStatement);
-    if (StoreFaults::Hit() || !use.Bind(1, key) || use.Step() != SQLITE_DONE) {
-        LogFailure("delete", key);
-        WriteFailed();
-        return false;
-    }
+    if (readOnly || StoreFaults::Hit() || !use.Bind(1, key) || use.Step() != SQLITE_DONE)
+        return RefuseWrite("delete", key);
     return true;
 }
 
@@ -309,6 +406,7 @@ bool SqlitePreferenceStore::BeginGroup() {
     // slip in between its reads and its writes; a reader holds one snapshot.
     if (sqlite3_exec(db, readOnly ? "BEGIN" : "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
         LogFailure("begin a group of", "changes");
+        if (!readOnly) WriteFailed(Failure());
         return false;
     }
     return true;
@@ -316,8 +414,7 @@ bool SqlitePreferenceStore::BeginGroup() {
 
 bool SqlitePreferenceStore::CommitGroup() {
     if (!StoreFaults::Hit() && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    LogFailure("commit a group of", "changes");
-    return false;
+    return RefuseWrite("commit a group of", "changes");
 }
 
 void SqlitePreferenceStore::RollBackGroup() {

@@ -25,7 +25,8 @@ struct sqlite3_stmt;
 // its log, when there is one, read from a private copy.
 //
 // Only one thread may use a store. Failures of single operations are logged
-// (keys only, never values) and reported by the result.
+// (keys only, never values) with the data folder and the system's reason,
+// reported by the result and kept in LastFailure.
 class SqlitePreferenceStore : public PreferenceStore {
 public:
     static constexpr const char* FileName = "prefs.sqlite";
@@ -43,6 +44,8 @@ public:
     std::optional<std::string> GetString(const std::string& key) const override;
     bool HasKey(const std::string& key) const override;
     bool DeleteKey(const std::string& key) override;
+    // False for a store opened read-only.
+    bool Writable() const override { return !readOnly; }
 
     const std::string& Path() const { return path; }
     // Where an unreadable file found at opening was moved, or "".
@@ -58,7 +61,13 @@ private:
     enum class Outcome { Ok, Unreadable, Failed };
     Outcome Connect(bool readOnly, std::string& error);
     void Close();
+    // What the last failed call of the connection says: the data folder,
+    // the system's reason (errno) and SQLite's message.
+    StoreFailure Failure() const;
+    // Logs (key only, never the value) with the folder and the reason, and
+    // fails the running group; false. Read-only, it refuses without a log.
     void LogFailure(const char* action, const std::string& key) const;
+    bool RefuseWrite(const char* action, const std::string& key);
 
     std::string path;
     // What sqlite opens when it is not path: a URI, or a private copy.

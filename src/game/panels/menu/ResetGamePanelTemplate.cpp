@@ -2,6 +2,7 @@
 #include "game/LocalizedText.h"
 #include "game/panels/menu/ResetGamePanel.h"
 #include "game/panels/menu/ResetGamePanelTemplate.h"
+#include "game/panels/parts/InputDialogTemplate.h"
 #include "game/panels/parts/PanelParts.h"
 #include "platform/engine/Bind.h"
 #include "platform/engine/Image.h"
@@ -13,6 +14,7 @@ Engine::Template ResetGamePanelTemplate() {
         const PanelParts::DialogParts parts = PanelParts::BuildDialogCard(card, "ResetButton");
         panel.headlineText = *parts.headline;
         panel.questionText = *parts.question;
+        panel.inputDialogPrefab = InputDialogTemplate();
 
         parts.cancel.caption->Owner().Add<LocalizedText>().SetKey("Cancel");
         parts.cancel.button->ClickActions().Add(Engine::Bind(panel, &ResetGamePanel::DestroyPanel));

@@ -9,6 +9,7 @@
 #include "game/GameLayout.h"
 #include "game/ResizeManager.h"
 #include "game/ResizeSpriteToScreen.h"
+#include "game/panels/parts/InputDialogTemplate.h"
 #include "game/scenes/Game/ZemraGame.h"
 #include "game/scenes/Game/board/BoardTemplates.h"
 #include "game/scenes/Game/hud/HudTemplates.h"
@@ -112,6 +113,7 @@ void GameScene::Build() {
     game.clueTextPrefab = BoardTemplates::ClueTextTemplate(size);
     game.noteTextPrefab = BoardTemplates::NoteTextTemplate(size);
     game.pausePanelPrefab = PausePanelTemplate();
+    game.inputDialogPrefab = InputDialogTemplate();
     game.winningGamePanel = WinningPanelTemplate();
     for (int k = 0; k < static_cast<int>(game.keyPadPrefabs.size()); ++k)
         game.keyPadPrefabs[static_cast<std::size_t>(k)] = PadTemplates::KeyPadTemplate(k + 3);

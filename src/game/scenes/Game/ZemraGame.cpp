@@ -27,9 +27,12 @@
 #include "game/AudioManager.h"
 #include "game/GameLayout.h"
 #include "game/LocalizedText.h"
+#include "game/SaveOutcome.h"
+#include "game/panels/parts/InputDialog.h"
 #include "game/scenes/Game/HintDraw.h"
 #include "game/scenes/Game/PlayerInput.h"
 #include "game/scenes/Game/hud/InfoPanel.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Bind.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Text.h"
@@ -60,6 +63,10 @@ void ZemraGame::OnStart() {
     GlobalData::Resize = [self = Engine::Ref<ZemraGame>(*this)] {
         if (self) self->Resize();
     };
+    // Closing the window first stores the unfinished game; a game gone
+    // (the scene left) lets the window close.
+    Engine::Application::SetCloseGuard(
+        [self = Engine::Ref<ZemraGame>(*this)] { return !self || self->AllowClose(); });
     InitTexts();
     pads.HideKeyPad();
     // The clock.
@@ -257,7 +264,45 @@ BoardChange ZemraGame::Play(const Move& move) {
     return change;
 }
 
-void ZemraGame::OnApplicationQuit() { StoreUnfinishedGame(); }
+void ZemraGame::OnApplicationQuit() {
+    if (!closedUnsaved) StoreUnfinishedGame();
+}
+
+bool ZemraGame::AllowClose() {
+    // A second close while the dialog of the refused save is shown quits
+    // without saving, as the dialog says.
+    if (closeDialog) {
+        closedUnsaved = true;
+        SaveOutcome::EndUnsaved();
+        return true;
+    }
+    if (board.Finished() || !HasBoard() || StoreUnfinishedGame(true)) return true;
+    // The game stays, paused, with the reason and a retry over the pause
+    // panel.
+    if (!activePanel) ShowPausePanel();
+    // The dialog replaces any other open over the game (a refused end with
+    // save's).
+    if (Engine::Object* canvas = screenCanvas.Get()) {
+        std::vector<InputDialog*> open;
+        canvas->GetAllInChildren(open);
+        for (InputDialog* other : open) other->Owner().Destroy();
+    }
+    if (InputDialog* dialog = InputDialog::Replace(inputDialogPrefab, screenCanvas.Get(), closeDialog))
+        dialog->OfferRetry(SaveOutcome::Message(SaveOutcome::SaveLead, true),
+                           Engine::Bind(*this, &ZemraGame::RetryClose),
+                           Engine::Bind(*this, &ZemraGame::CloseDialog));
+    return false;
+}
+
+void ZemraGame::RetryClose() {
+    CloseDialog();
+    if (AllowClose()) Engine::Application::Quit();
+}
+
+void ZemraGame::CloseDialog() {
+    if (Engine::Object* open = closeDialog.Get()) open->Destroy();
+    closeDialog = nullptr;
+}
 
 void ZemraGame::OnApplicationPause(bool paused) {
     if (paused) {
@@ -273,9 +318,9 @@ void ZemraGame::OnApplicationPause(bool paused) {
     }
 }
 
-bool ZemraGame::StoreUnfinishedGame() {
+bool ZemraGame::StoreUnfinishedGame(bool closing) {
     if (board.Finished() || !HasBoard()) return false;
-    return PlayerData::CurrentGame.Save();
+    return SaveOutcome::Attempt([] { return PlayerData::CurrentGame.Save(); }, SaveOutcome::SaveLead, closing);
 }
 
 // ---- Hints, error view and completion -------------------------------------------

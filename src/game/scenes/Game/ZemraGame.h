@@ -67,6 +67,8 @@ public:
     Engine::Template clueTextPrefab;
     Engine::Template noteTextPrefab;
     Engine::Template pausePanelPrefab;
+    // The dialog telling of a save the store refused as the window closed.
+    Engine::Template inputDialogPrefab;
     // World-space layer of the number, note and clue texts (under the board,
     // so the texts move with it).
     Engine::Ref<Engine::Object> worldCanvas;
@@ -198,8 +200,15 @@ private:
     // The rooms and obstacles the docked key pad is placed among, for cell.
     KeyPadDock::Scene DockScene(const Field& cell) const;
     // Stores CurrentGame as ending with save does, unless it is finished;
-    // true when it was stored.
-    bool StoreUnfinishedGame();
+    // true when it was stored. A refusal is logged as the dialog of a close
+    // (closing) or of ending with save words it.
+    bool StoreUnfinishedGame(bool closing = false);
+    // Asked as the window closes: stores the unfinished game; when the store
+    // refuses, keeps the window open, paused, with the dialog's reason and
+    // retry (false). A close while that dialog is shown quits unsaved.
+    bool AllowClose();
+    void RetryClose();
+    void CloseDialog();
     void RequestInterstitial();
 
     // The board size once the puzzle is built (size is its side).
@@ -223,4 +232,8 @@ private:
     // The game stored when the app went to the background, deleted again
     // when it comes back (the running game is the live copy).
     bool storedInBackground = false;
+    // The dialog of a refused save at closing, while it is shown.
+    Engine::Ref<Engine::Object> closeDialog;
+    // The player closed again over that dialog: the run ends unsaved.
+    bool closedUnsaved = false;
 };

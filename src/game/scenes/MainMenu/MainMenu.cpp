@@ -5,9 +5,12 @@
 #include "core/services/Services.h"
 #include "game/AppSettings.h"
 #include "game/AudioManager.h"
+#include "game/SaveOutcome.h"
 #include "game/WindowsGateway.h"
+#include "game/panels/parts/InputDialog.h"
 #include "game/panels/parts/PanelParts.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Bind.h"
 #include "platform/engine/Input.h"
 
 bool MainMenu::RatingPromptDue() {
@@ -26,7 +29,12 @@ void MainMenu::OnStart() {
         if (WindowsGateway::HostLoaded) WindowsGateway::HostLoaded();
         WindowsGateway::FirstRun = false;
     }
-    if (RatingPromptDue()) {
+    // A data folder that cannot be written is said once per run, before
+    // anything else is asked.
+    if (SaveOutcome::TakeReadOnlyNotice()) {
+        if (InputDialog* dialog = InputDialog::Replace(inputDialogPrefab, screenCanvas.Get(), activePanel))
+            dialog->Tell(Services::Texts().Text("ReadOnlyNotice"), Engine::Bind(*this, &MainMenu::CloseNotice));
+    } else if (RatingPromptDue()) {
         GlobalData::RatingMessageShown = true;
         if (ratingPanelPrefab) activePanel = ratingPanelPrefab.Instantiate(screenCanvas.Get(), true);
     }
@@ -73,6 +81,11 @@ void MainMenu::ToggleSound(bool save) {
 
 void MainMenu::Open(const Engine::Template& prefab) {
     PanelParts::OpenSubPanel(activePanel, prefab, screenCanvas.Get());
+}
+
+void MainMenu::CloseNotice() {
+    PanelParts::PlayClick();
+    if (Engine::Object* open = activePanel.Get()) open->Destroy();
 }
 
 void MainMenu::PlayButtonAction() { Open(startGamePanelPrefab); }

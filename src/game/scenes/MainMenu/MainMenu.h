@@ -14,7 +14,8 @@
 // The main menu: title, copyright and version lines, the sound toggle and
 // the buttons Play, Options and Information, each opening its panel. At
 // start it applies the sound setting, tells the host shell once that the
-// app is up, asks for a rating once per run from the fourth start on and
+// app is up, says once per run that a data folder that cannot be written
+// keeps nothing, else asks for a rating once per run from the fourth start on and
 // requests the banner unless a game was just left. The back key with no
 // panel open saves the player data and quits.
 class MainMenu : public Engine::Component {
@@ -23,6 +24,8 @@ public:
     Engine::Template ratingPanelPrefab;
     Engine::Template optionsPanelPrefab;
     Engine::Template infoPrefab;
+    // The notice of a data folder that cannot be written.
+    Engine::Template inputDialogPrefab;
     Engine::Ref<Engine::Object> screenCanvas;
     Engine::Ref<Engine::Text> titleText;
     Engine::Ref<Engine::Text> copyrightText;
@@ -42,6 +45,8 @@ public:
     void PlayButtonAction();
     void OptionsButtonAction();
     void ShowInstructionsAction();
+    // The OK of the read-only notice.
+    void CloseNotice();
 
 protected:
     void OnCreate() override;

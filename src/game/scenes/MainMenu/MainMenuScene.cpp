@@ -10,6 +10,7 @@
 #include "game/panels/menu/OptionsTemplate.h"
 #include "game/panels/menu/RatingPanelTemplate.h"
 #include "game/panels/menu/StartGamePanelTemplate.h"
+#include "game/panels/parts/InputDialogTemplate.h"
 #include "game/panels/parts/PanelParts.h"
 #include "game/scenes/MainMenu/MainMenu.h"
 #include "platform/engine/Bind.h"
@@ -91,6 +92,7 @@ void MainMenuScene::Build() {
     menu.startGamePanelPrefab = StartGamePanelTemplate();
     menu.ratingPanelPrefab = RatingPanelTemplate();
     menu.optionsPanelPrefab = OptionsTemplate();
+    menu.inputDialogPrefab = InputDialogTemplate();
     menu.infoPrefab = InfoScreenTemplate();
     menu.screenCanvas = canvas;
     menu.titleText = title;

@@ -4,6 +4,7 @@
 #include "core/data/PlayerData.h"
 #include "core/services/SceneName.h"
 #include "core/services/Services.h"
+#include "game/SaveOutcome.h"
 #include "game/panels/parts/InputDialog.h"
 #include "game/panels/parts/PanelParts.h"
 #include "game/scenes/Game/ZemraGame.h"
@@ -72,10 +73,8 @@ Engine::Object* PausePanel::OpenBeside(const Engine::Template& prefab) {
 }
 
 void PausePanel::OpenDialog(const std::string& questionKey, void (PausePanel::*onYes)()) {
-    Engine::Object* panel = OpenBeside(inputDialogPrefab);
-    InputDialog* dialog = panel ? panel->Get<InputDialog>() : nullptr;
-    if (!dialog) return;
-    dialog->Ask(questionKey, Engine::Bind(*this, onYes), Engine::Bind(*this, &PausePanel::EndGameCancel));
+    if (InputDialog* dialog = InputDialog::Replace(inputDialogPrefab, Owner().Parent(), activePanel))
+        dialog->Ask(questionKey, Engine::Bind(*this, onYes), Engine::Bind(*this, &PausePanel::EndGameCancel));
 }
 
 void PausePanel::EndGameAction() { OpenDialog("EndMessageWithSave", &PausePanel::EndGameYesSave); }
@@ -84,7 +83,15 @@ void PausePanel::RestartGameAction() { OpenDialog("RestartGameWarning", &PausePa
 
 void PausePanel::EndGameYesSave() {
     PlayClick();
-    PlayerData::CurrentGame.Save();
+    // A refused save keeps the player in the game, paused, with the reason
+    // and a retry in the dialog's place.
+    if (!SaveOutcome::Attempt([] { return PlayerData::CurrentGame.Save(); })) {
+        if (InputDialog* dialog = InputDialog::Replace(inputDialogPrefab, Owner().Parent(), activePanel))
+            dialog->OfferRetry(SaveOutcome::Message(SaveOutcome::SaveLead),
+                               Engine::Bind(*this, &PausePanel::EndGameYesSave),
+                               Engine::Bind(*this, &PausePanel::EndGameCancel));
+        return;
+    }
     GlobalData::Resize = nullptr;
     GlobalData::RestartApp = true;
     Engine::SceneManager::Load(SceneName::MainMenu);

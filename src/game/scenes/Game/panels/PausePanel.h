@@ -42,6 +42,8 @@ public:
     void OptionsAction();
     void InstructionsAction();
     void RestartGameYes();
+    // Saves the game and returns to the main menu; a save the store refuses
+    // keeps the game paused and offers a retry.
     void EndGameYesSave();
     void EndGameCancel();
 

@@ -11,6 +11,8 @@
 #include "core/services/SceneName.h"
 #include "core/services/Services.h"
 #include "game/AudioManager.h"
+#include "game/SaveOutcome.h"
+#include "game/panels/parts/InputDialog.h"
 #include "game/panels/parts/NumberFormat.h"
 #include "game/panels/parts/PanelParts.h"
 #include "platform/engine/Bind.h"
@@ -49,7 +51,7 @@ void WinningPanel::OnStart() {
         int& pointer = PlayerData::LevelPointer[index];
         if (pointer < game.Level) pointer = game.Level;
         PlayerData::PuzzleSolved();
-        PlayerData::SavePlayerData();
+        SaveStatistics();
     }
     const std::string name = sized ? size->Name() : std::string();
     SetText(4, t.Text("BestTime") + " " + name + ":");
@@ -92,7 +94,8 @@ void WinningPanel::OnStart() {
 }
 
 void WinningPanel::OnFrame() {
-    if (Engine::Input::KeyPressed(Engine::Key::Escape)) OkayButtonAction();
+    // With the dialog of a refused save open, the back key closes the dialog alone.
+    if (!failureDialog && Engine::Input::KeyPressed(Engine::Key::Escape)) OkayButtonAction();
 }
 
 void WinningPanel::Resize() {
@@ -107,6 +110,22 @@ void WinningPanel::Resize() {
         button->SetAnchors({0, 0}, {0, 0});
         button->SetAnchoredPosition(buttonLandscapePosition);
     }
+}
+
+void WinningPanel::SaveStatistics() {
+    if (SaveOutcome::Attempt([] { return PlayerData::SavePlayerData(); })) {
+        if (Engine::Object* open = failureDialog.Get()) open->Destroy();
+        return;
+    }
+    if (InputDialog* dialog = InputDialog::Replace(inputDialogPrefab, Owner().Parent(), failureDialog))
+        dialog->OfferRetry(SaveOutcome::Message(SaveOutcome::SaveLead),
+                           Engine::Bind(*this, &WinningPanel::SaveStatistics),
+                           Engine::Bind(*this, &WinningPanel::CloseFailureDialog));
+}
+
+void WinningPanel::CloseFailureDialog() {
+    PlayClick();
+    if (Engine::Object* open = failureDialog.Get()) open->Destroy();
 }
 
 void WinningPanel::OkayButtonAction() {

@@ -4,8 +4,10 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/Text.h"
 
 // The panel shown when the puzzle is complete. At start it records the
@@ -28,8 +30,15 @@ public:
     Engine::Vec2 buttonPortraitPosition{0, 0};
     // Replaced at start by the button's anchored position in the template.
     Engine::Vec2 buttonLandscapePosition{0, 0};
+    // The dialog telling of statistics the store refused, over the panel.
+    Engine::Template inputDialogPrefab;
 
     void OkayButtonAction();
+    // Saves the player data with the result; when the store refuses, the
+    // dialog over the panel says why and offers a retry, or a cancel that
+    // keeps the panel.
+    void SaveStatistics();
+    void CloseFailureDialog();
     // The button on the card: anchored to the card's bottom centre when the
     // screen's height / width is above 0.8, else to its bottom-left corner.
     void Resize();
@@ -40,4 +49,6 @@ protected:
 
 private:
     void SetText(std::size_t index, const std::string& text);
+
+    Engine::Ref<Engine::Object> failureDialog;
 };

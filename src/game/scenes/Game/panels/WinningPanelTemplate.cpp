@@ -1,5 +1,6 @@
 #include "game/GameLayout.h"
 #include "game/LocalizedText.h"
+#include "game/panels/parts/InputDialogTemplate.h"
 #include "game/panels/parts/PanelParts.h"
 #include "game/scenes/Game/panels/WinningPanel.h"
 #include "game/scenes/Game/panels/WinningPanelTemplate.h"
@@ -27,6 +28,7 @@ Engine::Template WinningPanelTemplate() {
         Engine::Object& card = PanelParts::BuildPanel(root, size);
         auto& panel = root.Add<WinningPanel>();
         panel.penaltyTextColor = Palette::PenaltyText;
+        panel.inputDialogPrefab = InputDialogTemplate();
         panel.buttonPortraitPosition = Panels::OkayButtonPortrait;
         const float width = size.x - 2 * Panels::CardPadding;
 
