@@ -259,10 +259,13 @@ TEST_F(RendererTest, UnchangedFramesAreKeptAndChangedOnesMatchAFullDrawing) {
     }
 }
 
-// Best fit shrinks a text that is too wide for its box, and measures again
-// when the text or the box changes.
-TEST_F(RendererTest, BestFitShrinksToTheBoxAndFollowsChanges) {
-    Application app(Headless(200, 100));
+// A canvas label of 60 x 40 in the middle of a 200 x 100 screen with a
+// best-fit text too wide for it, drawn once.
+struct WideLabel {
+    RectTransform& rect;
+    Text& text;
+};
+WideLabel DrawWideLabel(Application& app) {
     Object& canvasObj = Object::Create("Canvas");
     canvasObj.Add<Canvas>();
     Object& label = Object::Create("Label", &canvasObj);
@@ -273,6 +276,14 @@ TEST_F(RendererTest, BestFitShrinksToTheBoxAndFollowsChanges) {
     text.SetBestFit(true, 6);
     text.SetText("1234567 (x)");
     app.Frame();
+    return {rect, text};
+}
+
+// Best fit shrinks a text that is too wide for its box, and measures again
+// when the text or the box changes.
+TEST_F(RendererTest, BestFitShrinksToTheBoxAndFollowsChanges) {
+    Application app(Headless(200, 100));
+    auto [rect, text] = DrawWideLabel(app);
     const int shrunk = text.RenderedHeight();
     EXPECT_LE(text.RenderedWidth(), 60);
     EXPECT_GT(text.RenderedWidth(), 40) << "no smaller than needed";
@@ -288,6 +299,43 @@ TEST_F(RendererTest, BestFitShrinksToTheBoxAndFollowsChanges) {
     rect.SetSizeDelta({200, 40});
     app.Frame();
     EXPECT_EQ(text.RenderedHeight(), full) << "a wider box fits the text at its size";
+}
+
+// A best-fit text may first be drawn narrower (down to its narrowest share)
+// and shrinks only past that; a line pitch sets its lines closer than the
+// font's line skip.
+TEST_F(RendererTest, NarrowingKeepsABestFitTextLargerAndLinePitchSetsItsLines) {
+    Application app(Headless(200, 100));
+    auto [rect, text] = DrawWideLabel(app);
+    const int shrunk = text.RenderedHeight();
+    text.SetNarrowest(0.8f);
+    app.Frame();
+    EXPECT_GT(text.RenderedHeight(), shrunk) << "narrower before smaller";
+    // Drawn inside its box all the same.
+    SDL_Surface* surface = app.Offscreen();
+    ASSERT_NE(surface, nullptr);
+    const Uint32 background = static_cast<const Uint32*>(surface->pixels)[0];
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x : {0, 68, 131, 199}) EXPECT_EQ(row[x], background) << x << "," << y;
+    }
+
+    text.SetBestFit(false);
+    text.SetNarrowest(1);
+    text.SetFontSize(20);
+    text.SetText("12\n34\n56");
+    app.Frame();
+    const int skipped = text.RenderedHeight();
+    text.SetLinePitch(0.8f);
+    app.Frame();
+    const int pitched = text.RenderedHeight();
+    EXPECT_LT(pitched, skipped);
+    text.SetText("12\n34\n56\n");
+    app.Frame();
+    EXPECT_EQ(text.RenderedHeight(), pitched) << "a closing line break starts no line";
+    text.SetText("12\n34");
+    app.Frame();
+    EXPECT_EQ(pitched - text.RenderedHeight(), 16) << "lines 0.8 font sizes apart";
 }
 
 // Windows draw through SDL's renderer with texture copies, headless frames

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "platform/engine/Math.h"
 
 struct SDL_Texture;
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
 
 #include <SDL_pixels.h>
 
@@ -16,9 +19,9 @@ enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bott
 
 // The text, font and layout shared by Text (screen space) and WorldText, and
 // the rendered texture. The texture is anti-aliased (blended) and is
-// re-rendered only when the text, font, pixel size, wrapping, alignment or
-// colour change; opacity is applied when drawing. Sizes are in the
-// owner's units (canvas units or world units).
+// re-rendered only when the text, font, pixel size, wrapping, line pitch,
+// alignment or colour change; opacity is applied when drawing. Sizes are in
+// the owner's units (canvas units or world units).
 class TextBlock {
 public:
     TextBlock() = default;
@@ -43,6 +46,14 @@ public:
         bestFit = on;
         minSize = minimum;
     }
+    // A best-fit text too wide for its rectangle is first drawn narrower,
+    // down to this share of its width, and shrinks only beyond that.
+    float Narrowest() const { return narrowest; }
+    void SetNarrowest(float share) { narrowest = std::clamp(share, 0.1f, 1.0f); }
+    // The lines of a text with line breaks stand this many font sizes
+    // apart, top to top; 0 keeps the font's own line skip.
+    float LinePitch() const { return linePitch; }
+    void SetLinePitch(float fontSizes) { linePitch = std::max(0.0f, fontSizes); }
 
     // Draws into a screen rectangle (pixels, origin bottom left). pixelsPerUnit
     // turns size into font pixels; stretch scales the rendered texture (a
@@ -62,11 +73,16 @@ private:
     bool wrap = false;
     bool bestFit = false;
     float minSize = 8;
+    float narrowest = 1;
+    float linePitch = 0;
 
     void Release();
     // The font pixel size at which the text fits the box (best fit).
     int FittedPixels(RenderTarget& renderer, int pixels, int floorPixels, float boxWidth, float boxHeight);
-    bool Ensure(RenderTarget& renderer, int pixelSize, int wrapWidth, SDL_Color rgb);
+    bool Ensure(RenderTarget& renderer, int pixelSize, int wrapWidth, int pitchPixels, SDL_Color rgb);
+    // The lines of the text one under the other, pitchPixels apart, in one
+    // colour (overlapping glyphs keep the stronger coverage).
+    SDL_Surface* RenderLines(TTF_Font* ttf, int pitchPixels, SDL_Color rgb) const;
 
     SDL_Texture* texture = nullptr;
     unsigned long long serial = 0;
@@ -78,6 +94,7 @@ private:
     std::string keyFont;
     int keyPixels = 0;
     int keyWrap = 0;
+    int keyPitch = 0;
     Align keyAlign = Align::Center;
     SDL_Color keyColor{0, 0, 0, 0};
     // The last best-fit measurement and what it depended on.
