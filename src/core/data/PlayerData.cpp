@@ -258,10 +258,11 @@ bool PlayerData::ResetPlayerData(bool deleteAll) {
     AverageErrorViewsUsedForType.fill(0.0f);
     BestTimeForType.fill(Duration::Zero());
     // The cleared profile and the removed game land together; a store that
-    // keeps nothing (read-only) has nothing to reset.
+    // keeps nothing (read-only) has nothing to reset. Clearing the fields
+    // alone needs no store (there may be none yet).
+    if (!deleteAll) return true;
     PreferenceStore& store = Services::Store();
-    if (!deleteAll || !store.Writable() || store.Batch([] { return SavePlayerData() && GameData::DeleteSaveGame(); }))
-        return true;
+    if (!store.Writable() || store.Batch([] { return SavePlayerData() && GameData::DeleteSaveGame(); })) return true;
     CurrentGame = game;
     TurnStack = turns;
     LevelPointer = levels;
