@@ -112,6 +112,8 @@ inline constexpr float BackdropZ = 2.0f;
 inline constexpr float ClueAnchorAbove = 0.4f;
 inline constexpr float ClueFontSizeFor(int size) { return 0.046f + 0.031f * static_cast<float>(size); }
 inline constexpr float ClueMinFontSize = 0.13f;
+// A wide clue is first drawn narrower, down to this share of its width.
+inline constexpr float ClueNarrowest = 0.9f;
 inline constexpr float ClueTopInset = 0.02f;
 inline constexpr float ClueLeftInset = 0.06f;
 inline constexpr float ClueRightInset = 0.015f;

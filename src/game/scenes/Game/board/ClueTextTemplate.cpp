@@ -18,6 +18,7 @@ Engine::Template BoardTemplates::ClueTextTemplate(int boardSize) {
         text.SetFont(GameLayout::ClueFont);
         text.SetFontSize(GameLayout::ClueFontSizeFor(boardSize) * pitch);
         text.SetBestFit(true, GameLayout::ClueMinFontSize * pitch);
+        text.SetNarrowest(GameLayout::ClueNarrowest);
         text.SetColor(GameLayout::Palette::ClueText);
         text.SetAlignment(Engine::Align::TopLeft);
         text.SetBoxSize({width, height});
