@@ -61,18 +61,22 @@ CellTextFit::CellTextFit(int boardSize, float cellPixels) {
     noteInkTop = inkTop / c;
 }
 
-void CellTextFit::ApplyToClue(Engine::Object& clue) const {
+void CellTextFit::ApplyToClue(Engine::Object& clue) const { LayOutClue(clue, clueFont); }
+
+void CellTextFit::LayOutClue(Engine::Object& clue, float fontSize) {
     Engine::WorldText* text = clue.GetInChildren<Engine::WorldText>();
     if (!text || clue.ChildCount() == 0) return;
-    // As the template lays it out (the root ClueAnchorAbove world units
-    // above the cell centre), the box one line of the font high.
+    // The root sits ClueAnchorAbove world units above the cell centre, so
+    // the cell's top edge is half a pitch less that above it and its left
+    // edge half a pitch to the left. A wide clue may use the cell up to a
+    // thin margin on its right.
     const float pitch = GameLayout::CellPitch;
     const float width = (1 - GameLayout::ClueLeftInset - GameLayout::ClueRightInset) * pitch;
-    const float height = 1.3f * clueFont * pitch;
+    const float height = GameLayout::ClueBoxHeight * fontSize * pitch;
     const float top = pitch / 2 - GameLayout::ClueAnchorAbove - GameLayout::ClueTopInset * pitch;
     clue.Child(0).SetLocalPosition(
         {(GameLayout::ClueLeftInset - GameLayout::ClueRightInset) / 2 * pitch, top - height / 2, 0});
-    text->SetFontSize(clueFont * pitch);
+    text->SetFontSize(fontSize * pitch);
     text->SetBoxSize({width, height});
 }
 

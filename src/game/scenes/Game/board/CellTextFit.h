@@ -16,6 +16,9 @@ public:
 
     // A clue object from the clue template, its label under it.
     void ApplyToClue(Engine::Object& clue) const;
+    // The clue's label hung from its cell's top-left corner at fontSize
+    // cell pitches, its box one line of the font high.
+    static void LayOutClue(Engine::Object& clue, float fontSize);
     // A note object from the note template, on its cell's centre.
     void ApplyToNotes(Engine::Object& notes) const;
 
