@@ -104,6 +104,9 @@ inline constexpr float BackdropZ = 2.0f;
 // multiply by CellPitch), heights measured down from the cell's top edge.
 // The clue takes the top; numbers and notes share the area below it.
 // Small boards have large cells, so their clues take a smaller part of one.
+// On screen the clue and note sizes here are the shares CellTextFit starts
+// from: it sets both in pixels from the cell's size whenever the board is
+// fitted, so three lines of notes stay legible under the clue.
 //
 // The clue hangs from the top-left corner. The scene puts its object
 // ClueAnchorAbove world units above the cell centre (whatever the pitch);
@@ -112,11 +115,14 @@ inline constexpr float BackdropZ = 2.0f;
 inline constexpr float ClueAnchorAbove = 0.4f;
 inline constexpr float ClueFontSizeFor(int size) { return 0.046f + 0.031f * static_cast<float>(size); }
 inline constexpr float ClueMinFontSize = 0.13f;
+// A wide clue is first drawn narrower, down to this share of its width.
+inline constexpr float ClueNarrowest = 0.9f;
 inline constexpr float ClueTopInset = 0.02f;
 inline constexpr float ClueLeftInset = 0.06f;
 inline constexpr float ClueRightInset = 0.015f;
-// One line of the clue font (its line skip is 1.17 font sizes).
-inline constexpr float ClueBoxHeightFor(int size) { return 1.2f * ClueFontSizeFor(size); }
+// One line of the clue font in font sizes (its line skip is 1.17 font
+// sizes, up to 1.23 at small pixel sizes).
+inline constexpr float ClueBoxHeight = 1.3f;
 // Below the clue's ink (parentheses reach 1.07 font sizes below the top of
 // its line) with a small gap.
 inline constexpr float ClueAreaBottomFor(int size) { return ClueTopInset + 1.14f * ClueFontSizeFor(size); }

@@ -15,6 +15,7 @@
 #include "game/scenes/Game/board/LinePiece.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Picture.h"
+#include "platform/engine/WorldText.h"
 
 namespace {
 
@@ -53,27 +54,26 @@ std::string Name(const Look& look) {
 // The board rendered headless, read back pixel by pixel. Coordinates are
 // screen pixels (origin bottom left) or cell pitches from the board's top-
 // left corner, y down, so that cell (x, y) spans [x, x + 1] x [y, y + 1].
-class BoardLookTest : public DrawnBoardHarness<Look> {
+template <class Param>
+class BoardPixels : public DrawnBoardHarness<Param> {
 protected:
-    void SetUp() override {
-        DrawnBoardHarness::SetUp();
-        const Look& look = GetParam();
-        Draw(look.size, look.seed, look.width, look.height);
-        if (HasFatalFailure()) return;
-        n = look.size;
+    void Draw(int size, int seed, int width, int height) {
+        DrawnBoardHarness<Param>::Draw(size, seed, width, height);
+        if (this->HasFatalFailure()) return;
+        n = size;
         const Engine::Vec3 a = Screen(0, 0), b = Screen(1, 0);
         pitchPixels = b.x - a.x;
         ASSERT_GT(pitchPixels, 10);
-        linePixels = game->LineThickness * GameLayout::LinePieceSize * pitchPixels / GameLayout::CellPitch;
+        linePixels = this->game->LineThickness * GameLayout::LinePieceSize * pitchPixels / GameLayout::CellPitch;
     }
     Engine::Vec3 Screen(float x, float y) const {
-        const Engine::Vec3 board = game->boardTransform->WorldPosition();
+        const Engine::Vec3 board = this->game->boardTransform->WorldPosition();
         const float p = GameLayout::CellPitch, half = static_cast<float>(n) * p / 2;
-        return game->gameCamera->WorldToScreenPoint({board.x - half + x * p, board.y + half - y * p, 0});
+        return this->game->gameCamera->WorldToScreenPoint({board.x - half + x * p, board.y + half - y * p, 0});
     }
     int Lightness(int x, int y) const {
-        if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) return 3 * 255;
-        const SDL_Color c = At(x, y);
+        if (x < 0 || y < 0 || x >= this->surface->w || y >= this->surface->h) return 3 * 255;
+        const SDL_Color c = this->At(x, y);
         return c.r + c.g + c.b;
     }
     // Clearly darker than the cells' paper and the faint grid: the lines.
@@ -116,6 +116,15 @@ protected:
     int n = 0;
     float pitchPixels = 0;
     float linePixels = 0;
+};
+
+class BoardLookTest : public BoardPixels<Look> {
+protected:
+    void SetUp() override {
+        BoardPixels::SetUp();
+        const Look& look = GetParam();
+        Draw(look.size, look.seed, look.width, look.height);
+    }
 };
 
 // Where cage borders meet, each piece ends flush with the outer edge of the
@@ -230,5 +239,95 @@ INSTANTIATE_TEST_SUITE_P(SizesAndScreens, BoardLookTest,
                                            Look{7, 3, 360, 640, 9, 6}, Look{5, 2, 2560, 1440, 32, 24},
                                            Look{8, 4, 1280, 720, 12, 8}),
                          [](const ::testing::TestParamInfo<Look>& info) { return Name(info.param); });
+
+// The smallest texts of a cell at the windows where they are smallest: the
+// digits of three lines of notes, and the longest product clues.
+struct Legible {
+    enum Kind { Notes, LongestClue } kind;
+    int size;
+    int width;
+    int height;
+    // The least height in pixels of a line of note digits or of the clue.
+    int minimum;
+};
+
+std::string Name(const Legible& legible) {
+    return std::string(legible.kind == Legible::Notes ? "notes_" : "clue_") + std::to_string(legible.size) + "_" +
+           std::to_string(legible.width) + "x" + std::to_string(legible.height);
+}
+
+class LegibleTextTest : public BoardPixels<Legible> {
+protected:
+    void SetUp() override {
+        BoardPixels::SetUp();
+        const Legible& legible = GetParam();
+        Draw(legible.size, 5, legible.width, legible.height);
+    }
+    // The world texts of the clues, one per cage in the cages' order.
+    std::vector<Engine::WorldText*> ClueTexts() const {
+        std::vector<Engine::WorldText*> texts, clues;
+        game->boardTransform->GetAllInChildren(texts);
+        for (Engine::WorldText* text : texts) {
+            const Engine::Object* parent = text->Owner().Parent();
+            if (parent && parent->Name() == "ClueText") clues.push_back(text);
+        }
+        return clues;
+    }
+};
+
+// Every cell with notes shows three lines of digits of the least height,
+// apart from each other and from the clue; every cage's clue, were it the
+// longest product of its size, would read at the least height in one line
+// within its cell.
+TEST_P(LegibleTextTest, NoteDigitsAndTheLongestCluesReadAtTheirLeastHeight) {
+    const Legible& legible = GetParam();
+    const std::vector<bool> first = FirstCells();
+    if (legible.kind == Legible::Notes) {
+        FillChequer();
+        Frame();
+        for (int y = 0; y < n; ++y) {
+            for (int x = (y + 1) % 2; x < n; x += 2) {
+                const std::size_t below = first[static_cast<std::size_t>(y * n + x)] ? 1 : 0;
+                const std::vector<Run> runs = InkRows(x, y);
+                ASSERT_EQ(runs.size(), below + (n > 6 ? 3 : 2)) << "cell " << x << "," << y;
+                for (std::size_t k = below; k < runs.size(); ++k)
+                    EXPECT_GE(runs[k].Height(), legible.minimum) << "cell " << x << "," << y << " line " << k - below;
+            }
+        }
+        return;
+    }
+    const std::string longest = legible.size == 8 ? "1680 (\u00d7)" : "1440 (\u00d7)";
+    const std::vector<Engine::WorldText*> clues = ClueTexts();
+    const auto& cages = game->Generator()->Problem()->GetCages();
+    ASSERT_EQ(clues.size(), cages.size());
+    for (Engine::WorldText* clue : clues) clue->SetText(longest);
+    Frame();
+    for (const auto& cage : cages) {
+        const int f = cage->GetCells().front(), x = f % n, y = f / n;
+        const std::vector<Run> runs = InkRows(x, y);
+        ASSERT_EQ(runs.size(), 1u) << "cell " << x << "," << y;
+        EXPECT_GE(runs[0].Height(), legible.minimum) << "cell " << x << "," << y;
+        // Nothing of it in the cell to the right, past the border between
+        // them (unless that cell carries a clue of its own).
+        if (x + 1 == n || first[static_cast<std::size_t>(f + 1)]) continue;
+        const int edge = static_cast<int>(std::ceil(Screen(static_cast<float>(x + 1), 0).x + linePixels / 2 + 1));
+        for (int row = runs[0].bottom; row <= runs[0].top; ++row) {
+            for (int col = edge; col < edge + static_cast<int>(0.2f * pitchPixels); ++col)
+                EXPECT_FALSE(Mark(col, row)) << "clue of cell " << x << "," << y << " reaches " << col << "," << row;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallestWindows, LegibleTextTest,
+                         ::testing::Values(Legible{Legible::Notes, 9, 1536, 864, 14},
+                                           Legible{Legible::Notes, 9, 720, 1280, 13},
+                                           Legible{Legible::Notes, 9, 400, 710, 5},
+                                           Legible{Legible::Notes, 9, 360, 640, 5},
+                                           Legible{Legible::Notes, 7, 360, 640, 8},
+                                           Legible{Legible::Notes, 6, 800, 800, 9},
+                                           Legible{Legible::LongestClue, 9, 360, 640, 8},
+                                           Legible{Legible::LongestClue, 9, 400, 710, 10},
+                                           Legible{Legible::LongestClue, 8, 400, 710, 10}),
+                         [](const ::testing::TestParamInfo<Legible>& info) { return Name(info.param); });
 
 }  // namespace

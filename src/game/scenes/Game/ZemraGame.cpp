@@ -11,7 +11,8 @@
 //                              PunchNumber, Hide, notes, the pause panel,
 //                              keeping an unfinished game when the app ends
 //   Hints, error view and completion
-//   Layout and pads            Resize and the pads' placement through BoardFit
+//   Layout and pads            Resize, the cell texts' sizes (CellTextFit) and the
+//                              pads' placement through BoardFit
 //   Advertising                the interstitial request
 #include "game/scenes/Game/ZemraGame.h"
 
@@ -31,6 +32,7 @@
 #include "game/panels/parts/InputDialog.h"
 #include "game/scenes/Game/HintDraw.h"
 #include "game/scenes/Game/PlayerInput.h"
+#include "game/scenes/Game/board/CellTextFit.h"
 #include "game/scenes/Game/hud/InfoPanel.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Bind.h"
@@ -115,7 +117,7 @@ bool ZemraGame::BuildBoard() {
     pads.CreateKeyPad(keyPadPrefabs[static_cast<std::size_t>(side->Value() - 3)], screenCanvas.Get(), *side,
                       PadActions());
     builder.DrawCageBorders(generator->CageIDs(), cellSize);
-    builder.CreateClueTexts(*generator->Problem(), fieldGrid);
+    clueTexts = builder.CreateClueTexts(*generator->Problem(), fieldGrid);
     frame = builder.DrawFrame(cellSize);
     return true;
 }
@@ -390,11 +392,29 @@ void ZemraGame::Resize() {
     } else {
         Fit().FitLandscape(cells, hud);
     }
+    FitCellTexts();
     PlacePads();
     if (ResizeSpriteToScreen* stretch = background.Get()) stretch->Resize();
 }
 
 BoardFit ZemraGame::Fit() const { return BoardFit(*gameCamera.Get(), screenCanvas.Get(), cellSize); }
+
+void ZemraGame::FitCellTexts() {
+    if (size < 2 || fieldGrid.empty()) return;
+    // One cell pitch on the screen: the distance of two neighbours' centres.
+    const Engine::Object* first = FieldAt(0, 0).Transform();
+    const Engine::Object* next = FieldAt(1, 0).Transform();
+    if (!first || !next) return;
+    const float pixels = gameCamera->WorldToScreenPoint(next->WorldPosition()).x -
+                         gameCamera->WorldToScreenPoint(first->WorldPosition()).x;
+    const CellTextFit fit(size, pixels);
+    for (const Engine::Ref<Engine::Object>& clue : clueTexts) {
+        if (Engine::Object* object = clue.Get()) fit.ApplyToClue(*object);
+    }
+    for (const Field& field : fieldGrid) {
+        if (Engine::Object* notes = field.NoteText()) fit.ApplyToNotes(*notes);
+    }
+}
 
 void ZemraGame::PlacePads() {
     // The note pad first: the docked key pad keeps clear of it.

@@ -196,6 +196,8 @@ private:
     BoardChange Play(const Move& move);
     void ShowCompletion();
     BoardFit Fit() const;
+    // The clues' and notes' sizes for the cells' size on the screen.
+    void FitCellTexts();
     void PlacePads();
     // The rooms and obstacles the docked key pad is placed among, for cell.
     KeyPadDock::Scene DockScene(const Field& cell) const;
@@ -228,6 +230,8 @@ private:
     std::optional<BoardView> view;
     // The frame lines the note pad is placed against.
     BoardBuilder::Frame frame;
+    // The cages' clue texts, sized with the notes to the cells on screen.
+    std::vector<Engine::Ref<Engine::Object>> clueTexts;
     Engine::Ref<Engine::Object> activePanel;
     // The game stored when the app went to the background, deleted again
     // when it comes back (the running game is the live copy).

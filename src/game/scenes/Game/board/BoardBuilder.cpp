@@ -69,8 +69,10 @@ void BoardBuilder::DrawCageBorders(const std::vector<int>& cageIDs, Engine::Vec2
     }
 }
 
-void BoardBuilder::CreateClueTexts(const Zemra::Problem& problem, const std::vector<Field>& fields) const {
+std::vector<Engine::Ref<Engine::Object>> BoardBuilder::CreateClueTexts(const Zemra::Problem& problem,
+                                                                       const std::vector<Field>& fields) const {
     const auto side = static_cast<std::size_t>(size);
+    std::vector<Engine::Ref<Engine::Object>> clues;
     for (const auto& cage : problem.GetCages()) {
         const std::vector<int>& cells = cage->GetCells();
         if (cells.empty()) continue;
@@ -80,7 +82,9 @@ void BoardBuilder::CreateClueTexts(const Zemra::Problem& problem, const std::vec
         // Cell id f lies in row f / size, column f % size.
         Engine::Object* cell = fields[(f % side) * side + f / side].Transform();
         if (cell) clue.SetWorldPosition(cell->WorldPosition() + Engine::Vec3{0, 0.4f, 0});
+        clues.emplace_back(&clue);
     }
+    return clues;
 }
 
 BoardBuilder::Frame BoardBuilder::DrawFrame(Engine::Vec2 cellSize) const {

@@ -1,0 +1,98 @@
+#include "game/scenes/Game/board/CellTextFit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/GameLayout.h"
+#include "platform/engine/WorldText.h"
+
+namespace {
+
+// DejaVu's metrics in font sizes: the ascent (the top of a line's box down
+// to the baseline), the height of its digits, and how far below the top of
+// a clue's line its parentheses reach.
+constexpr float Ascent = 0.93f;
+constexpr float DigitHeight = 0.73f;
+constexpr float ClueInkBottom = 1.07f;
+// The notes' font in pixels: at least this, from size 7 on this share of
+// a cell (smaller boards keep theirs), and never smaller than the floor
+// when a clue of ClueLegiblePixels leaves them less room.
+constexpr float PreferredNotePixels = 10;
+constexpr float LargeBoardNoteShare = 0.235f;
+constexpr float MinNotePixels = 6;
+// A clue keeps this font size in pixels (its digits about 10 high) where
+// its share of the cell allows, whatever room the notes would like.
+constexpr float ClueLegiblePixels = 14;
+// Pixels between the clue's ink and the notes'.
+constexpr float InkGap = 1.5f;
+// The notes' ink ends this many pixels above the text area's bottom.
+constexpr float BottomClearance = 1;
+
+// The lines of notes at a font size in pixels: a line's digits and a gap of
+// two pixels, anti-aliased edges included.
+float LinePitchPixels(float fontPixels) { return std::round(DigitHeight * fontPixels) + 2; }
+float InkHeight(float fontPixels, int lines) {
+    return static_cast<float>(lines - 1) * LinePitchPixels(fontPixels) + DigitHeight * fontPixels;
+}
+
+}  // namespace
+
+CellTextFit::CellTextFit(int boardSize, float cellPixels) {
+    const float c = std::max(cellPixels, 1.0f);
+    const int lines = (boardSize + 2) / 3;
+    const float share = boardSize > 6 ? LargeBoardNoteShare : GameLayout::NoteFontSizeFor(boardSize);
+    float notePixels = std::round(std::max(PreferredNotePixels, share * c));
+    const float bottom = GameLayout::TextAreaBottom * c - BottomClearance;
+    const float clueTop = GameLayout::ClueTopInset * c;
+    // The clue takes the room the preferred notes leave, up to its share,
+    // and keeps its legible size where the share allows.
+    const float room = std::floor((bottom - InkHeight(notePixels, lines) - InkGap - clueTop) / ClueInkBottom);
+    const float clueShare = GameLayout::ClueFontSizeFor(boardSize) * c;
+    const float cluePixels = std::min(clueShare, std::max(room, ClueLegiblePixels));
+    const float below = clueTop + ClueInkBottom * cluePixels + InkGap;
+    // Notes that do not fit under it shrink, down to the floor.
+    while (notePixels > MinNotePixels && below + InkHeight(notePixels, lines) > bottom) notePixels -= 1;
+    // They stand in the middle of the room under the clue.
+    const float inkHeight = InkHeight(notePixels, lines);
+    const float inkTop = below + std::max(0.0f, bottom - below - inkHeight) / 2;
+    clueFont = cluePixels / c;
+    noteFont = notePixels / c;
+    notePitch = LinePitchPixels(notePixels) / notePixels;
+    noteInkTop = inkTop / c;
+}
+
+void CellTextFit::ApplyToClue(Engine::Object& clue) const { LayOutClue(clue, clueFont); }
+
+void CellTextFit::LayOutClue(Engine::Object& clue, float fontSize) {
+    Engine::WorldText* text = clue.GetInChildren<Engine::WorldText>();
+    if (!text || clue.ChildCount() == 0) return;
+    // The root sits ClueAnchorAbove world units above the cell centre, so
+    // the cell's top edge is half a pitch less that above it and its left
+    // edge half a pitch to the left. A wide clue may use the cell up to a
+    // thin margin on its right.
+    const float pitch = GameLayout::CellPitch;
+    const float width = (1 - GameLayout::ClueLeftInset - GameLayout::ClueRightInset) * pitch;
+    const float height = GameLayout::ClueBoxHeight * fontSize * pitch;
+    const float top = pitch / 2 - GameLayout::ClueAnchorAbove - GameLayout::ClueTopInset * pitch;
+    clue.Child(0).SetLocalPosition(
+        {(GameLayout::ClueLeftInset - GameLayout::ClueRightInset) / 2 * pitch, top - height / 2, 0});
+    text->SetFontSize(fontSize * pitch);
+    text->SetBoxSize({width, height});
+}
+
+void CellTextFit::ApplyToNotes(Engine::Object& notes) const {
+    Engine::WorldText* text = notes.GetInChildren<Engine::WorldText>();
+    if (!text || notes.ChildCount() == 0) return;
+    // The box's top lies the font's ascent less a digit's height above the
+    // digits' ink; a block three characters wide, centred across the cell,
+    // its lines flush left so the candidates stand in columns.
+    const float pitch = GameLayout::CellPitch;
+    const float size = noteFont * pitch;
+    const float boxTop = (0.5f - noteInkTop) * pitch + (Ascent - DigitHeight) * size;
+    const float height = (2 * notePitch + 1.3f) * size;
+    notes.Child(0).SetLocalPosition({0, boxTop - height / 2, 0});
+    text->SetFontSize(size);
+    text->SetLinePitch(notePitch);
+    text->SetAlignment(Engine::Align::TopLeft);
+    text->SetBoxSize({3 * GameLayout::NoteAdvance * size + 0.01f * pitch, height});
+}
