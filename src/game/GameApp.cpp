@@ -116,20 +116,6 @@ bool InstallStore(const Engine::AppOptions& engine, std::unique_ptr<FolderLock>&
     return true;
 }
 
-// The build's settings, unless they are loaded already: a file that cannot
-// be read or whose values fail their checks stops the start, before the
-// player's store is opened, with the file and line in reason.
-bool LoadSettings(std::string& reason) {
-    if (Settings::IsLoaded()) return true;
-    try {
-        Settings::Load(Settings::DefaultPath());
-        return true;
-    } catch (const SettingsError& e) {
-        reason = e.Located();
-        return false;
-    }
-}
-
 // Where tap-cell of a script taps: the centre of the cell's background on
 // the screen, through the main camera; nothing without a board or a shown
 // cell at (column, row).
@@ -222,7 +208,9 @@ bool GameApp::Setup(Engine::Application& app, const Options& options, std::strin
         error = "the board size must be 4 to 9";
         return false;
     }
-    if (!LoadSettings(error)) return false;
+    // The build's settings first: a file that cannot be read or fails its
+    // checks stops the start before the player's store is opened.
+    if (!Settings::LoadDefaultIfNeeded(error)) return false;
     PlatformServices::Install(PlatformServices::Options{"", app.Headless()});
     if (const std::optional<std::string> key = TextKeys::FirstMissing(Services::Texts())) {
         error = AssetPaths::Path("localization.tsv") + ": no text in every language for the key " + *key;

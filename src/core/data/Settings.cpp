@@ -123,6 +123,9 @@ bool Settings::LoadDefaultIfNeeded(std::string& error) {
     try {
         Load(DefaultPath());
         return true;
+    } catch (const SettingsError& e) {
+        error = e.Located();
+        return false;
     } catch (const std::exception& e) {
         error = e.what();
         return false;

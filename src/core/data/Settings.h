@@ -33,7 +33,8 @@ public:
     static void Apply(const IniFile& ini);
     static bool IsLoaded();
     // Loads DefaultPath() unless the settings are loaded already. False, with
-    // the reason in error, when they are not loaded and cannot be.
+    // the reason in error (the file and line, SettingsError::Located), when
+    // they are not loaded and cannot be.
     static bool LoadDefaultIfNeeded(std::string& error);
 
     static std::string AdAppId();
