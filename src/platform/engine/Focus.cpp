@@ -39,6 +39,12 @@ std::optional<Rect> Reach(const World& world, Object& object, const UiFrame& fra
     return frame.ScreenRect();
 }
 
+// Whether a press can reach the control now, from its own layout: one
+// control's check, where Controls lays out and tries every one.
+bool Reachable(const World& world, Object& object) {
+    return object.ShownInTree() && Reach(world, object, Canvas::Layout(object)).has_value();
+}
+
 struct Placed {
     Object* object;
     Rect rect;
@@ -90,21 +96,20 @@ void Focus::OnFrame() {
         focused.Reset();
         return;
     }
-    const bool tab = Input::KeyPressed(Key::Tab);
+    // Only a Tab needs the whole list of controls; a frame without one
+    // checks the focused control alone.
     Object* current = focused.Get();
-    if (!tab && !current) return;
-    const std::vector<Object*> controls = Controls(*world);
-    auto at = std::find(controls.begin(), controls.end(), current);
-    if (at == controls.end()) {
+    if (current && !Reachable(*world, *current)) {
         focused.Reset();
         current = nullptr;
     }
-    if (tab) {
+    if (Input::KeyPressed(Key::Tab)) {
+        const std::vector<Object*> controls = Controls(*world);
         if (controls.empty()) return;
         const std::size_t count = controls.size();
         const bool back = Input::ShiftHeld();
         std::size_t next = back ? count - 1 : 0;
-        if (current) {
+        if (const auto at = std::find(controls.begin(), controls.end(), current); at != controls.end()) {
             const auto index = static_cast<std::size_t>(at - controls.begin());
             next = back ? (index + count - 1) % count : (index + 1) % count;
         }
