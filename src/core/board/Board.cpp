@@ -209,27 +209,26 @@ void Board::Enter(int number, BoardChange& change) {
 void Board::SetNote(BoardCell cell, int index, bool on, BoardChange& change) {
     if (!Contains(cell)) return;
     const std::size_t at = Index(cell.x, cell.y);
-    if (index >= 0 && index < size) {
-        const auto k = static_cast<std::size_t>(index);
-        notes[at][k] = on;
-        auto& saved = record->BoardNotes;
-        if (at < saved.size() && k < saved[at].size()) saved[at][k] = on;
-    }
+    if (index >= 0 && index < size) StoreNote(at, static_cast<std::size_t>(index), on);
     change.SetNoted(cell, std::nullopt);
+}
+
+void Board::StoreNote(std::size_t at, std::size_t k, bool on) {
+    notes[at][k] = on;
+    auto& saved = record->BoardNotes;
+    if (at < saved.size() && k < saved[at].size()) saved[at][k] = on;
 }
 
 void Board::RemoveNotesAround(BoardCell cell, int number, BoardChange& change) {
     if (number < 1 || number > size) return;
     const auto k = static_cast<std::size_t>(number - 1);
-    auto& saved = record->BoardNotes;
     // Down the column, then along the row, each in board order.
     for (int line = 0; line < 2; ++line) {
         for (int step = 0; step < size; ++step) {
             const BoardCell other = line == 0 ? BoardCell(cell.x, step) : BoardCell(step, cell.y);
             const std::size_t at = Index(other.x, other.y);
             if (other == cell || !notes[at][k]) continue;
-            notes[at][k] = false;
-            if (at < saved.size() && k < saved[at].size()) saved[at][k] = false;
+            StoreNote(at, k, false);
             change.AddNotesRemoved(other);
         }
     }

@@ -96,6 +96,8 @@ private:
 
     void Enter(int number, BoardChange& change);
     void SetNote(BoardCell cell, int index, bool on, BoardChange& change);
+    // Note k of the cell at index at, in the board and in the saved record.
+    void StoreNote(std::size_t at, std::size_t k, bool on);
     void RemoveNotesAround(BoardCell cell, int number, BoardChange& change);
     void SetAllNotes(bool on, BoardChange& change);
     void Hint(BoardChange& change);
