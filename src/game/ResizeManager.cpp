@@ -9,6 +9,10 @@ ResizeManager::Resolution ScreenResolution() { return {Engine::Screen::Width(), 
 
 void ResizeManager::OnStart() { currentResolution = ScreenResolution(); }
 
+void ResizeManager::OnFrame() {
+    if (!(ScreenResolution() == currentResolution)) RequestFrames();
+}
+
 void ResizeManager::OnFixedStep() {
     const Resolution now = ScreenResolution();
     if (now == currentResolution) return;

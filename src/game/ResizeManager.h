@@ -5,7 +5,8 @@
 // Watches the display's rendering size and, when it changed, runs the
 // current screen's layout action GlobalData::Resize once. The check runs at
 // every fixed step (50 per second), not every frame, so a burst of window
-// resizes between two steps leads to one layout.
+// resizes between two steps leads to one layout; until that step comes, a
+// changed size keeps the frames coming.
 class ResizeManager : public Engine::Component {
 public:
     struct Resolution {
@@ -19,6 +20,7 @@ public:
 protected:
     void OnStart() override;
     void OnFixedStep() override;
+    void OnFrame() override;
 
 private:
     Resolution currentResolution;

@@ -99,6 +99,13 @@ Duration Board::AdvanceClock(double seconds) {
     return record->TimeSinceStart;
 }
 
+double Board::SecondsToNextClockSecond() const {
+    const auto milliseconds = static_cast<std::int64_t>(record->TimeSinceStart.TotalMilliseconds());
+    const auto missing = static_cast<double>(1000 - milliseconds % 1000);
+    // The carried fraction counts towards the missing milliseconds.
+    return std::max(0.0, missing - clockCarry) / 1000.0;
+}
+
 Board::Mark Board::MarkAt(int x, int y) const {
     const int number = Number(x, y);
     if (!errorsMarked || !problem || number <= 0) return Mark::None;

@@ -51,6 +51,9 @@ public:
     // left off or added carries over to the next frame, so that the clock
     // keeps exact time over many frames; the clock's new time.
     Duration AdvanceClock(double seconds);
+    // Seconds of play until AdvanceClock brings the clock to its next whole
+    // second (the next change of the seconds it shows).
+    double SecondsToNextClockSecond() const;
 
     int Size() const { return size; }
     int Number(int x, int y) const { return numbers[Index(x, y)]; }

@@ -8,13 +8,24 @@ namespace {
 
 std::mutex queueMutex;
 std::vector<std::function<void()>> queue;
+std::function<void()> wake;
 
 }  // namespace
 
 void MainThread::Post(std::function<void()> work) {
     if (!work) return;
+    std::function<void()> wakeUp;
+    {
+        std::lock_guard lock(queueMutex);
+        queue.push_back(std::move(work));
+        wakeUp = wake;
+    }
+    if (wakeUp) wakeUp();
+}
+
+void MainThread::SetWakeUp(std::function<void()> wakeUp) {
     std::lock_guard lock(queueMutex);
-    queue.push_back(std::move(work));
+    wake = std::move(wakeUp);
 }
 
 std::size_t MainThread::Drain() {

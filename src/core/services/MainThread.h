@@ -15,4 +15,7 @@ public:
     static std::size_t Pending();
     // Drops everything posted (tests, shutdown).
     static void Clear();
+    // Called by every Post, on the posting thread, after the work is queued:
+    // wakes a main thread that sleeps until the next event. Empty: none.
+    static void SetWakeUp(std::function<void()> wakeUp);
 };

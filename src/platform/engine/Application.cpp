@@ -18,7 +18,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/services/MainThread.h"
 #include "core/services/Services.h"
+#include "platform/engine/FrameWait.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/RendererChoice.h"
 #include "platform/engine/Screen.h"
@@ -160,9 +162,23 @@ Application::Application(const AppOptions& opts, const std::string& title) : opt
     RefreshScreenSize();
     lastCounter = SDL_GetPerformanceCounter();
     currentApp = this;
+    // Work posted from another thread wakes a still window at once.
+    if (!options.headless) {
+        wakeEvent = SDL_RegisterEvents(1);
+        if (wakeEvent != static_cast<Uint32>(-1)) {
+            MainThread::SetWakeUp([type = wakeEvent] {
+                SDL_Event wake{};
+                wake.type = type;
+                SDL_PushEvent(&wake);
+            });
+        }
+    }
 }
 
 Application::~Application() {
+    if (wakeEvent != static_cast<Uint32>(-1)) {
+        MainThread::SetWakeUp(nullptr);
+    }
     world.DestroyAll();
     ReleaseSdl();
     if (currentApp == this) {
@@ -507,7 +523,10 @@ void Application::Frame() {
     unsigned long long now = SDL_GetPerformanceCounter();
     double seconds = static_cast<double>(now - lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
     lastCounter = now;
-    Frame(std::clamp(seconds, 0.0, 0.25));
+    // A stall counts as a short frame, so that what moves does not jump; a
+    // sleep of a still window counts in full (the game clock keeps time).
+    Frame(std::clamp(seconds, 0.0, MaxFrameSeconds + sleptSeconds));
+    sleptSeconds = 0;
 }
 
 void Application::Frame(double seconds) {
@@ -552,18 +571,27 @@ void Application::FinishWindowFrame(bool drawn, unsigned long long begin) {
     } else if (!drawn && vsyncCount > 0) {
         interval = 1.0 / FrameRate;
     }
-    const double left = interval - SecondsSince(begin);
-    if (left <= 0.001) {
+    // A run that counts its frames or plays a script keeps the frame pace.
+    double due = 0;
+    if (options.frames < 0 && !(scriptRunner && !scriptRunner->Done())) {
+        due = world.NextFrameDue() + SecondsSince(begin);
+        if (windowChangePending && windowListener) {
+            due = std::min(due, WindowSettleSeconds - SecondsSince(windowChangedAt) + SecondsSince(begin));
+        }
+    }
+    const double left = FrameWait::Seconds({drawn, SecondsSince(begin), interval, due});
+    if (left <= 0) {
         return;
     }
-    const auto milliseconds = static_cast<Uint32>(left * 1000);
     if (drawn) {
-        SDL_Delay(milliseconds);
+        SDL_Delay(static_cast<Uint32>(left * 1000));
     } else {
         // A still window sleeps until the next frame is due, or wakes for
         // the input that arrives first (left in the queue for the next
         // frame).
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
+        const unsigned long long sleep = SDL_GetPerformanceCounter();
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000)));
+        sleptSeconds = SecondsSince(sleep);
         // The wait leaves SDL's marker of the events it gathered in the
         // queue; the next frame's polling would stop there and miss what
         // was queued after it.

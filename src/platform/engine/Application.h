@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,12 +26,17 @@ class ScriptRunner;
 // renderer, and the main loop: events, one world frame, drawing, presenting.
 // Windowed frames follow real time at 60 per second with vertical sync; a
 // frame that would show the same as the last one presented is neither drawn
-// nor presented, and the loop then sleeps until the next frame is due or an
-// event arrives. Headless frames last FixedFrameSeconds each. It is the
+// nor presented, and the loop then sleeps until an event arrives (input, a
+// window change, work posted from another thread) or the world next needs a
+// frame (World::NextFrameDue: a tween, a timed wake such as the game clock's
+// next second). Headless frames last FixedFrameSeconds each. It is the
 // host a --script plays on.
 class Application final : public ScriptHost {
 public:
     static constexpr double FixedFrameSeconds = 1.0 / 60.0;
+    // The longest windowed frame: a longer stall steps this far, a sleep
+    // of a still window adds its length.
+    static constexpr double MaxFrameSeconds = 0.25;
     static constexpr int FrameRate = 60;
     // How long a moved or resized window keeps still before its new place
     // is reported.
@@ -195,6 +201,11 @@ private:
     World world;
     std::unique_ptr<ScriptRunner> scriptRunner;
     unsigned long long lastCounter = 0;
+    // How long the last still frame slept (FinishWindowFrame).
+    double sleptSeconds = 0;
+    // The SDL event type MainThread::Post pushes to wake the loop (-1:
+    // none, headless).
+    std::uint32_t wakeEvent = static_cast<std::uint32_t>(-1);
     int appliedVSync = -1;
     bool windowShown = false;
     bool inBackground = false;

@@ -14,6 +14,10 @@ void Component::SetEnabled(bool value) {
 
 void Component::Destroy() { owner->world.RequestDestroy(nullptr, this, 0); }
 
+void Component::RequestFrames() { owner->world.RequestFrame(); }
+
+void Component::WakeIn(double seconds) { owner->world.WakeIn(seconds); }
+
 void Component::RefreshActive() {
     bool want = created && !destroyed && enabled && owner->ShownInTree();
     if (want == live) {
@@ -21,6 +25,8 @@ void Component::RefreshActive() {
     }
     live = want;
     if (live) {
+        // Its start and first frame are still to come.
+        owner->world.RequestFrame();
         OnEnable();
     } else {
         OnDisable();

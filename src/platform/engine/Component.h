@@ -27,6 +27,9 @@ class World;
 //               headless script), before the world is torn down
 // Components taking the pointer (TakesPointer) receive OnPointerDown/Up and
 // OnClick when the primary pointer works on their object's rectangle.
+// A still window sleeps between input events: a component whose picture or
+// state changes without input says so with RequestFrames (every frame while
+// it moves) or WakeIn (once, after a while); see World::NextFrameDue.
 class Component : public Tracked {
 public:
     ~Component() override = default;
@@ -53,6 +56,12 @@ protected:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
     virtual void OnNotification(Notification /*what*/) {}
+
+    // The next frame is wanted (this one changed something that goes on
+    // changing without input: a tween, a scroll gliding, a count of frames).
+    void RequestFrames();
+    // A frame is wanted once this many seconds of stepped time from now.
+    void WakeIn(double seconds);
 
     virtual bool TakesPointer() const { return false; }
     virtual void OnPointerDown() {}

@@ -232,6 +232,7 @@ void GridView::OnFrame() {
         dragging = false;
         if (released) {
             // The glide starts on the next frame: the release frame ends where the pointer let go.
+            RequestFrames();
             return;
         }
     }
@@ -243,6 +244,10 @@ void GridView::OnFrame() {
         if (std::fabs(velocity) < StopSpeed || offset == before) {
             velocity = 0;
         }
+    }
+    // A glide goes on without input.
+    if (velocity != 0) {
+        RequestFrames();
     }
 }
 

@@ -88,7 +88,9 @@ void Tween::OnFrame() {
             complete();
         }
         Destroy();
+        return;
     }
+    RequestFrames();
 }
 
 } // namespace Engine

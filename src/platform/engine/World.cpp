@@ -1,10 +1,11 @@
 // The world: current world and teardown, notifications, lookup,
 // deferred builds and registration, destruction, the frame's phases (starts,
 // fixed steps, pointer routing with ControlAt and Press, frame calls, end of
-// frame) and scene loads.
+// frame), the next frame due (NextFrameDue) and scene loads.
 #include "platform/engine/World.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/services/MainThread.h"
 #include "core/services/Services.h"
@@ -292,9 +293,25 @@ void World::RoutePointer() {
     }
 }
 
+void World::WakeIn(double seconds) { wakeAt = std::min(wakeAt, Time::Seconds() + std::max(0.0, seconds)); }
+
+double World::NextFrameDue() const {
+    if (frameRequested || SceneLoadPending() || MainThread::Pending() > 0) {
+        return 0;
+    }
+    double due = wakeAt;
+    for (const PendingDestroy& d : pending) {
+        due = std::min(due, d.due);
+    }
+    return std::max(0.0, due - Time::Seconds());
+}
+
 void World::Step(double seconds) {
     inFrame = true;
     Time::BeginFrame(seconds);
+    // Requests made from here on are for the frames after this one.
+    frameRequested = false;
+    wakeAt = std::numeric_limits<double>::infinity();
     Input::NewFrame();
     // Work other threads handed over (advertising completions) runs first.
     MainThread::Drain();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,6 +30,17 @@ public:
 
     // One frame of the given length (seconds).
     void Step(double seconds);
+    // Seconds of stepped time until the world next needs a frame when no
+    // input arrives: 0 when a component asked for frames in the last step
+    // (or since), one was enabled and has not had its first frame, a scene
+    // load or work from another thread is pending; the nearest timed wake or
+    // delayed destruction otherwise; infinity when nothing is due.
+    double NextFrameDue() const;
+    // Asks for the next frame (Component::RequestFrames).
+    void RequestFrame() { frameRequested = true; }
+    // Asks for a frame after this many seconds of stepped time
+    // (Component::WakeIn).
+    void WakeIn(double seconds);
     long FrameCount() const { return frameCount; }
     bool InFrame() const { return inFrame; }
 
@@ -128,6 +140,10 @@ private:
     std::string sceneName;
     std::string pendingScene;
     long pendingSceneFrame = 0;
+    // Asked since the current step began: the next frame, and the stepped
+    // time of the nearest timed wake (infinity: none).
+    bool frameRequested = false;
+    double wakeAt = std::numeric_limits<double>::infinity();
     Ref<Object> pressed;
     Ref<Object> selected;
     World* previous = nullptr;

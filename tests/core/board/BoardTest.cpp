@@ -456,6 +456,33 @@ TEST_F(BoardTest, TheClockCarriesFractionsOfAMillisecondBetweenFrames) {
     }
 }
 
+TEST_F(BoardTest, TheClocksNextWholeSecondIsTheWaitThatTurnsItsSeconds) {
+    // Frames played before the wait, and the wait the clock names.
+    struct Case {
+        double frame;
+        int frames;
+        double wait;
+    } cases[] = {{0, 0, 1.0},           {0.25, 1, 0.75},          {1.0 / 60, 59, 1.0 / 60}, {1.0 / 60, 60, 1.0},
+                 {0.0004, 1, 1.0},      {0.0006, 1, 0.999},       {0.3337, 3, 0.999},       {1.0, 3, 1.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frames << " frames of " << c.frame);
+        // Two clocks played alike: one waits a little less, one the wait.
+        GameData shortClock{N, Seed, 1, 3};
+        GameData fullClock{N, Seed, 1, 3};
+        Board shortWait(N, nullptr, shortClock);
+        Board fullWait(N, nullptr, fullClock);
+        for (int i = 0; i < c.frames; ++i) {
+            shortWait.AdvanceClock(c.frame);
+            fullWait.AdvanceClock(c.frame);
+        }
+        const double wait = fullWait.SecondsToNextClockSecond();
+        EXPECT_NEAR(wait, c.wait, 0.0006);
+        const int shown = fullClock.TimeSinceStart.Seconds();
+        EXPECT_EQ(shortWait.AdvanceClock(wait - 0.001).Seconds(), shown);
+        EXPECT_EQ(fullWait.AdvanceClock(wait).Seconds(), shown + 1);
+    }
+}
+
 // ---- Solving aids ----------------------------------------------------------------
 
 TEST_F(BoardTest, AnEntryRemovesItsNumbersNotesFromItsRowAndColumnWhileTheAidIsOn) {

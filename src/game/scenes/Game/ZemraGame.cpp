@@ -199,6 +199,8 @@ void ZemraGame::AdvanceClock() {
     if (!GlobalData::TimeIsRunning()) return;
     const Duration time = board.AdvanceClock(Engine::Time::DeltaSeconds());
     if (InfoPanel* panel = hud.infoPanel.Get()) panel->SetTime(time);
+    // The clock shows whole seconds: a still screen wakes for the next one.
+    WakeIn(board.SecondsToNextClockSecond());
 }
 
 // ---- Cell input and editing --------------------------------------------------

@@ -107,6 +107,8 @@ void LevelSelection::LayOut() {
 void LevelSelection::OnFrame() {
     LayOut();
     if (framesSinceCreation < FramesBeforeGrid && ++framesSinceCreation == FramesBeforeGrid) InitializeGrid();
+    // The frames before the grid count without input.
+    if (framesSinceCreation < FramesBeforeGrid) RequestFrames();
     ShowRange();
     if (Engine::Input::KeyPressed(Engine::Key::Escape)) Close();
 }
