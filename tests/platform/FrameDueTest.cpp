@@ -7,6 +7,7 @@
 
 #include "core/services/MainThread.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/FrameTime.h"
 #include "platform/engine/FrameWait.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Object.h"
@@ -149,6 +150,20 @@ TEST(FrameWaitTest, AStillFrameSleepsUntilDueAndADrawnOneKeepsThePace) {
     for (const Case& c : cases) {
         EXPECT_NEAR(FrameWait::Seconds(c.frame), c.wait, 1e-12) << c.what;
     }
+}
+
+TEST(FrameTimeTest, AStallIsCutShortAndASleepCountsInFull) {
+    FrameTime time;
+    EXPECT_DOUBLE_EQ(time.Count(1.0 / 60), 1.0 / 60);
+    EXPECT_DOUBLE_EQ(time.Count(2.0), FrameTime::MaxStallSeconds) << "a stall";
+    time.Slept(0.98);
+    EXPECT_DOUBLE_EQ(time.Count(0.99), 0.99) << "a sleep until the clock's next second";
+    time.Slept(5.0);
+    EXPECT_DOUBLE_EQ(time.Count(5.6), 5.25) << "a sleep and a stall after it";
+    EXPECT_DOUBLE_EQ(time.Count(1.0), FrameTime::MaxStallSeconds) << "a sleep counts for one frame only";
+    time.Slept(0.5);
+    time.Slept(0.5);
+    EXPECT_DOUBLE_EQ(time.Count(1.0), 1.0) << "the sleeps since the last frame add up";
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 
 #include "core/services/MainThread.h"
 #include "core/services/Services.h"
+#include "platform/engine/FrameTime.h"
 #include "platform/engine/FrameWait.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/RendererChoice.h"
@@ -523,10 +524,7 @@ void Application::Frame() {
     unsigned long long now = SDL_GetPerformanceCounter();
     double seconds = static_cast<double>(now - lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
     lastCounter = now;
-    // A stall counts as a short frame, so that what moves does not jump; a
-    // sleep of a still window counts in full (the game clock keeps time).
-    Frame(std::clamp(seconds, 0.0, MaxFrameSeconds + sleptSeconds));
-    sleptSeconds = 0;
+    Frame(frameTime.Count(seconds));
 }
 
 void Application::Frame(double seconds) {
@@ -591,7 +589,7 @@ void Application::FinishWindowFrame(bool drawn, unsigned long long begin) {
         // frame).
         const unsigned long long sleep = SDL_GetPerformanceCounter();
         SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000)));
-        sleptSeconds = SecondsSince(sleep);
+        frameTime.Slept(SecondsSince(sleep));
         // The wait leaves SDL's marker of the events it gathered in the
         // queue; the next frame's polling would stop there and miss what
         // was queued after it.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/AppOptions.h"
+#include "platform/engine/FrameTime.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Script.h"
 #include "platform/engine/ScriptHost.h"
@@ -34,9 +35,6 @@ class ScriptRunner;
 class Application final : public ScriptHost {
 public:
     static constexpr double FixedFrameSeconds = 1.0 / 60.0;
-    // The longest windowed frame: a longer stall steps this far, a sleep
-    // of a still window adds its length.
-    static constexpr double MaxFrameSeconds = 0.25;
     static constexpr int FrameRate = 60;
     // How long a moved or resized window keeps still before its new place
     // is reported.
@@ -201,8 +199,8 @@ private:
     World world;
     std::unique_ptr<ScriptRunner> scriptRunner;
     unsigned long long lastCounter = 0;
-    // How long the last still frame slept (FinishWindowFrame).
-    double sleptSeconds = 0;
+    // What each windowed frame counts, with the sleeps of a still window.
+    FrameTime frameTime;
     // The SDL event type MainThread::Post pushes to wake the loop (-1:
     // none, headless).
     std::uint32_t wakeEvent = static_cast<std::uint32_t>(-1);
