@@ -7,6 +7,7 @@ ZEMRA_PACKAGES=(
   build-essential cmake pkg-config git
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  dpkg-dev libfreetype-dev libharfbuzz-dev libvorbis-dev libpng-dev libjpeg62-turbo-dev
   libsqlite3-dev fonts-dejavu-core nlohmann-json3-dev
   libinih-dev libutfcpp-dev libcli11-dev
   libssl-dev python3
