@@ -321,13 +321,55 @@ TEST_P(LegibleTextTest, NoteDigitsAndTheLongestCluesReadAtTheirLeastHeight) {
 INSTANTIATE_TEST_SUITE_P(SmallestWindows, LegibleTextTest,
                          ::testing::Values(Legible{Legible::Notes, 9, 1536, 864, 14},
                                            Legible{Legible::Notes, 9, 720, 1280, 13},
-                                           Legible{Legible::Notes, 9, 400, 710, 5},
-                                           Legible{Legible::Notes, 9, 360, 640, 5},
+                                           Legible{Legible::Notes, 9, 400, 710, 7},
+                                           Legible{Legible::Notes, 9, 360, 640, 7},
                                            Legible{Legible::Notes, 7, 360, 640, 8},
                                            Legible{Legible::Notes, 6, 800, 800, 9},
                                            Legible{Legible::LongestClue, 9, 360, 640, 8},
                                            Legible{Legible::LongestClue, 9, 400, 710, 10},
                                            Legible{Legible::LongestClue, 8, 400, 710, 10}),
                          [](const ::testing::TestParamInfo<Legible>& info) { return Name(info.param); });
+
+// In a cell too small for a legible clue over legible notes, the clue of a
+// cell that takes notes gives way to them and comes back to its size when
+// the cell gets a number; typed as a player would.
+class ClueBesideNotesTest : public BoardPixels<int> {};
+
+TEST_F(ClueBesideNotesTest, AClueGivesWayToItsCellsNotesAndComesBackWithANumber) {
+    Draw(9, 5, 360, 640);
+    std::vector<int> firstCells;
+    for (const auto& cage : game->Generator()->Problem()->GetCages()) firstCells.push_back(cage->GetCells().front());
+    auto clueHeights = [&] {
+        std::vector<int> heights;
+        for (int f : firstCells) heights.push_back(InkRows(f % n, f / n)[0].Height());
+        return heights;
+    };
+    const std::vector<int> before = clueHeights();
+    const int alone = InkRows(0, 0)[0].Height();
+    // An arrow selects the top-left cell, which is its cage's first; a
+    // note in each line, then a number in the next cell ends the selection
+    // and closes the pads.
+    Press(Engine::Key::Down);
+    ASSERT_EQ(game->SelectedField(), ZemraGame::Coordinate(0, 0));
+    Engine::Input::InjectKey(Engine::Key::LeftShift, true);
+    for (Engine::Key key : {Engine::Key::Alpha1, Engine::Key::Alpha4, Engine::Key::Alpha7}) Press(key);
+    Engine::Input::InjectKey(Engine::Key::LeftShift, false);
+    Press(Engine::Key::Right);
+    Press(Engine::Key::Alpha5);
+    std::vector<Run> runs = InkRows(0, 0);
+    ASSERT_EQ(runs.size(), 4u) << "the clue and three lines of notes";
+    EXPECT_LT(runs[0].Height(), alone);
+    for (std::size_t k = 1; k < runs.size(); ++k) EXPECT_GE(runs[k].Height(), 7) << "line " << k;
+    // The clues of cells without notes keep their size.
+    std::vector<int> after = clueHeights();
+    after[0] = before[0];
+    EXPECT_EQ(after, before);
+    Press(Engine::Key::Left);
+    ASSERT_EQ(game->SelectedField(), ZemraGame::Coordinate(0, 0));
+    Press(Engine::Key::Alpha3);
+    runs = InkRows(0, 0);
+    ASSERT_EQ(runs.size(), 2u) << "the clue and the number";
+    EXPECT_EQ(clueHeights(), before);
+}
 
 }  // namespace

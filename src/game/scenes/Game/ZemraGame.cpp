@@ -139,6 +139,9 @@ EntryPads::Actions ZemraGame::PadActions() {
 
 void ZemraGame::OnFrame() {
     HandleInput();
+    // Whatever changed a cell's notes this frame, its clue is sized for
+    // them before the frame is drawn.
+    FitClues(false);
     AdvanceClock();
 }
 
@@ -409,12 +412,22 @@ void ZemraGame::FitCellTexts() {
     if (!first || !next) return;
     const float pixels = gameCamera->WorldToScreenPoint(next->WorldPosition()).x -
                          gameCamera->WorldToScreenPoint(first->WorldPosition()).x;
-    const CellTextFit fit(size, pixels);
-    for (const Engine::Ref<Engine::Object>& clue : clueTexts) {
-        if (Engine::Object* object = clue.Get()) fit.ApplyToClue(*object);
-    }
+    cellTextFit.emplace(size, pixels);
+    FitClues(true);
     for (const Field& field : fieldGrid) {
-        if (Engine::Object* notes = field.NoteText()) fit.ApplyToNotes(*notes);
+        if (Engine::Object* notes = field.NoteText()) cellTextFit->ApplyToNotes(*notes);
+    }
+}
+
+void ZemraGame::FitClues(bool all) {
+    if (!cellTextFit) return;
+    cluesBesideNotes.resize(clueTexts.size());
+    for (std::size_t k = 0; k < clueTexts.size(); ++k) {
+        Engine::Object* clue = clueTexts[k].object.Get();
+        const bool besideNotes = cellTextFit->ClueChanges() && fieldGrid[clueTexts[k].cell].ShowsNotes();
+        if (!clue || (!all && besideNotes == cluesBesideNotes[k])) continue;
+        cluesBesideNotes[k] = besideNotes;
+        cellTextFit->ApplyToClue(*clue, besideNotes);
     }
 }
 

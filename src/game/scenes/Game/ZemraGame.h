@@ -14,6 +14,7 @@
 #include "game/scenes/Game/EntryPads.h"
 #include "game/scenes/Game/KeyPadDock.h"
 #include "game/scenes/Game/board/BoardBuilder.h"
+#include "game/scenes/Game/board/CellTextFit.h"
 #include "game/scenes/Game/board/Field.h"
 #include "game/scenes/Game/hud/HudTemplates.h"
 #include "game/scenes/Game/pads/KeyPad.h"
@@ -198,6 +199,9 @@ private:
     BoardFit Fit() const;
     // The clues' and notes' sizes for the cells' size on the screen.
     void FitCellTexts();
+    // Each clue at its size for its cell showing notes or not; every clue
+    // when all is set, else those whose cell changed since.
+    void FitClues(bool all);
     void PlacePads();
     // The rooms and obstacles the docked key pad is placed among, for cell.
     KeyPadDock::Scene DockScene(const Field& cell) const;
@@ -230,8 +234,11 @@ private:
     std::optional<BoardView> view;
     // The frame lines the note pad is placed against.
     BoardBuilder::Frame frame;
-    // The cages' clue texts, sized with the notes to the cells on screen.
-    std::vector<Engine::Ref<Engine::Object>> clueTexts;
+    // The cages' clue texts, sized with the notes to the cells on screen,
+    // and whether each is sized for notes in its cell.
+    std::vector<BoardBuilder::ClueText> clueTexts;
+    std::vector<bool> cluesBesideNotes;
+    std::optional<CellTextFit> cellTextFit;
     Engine::Ref<Engine::Object> activePanel;
     // The game stored when the app went to the background, deleted again
     // when it comes back (the running game is the live copy).

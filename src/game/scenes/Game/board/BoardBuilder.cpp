@@ -69,10 +69,10 @@ void BoardBuilder::DrawCageBorders(const std::vector<int>& cageIDs, Engine::Vec2
     }
 }
 
-std::vector<Engine::Ref<Engine::Object>> BoardBuilder::CreateClueTexts(const Zemra::Problem& problem,
-                                                                       const std::vector<Field>& fields) const {
+std::vector<BoardBuilder::ClueText> BoardBuilder::CreateClueTexts(const Zemra::Problem& problem,
+                                                                  const std::vector<Field>& fields) const {
     const auto side = static_cast<std::size_t>(size);
-    std::vector<Engine::Ref<Engine::Object>> clues;
+    std::vector<ClueText> clues;
     for (const auto& cage : problem.GetCages()) {
         const std::vector<int>& cells = cage->GetCells();
         if (cells.empty()) continue;
@@ -80,9 +80,10 @@ std::vector<Engine::Ref<Engine::Object>> BoardBuilder::CreateClueTexts(const Zem
         Engine::Object& clue = templates.clueText.Instantiate(&texts, true);
         if (Engine::WorldText* text = clue.GetInChildren<Engine::WorldText>()) text->SetText(cage->GetClueText());
         // Cell id f lies in row f / size, column f % size.
-        Engine::Object* cell = fields[(f % side) * side + f / side].Transform();
+        const std::size_t index = (f % side) * side + f / side;
+        Engine::Object* cell = fields[index].Transform();
         if (cell) clue.SetWorldPosition(cell->WorldPosition() + Engine::Vec3{0, 0.4f, 0});
-        clues.emplace_back(&clue);
+        clues.push_back({Engine::Ref<Engine::Object>(&clue), index});
     }
     return clues;
 }

@@ -40,8 +40,14 @@ public:
     std::vector<Field> CreateCells(Engine::Vec2& cellSize) const;
     // cageIDs: the cage of each cell id (row * size + column).
     void DrawCageBorders(const std::vector<int>& cageIDs, Engine::Vec2 cellSize) const;
-    // Each cage's clue over its first cell; the clue objects.
-    std::vector<Engine::Ref<Engine::Object>> CreateClueTexts(const Zemra::Problem& problem, const std::vector<Field>& fields) const;
+    // A cage's clue object and the index in the cells of the cell it stands
+    // in, its cage's first.
+    struct ClueText {
+        Engine::Ref<Engine::Object> object;
+        std::size_t cell = 0;
+    };
+    // Each cage's clue over its first cell.
+    std::vector<ClueText> CreateClueTexts(const Zemra::Problem& problem, const std::vector<Field>& fields) const;
     Frame DrawFrame(Engine::Vec2 cellSize) const;
 
 private:

@@ -23,14 +23,23 @@ constexpr float MinNotePixels = 6;
 // A clue keeps this font size in pixels (its digits about 10 high) where
 // its share of the cell allows, whatever room the notes would like.
 constexpr float ClueLegiblePixels = 14;
+// In a cell too small for both, the notes keep their floor (digits 7 high)
+// as far as they can: the clue of a cell that holds notes gives way, down to
+// its own floor (digits about 6 high), and only then do the notes shrink
+// further; the clue of a cell without notes keeps its size.
+constexpr float NoteFloorPixels = 10;
+constexpr float ClueFloorPixels = 8;
 // Pixels between the clue's ink and the notes'.
 constexpr float InkGap = 1.5f;
 // The notes' ink ends this many pixels above the text area's bottom.
 constexpr float BottomClearance = 1;
 
 // The lines of notes at a font size in pixels: a line's digits and a gap of
-// two pixels, anti-aliased edges included.
-float LinePitchPixels(float fontPixels) { return std::round(DigitHeight * fontPixels) + 2; }
+// two pixels, anti-aliased edges included. Small digits are hinted to whole
+// pixels, so one blank row parts their lines.
+float LinePitchPixels(float fontPixels) {
+    return std::round(DigitHeight * fontPixels) + 2;
+}
 float InkHeight(float fontPixels, int lines) {
     return static_cast<float>(lines - 1) * LinePitchPixels(fontPixels) + DigitHeight * fontPixels;
 }
@@ -49,19 +58,32 @@ CellTextFit::CellTextFit(int boardSize, float cellPixels) {
     const float room = std::floor((bottom - InkHeight(notePixels, lines) - InkGap - clueTop) / ClueInkBottom);
     const float clueShare = GameLayout::ClueFontSizeFor(boardSize) * c;
     const float cluePixels = std::min(clueShare, std::max(room, ClueLegiblePixels));
-    const float below = clueTop + ClueInkBottom * cluePixels + InkGap;
-    // Notes that do not fit under it shrink, down to the floor.
-    while (notePixels > MinNotePixels && below + InkHeight(notePixels, lines) > bottom) notePixels -= 1;
+    float besideNotes = cluePixels;
+    auto below = [&] { return clueTop + ClueInkBottom * besideNotes + InkGap; };
+    auto fits = [&] { return below() + InkHeight(notePixels, lines) <= bottom; };
+    // Notes that do not fit under it shrink, down to their floor; then the
+    // clue beside them gives way, and last they shrink further.
+    while (notePixels > NoteFloorPixels && !fits()) notePixels -= 1;
+    if (!fits()) {
+        // A pixel more apart: the clue box and its ink land on whole pixels.
+        const float left =
+            std::floor((bottom - InkHeight(notePixels, lines) - InkGap - 1 - clueTop) / ClueInkBottom);
+        besideNotes = std::min(cluePixels, std::max(left, ClueFloorPixels));
+    }
+    while (notePixels > MinNotePixels && !fits()) notePixels -= 1;
     // They stand in the middle of the room under the clue.
     const float inkHeight = InkHeight(notePixels, lines);
-    const float inkTop = below + std::max(0.0f, bottom - below - inkHeight) / 2;
+    const float inkTop = below() + std::max(0.0f, bottom - below() - inkHeight) / 2;
     clueFont = cluePixels / c;
+    clueFontBesideNotes = besideNotes / c;
     noteFont = notePixels / c;
     notePitch = LinePitchPixels(notePixels) / notePixels;
     noteInkTop = inkTop / c;
 }
 
-void CellTextFit::ApplyToClue(Engine::Object& clue) const { LayOutClue(clue, clueFont); }
+void CellTextFit::ApplyToClue(Engine::Object& clue, bool besideNotes) const {
+    LayOutClue(clue, besideNotes ? clueFontBesideNotes : clueFont);
+}
 
 void CellTextFit::LayOutClue(Engine::Object& clue, float fontSize) {
     Engine::WorldText* text = clue.GetInChildren<Engine::WorldText>();

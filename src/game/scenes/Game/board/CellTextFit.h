@@ -9,13 +9,18 @@
 // boxes (DejaVu's ascent is about 0.93 font sizes, its digits only 0.73
 // high). The notes end just above the band kept clear at the cell's bottom;
 // the clue takes what is left above them, up to its share for the board size.
+// Where a cell is too small for legible notes under a legible clue, a clue
+// whose cell holds notes is drawn smaller than the others (ClueChanges).
 class CellTextFit {
 public:
     // cellPixels: one cell pitch on the screen, in pixels.
     CellTextFit(int boardSize, float cellPixels);
 
-    // A clue object from the clue template, its label under it.
-    void ApplyToClue(Engine::Object& clue) const;
+    // A clue object from the clue template, its label under it; besideNotes:
+    // its cell shows notes.
+    void ApplyToClue(Engine::Object& clue, bool besideNotes) const;
+    // Whether a clue's size depends on its cell showing notes.
+    bool ClueChanges() const { return clueFontBesideNotes != clueFont; }
     // The clue's label hung from its cell's top-left corner at fontSize
     // cell pitches, its box one line of the font high.
     static void LayOutClue(Engine::Object& clue, float fontSize);
@@ -23,9 +28,11 @@ public:
     void ApplyToNotes(Engine::Object& notes) const;
 
 private:
-    // Font sizes in cell pitches, the notes' lines apart in note font
-    // sizes, and the top of the note digits' ink below the cell's top.
+    // Font sizes in cell pitches (the clue's in a cell without notes and in
+    // one with them), the notes' lines apart in note font sizes, and the top
+    // of the note digits' ink below the cell's top.
     float clueFont = 0;
+    float clueFontBesideNotes = 0;
     float noteFont = 0;
     float notePitch = 0;
     float noteInkTop = 0;

@@ -57,6 +57,12 @@ std::string Field::NumberText() const {
     return number ? number->GetText() : std::string();
 }
 
+bool Field::ShowsNotes() const {
+    Engine::Object* note = noteText.Get();
+    const Engine::WorldText* text = TextOf(note);
+    return text && note->Shown() && _value == 0 && !text->GetText().empty();
+}
+
 std::string Field::NoteTextString() const {
     Engine::WorldText* note = TextOf(noteText.Get());
     return note ? note->GetText() : std::string();

@@ -56,6 +56,9 @@ public:
     std::vector<bool>& Notes() { return notes; }
     const std::vector<bool>& Notes() const { return notes; }
 
+    // The cell shows its note text: it holds no number and has notes.
+    bool ShowsNotes() const;
+
     // The texts currently shown (empty for an absent text object).
     std::string NumberText() const;
     std::string NoteTextString() const;
