@@ -98,6 +98,13 @@ tap-text Information
     measure "start panel" "" "wait 2
 tap-text Play
 " "$audio"
+    measure "level list" "" "wait 2
+tap-text Play
+wait 40
+tap-text New puzzle
+wait 40
+tap-text 6x6
+" "$audio"
     measure "game (clock running)" "--size 6 --seed 1" "wait 1
 " "$audio"
 done
