@@ -4,7 +4,7 @@
 //     services, the player data, the audio device, the scene and its first
 //     frame) and as a whole zemra process (program loading included);
 //   - one steady frame of the 9 x 9 board (events, the world's frame,
-//     drawing);
+//     drawing), and one a second later, when the clock changes;
 //   - the peak memory of a zemra process that shows the 9 x 9 board for a
 //     second of frames (maximum resident set size).
 // Report medians: --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,6 +131,22 @@ std::unique_ptr<GameApp> RunningBoard(int size) {
     return game;
 }
 
+// Runs the frame on every iteration; counts the share of the frames that
+// were drawn, as DrawnFraction, and of those drawn only where they changed,
+// as InPartFraction.
+void RunFrames(benchmark::State& state, Engine::Application& app, const std::function<void()>& frame) {
+    const long drawnBefore = app.GetRenderer().FramesDrawn();
+    const long inPartBefore = app.GetRenderer().FramesDrawnInPart();
+    for (auto _ : state) {
+        frame();
+    }
+    benchmark::DoNotOptimize(app.Offscreen());
+    const auto iterations = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["DrawnFraction"] = static_cast<double>(app.GetRenderer().FramesDrawn() - drawnBefore) / iterations;
+    state.counters["InPartFraction"] =
+        static_cast<double>(app.GetRenderer().FramesDrawnInPart() - inPartBefore) / iterations;
+}
+
 // One steady frame of the board: events, the world's frame and drawing.
 // Headless, a frame that shows the same as the last one is not drawn again
 // (the running clock changes the picture once a second); DrawnFraction is
@@ -138,13 +155,7 @@ void BM_GameFrame(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     std::unique_ptr<GameApp> game = RunningBoard(size);
     Engine::Application& app = game->App();
-    const long drawnBefore = app.GetRenderer().FramesDrawn();
-    for (auto _ : state) {
-        app.Frame();
-    }
-    benchmark::DoNotOptimize(app.Offscreen());
-    state.counters["DrawnFraction"] = static_cast<double>(app.GetRenderer().FramesDrawn() - drawnBefore) /
-                                      static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    RunFrames(state, app, [&] { app.Frame(); });
 }
 BENCHMARK(BM_GameFrame)->Arg(9)->Arg(4)->Unit(benchmark::kMillisecond);
 
@@ -160,6 +171,15 @@ void BM_GameFrameRedrawn(benchmark::State& state) {
     benchmark::DoNotOptimize(app.Offscreen());
 }
 BENCHMARK(BM_GameFrameRedrawn)->Arg(9)->Unit(benchmark::kMillisecond);
+
+// A frame a second later: the running clock shows the next second, the
+// one change of a board at rest (events, the world's frame, drawing).
+void BM_GameClockTickFrame(benchmark::State& state) {
+    std::unique_ptr<GameApp> game = RunningBoard(9);
+    Engine::Application& app = game->App();
+    RunFrames(state, app, [&] { app.Frame(1.0); });
+}
+BENCHMARK(BM_GameClockTickFrame)->Unit(benchmark::kMillisecond);
 
 // The two halves of a frame of the 9 x 9 board: the world's frame alone
 // (call-ins, input, tweens) and the full drawing alone.

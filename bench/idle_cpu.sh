@@ -7,12 +7,16 @@
 #   bench/idle_cpu.sh [ZEMRA_BINARY] [RUNS] [SECONDS]
 #
 # Defaults: build/bin/zemra, 5 runs, 10 s. Needs Xvfb (Debian: xvfb).
+# IDLE_WINDOW=WxH sets the window's size (the game's default otherwise);
+# IDLE_AUDIO=none turns the sound off (SDL's dummy audio driver otherwise).
 set -eu
 
 binary=${1:-build/bin/zemra}
 runs=${2:-5}
 span=${3:-10}
 settle=${IDLE_SETTLE_SECONDS:-3}
+audio=${IDLE_AUDIO:-dummy}
+windowOption=${IDLE_WINDOW:+--window $IDLE_WINDOW}
 
 if ! command -v Xvfb >/dev/null 2>&1; then
     echo "idle_cpu: Xvfb is missing (apt-get install xvfb)" >&2
@@ -54,8 +58,9 @@ i=1
 while [ "$i" -le "$runs" ]; do
     rm -rf "$work/data"
     mkdir -p "$work/data"
-    DISPLAY=":$display" SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
-        "$binary" --size 6 --seed 1 --data-dir "$work/data" >"$work/log" 2>&1 &
+    # shellcheck disable=SC2086
+    DISPLAY=":$display" SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=$audio \
+        "$binary" --size 6 --seed 1 $windowOption --data-dir "$work/data" >"$work/log" 2>&1 &
     gamePid=$!
     sleep "$settle"
     if ! kill -0 "$gamePid" 2>/dev/null; then

@@ -1,6 +1,7 @@
 // The renderer: pixels of rectangles, text and rounded corners; identical
 // frames and kept unchanged frames; best-fit text; window and headless paths
-// and video drivers; hidden parts left out; row blending; and screenshots.
+// and video drivers; hidden parts left out; row blending; frames drawn only
+// where they changed; and screenshots.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <random>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "ScopedEnv.h"
@@ -510,6 +512,16 @@ TEST(PixelRowsTest, RowBlendMatchesThePixelBlendForEveryValue) {
     }
 }
 
+// The main camera, showing the size in world units above and below its
+// centre (10 pixels a unit on a screen 20 times the size high).
+void WorldCamera(Color background, float size) {
+    Object& camObj = Object::Create("Camera");
+    camObj.SetLocalPosition({0, 0, -10});
+    auto& cam = camObj.Add<Camera>();
+    cam.SetBackground(background);
+    cam.SetOrthographicSize(size);
+}
+
 // Screen shapes for the hidden-part checks: a rounded or square image of a
 // colour, in pixels from the bottom left.
 Object& Panel(Object& parent, const char* name, Rect rect, Color color, float radius = 0) {
@@ -545,11 +557,7 @@ std::vector<std::uint8_t> Drawn(Application& app, bool skipsHidden) {
 // is drawn after the card stays.
 TEST_F(RendererTest, LeavingOutHiddenPartsKeepsEveryPixel) {
     Application app(Headless(300, 400));
-    Object& camObj = Object::Create("Camera");
-    camObj.SetLocalPosition({0, 0, -10});
-    auto& cam = camObj.Add<Camera>();
-    cam.SetBackground({0.3f, 0.1f, 0.1f, 1});
-    cam.SetOrthographicSize(20);  // 10 pixels a unit
+    WorldCamera({0.3f, 0.1f, 0.1f, 1}, 20);
     Object& boardObj = Object::Create("Board");
     auto& board = boardObj.Add<Picture>();
     board.SetSize({28, 28});
@@ -615,6 +623,105 @@ TEST_F(RendererTest, LeavingOutHiddenPartsKeepsEveryPixel) {
         app.Frame();
         const std::vector<std::uint8_t> all = Drawn(app, false);
         EXPECT_TRUE(Drawn(app, true) == all) << "round " << round;
+    }
+}
+
+// Frames in which only part of the picture changed are drawn only there,
+// headless and through SDL's software renderer (a window's way), and give
+// the very pixels of the new frame drawn whole: a clock tick, a button
+// pressed and let go, a panel opening, sliding by fractions of a pixel and
+// vanishing, texts changing, a clipped list scrolling, world shapes moving,
+// a dot blinking over part of a text drawn scaled (whose copy is sampled by
+// where its drawn part starts).
+TEST_F(RendererTest, FramesDrawnWhereTheyChangedMatchAWholeDrawing) {
+    for (const bool window : {false, true}) {
+        Application app(Headless(240, 320));
+        WorldCamera({0.2f, 0.25f, 0.3f, 1}, 16);
+        Object& cellObj = Object::Create("Cell");
+        cellObj.SetLocalPosition({-6, 4, 0});
+        auto& cell = cellObj.Add<Picture>();
+        cell.SetSize({5, 5});
+        cell.SetColor({0.9f, 0.9f, 0.8f, 1});
+        cell.SetCornerRadius(0.5f);
+
+        Object& canvasObj = Object::Create("Canvas");
+        canvasObj.Add<Canvas>();
+        World& world = app.GetWorld();
+        Label(canvasObj, "12:04", {140, 280, 90, 30}, {1, 1, 1, 1});
+        Object& button = Panel(canvasObj, "Button", {20, 20, 120, 44}, {0.1f, 0.3f, 0.5f, 1}, 12);
+        Label(button, "Check", {0, 0, 120, 44}, {1, 1, 1, 1});
+        Object& list = Panel(canvasObj, "List", {20, 90, 200, 120}, {0.95f, 0.95f, 0.95f, 1});
+        list.Add<RectMask>();
+        Object& rows = Panel(list, "Rows", {0, -100, 200, 320}, {0, 0, 0, 0});
+        for (int i = 0; i < 8; ++i) {
+            Object& row = Panel(rows, "Row", {4, 4 + 40.0f * i, 192, 36}, {0.3f + 0.08f * i, 0.5f, 0.7f, 1}, 8);
+            Label(row, ("Row " + std::to_string(i)).c_str(), {0, 0, 192, 36}, {0, 0, 0, 1});
+        }
+        Label(canvasObj, "Badge", {150, 240, 60, 24}, {1, 0.8f, 0.2f, 1});
+        world.Find("Badge")->SetLocalScale({1.37f, 1.37f, 1});
+        Object& dot = Panel(canvasObj, "Dot", {181, 247, 7, 9}, {1, 0, 0, 1});
+        Object* dialog = nullptr;
+
+        SDL_Surface* surface = app.Offscreen();
+        SDL_Renderer* sdl = nullptr;
+        std::unique_ptr<Renderer> throughSdl;
+        if (window) {
+            surface = SDL_CreateRGBSurfaceWithFormat(0, 240, 320, 32, SDL_PIXELFORMAT_ARGB8888);
+            ASSERT_NE(surface, nullptr);
+            sdl = SDL_CreateSoftwareRenderer(surface);
+            ASSERT_NE(sdl, nullptr);
+            throughSdl = std::make_unique<Renderer>(sdl);  // no direct surface
+        }
+        Renderer& renderer = window ? *throughSdl : app.GetRenderer();
+        const auto frame = [&] {
+            if (window) {
+                world.Step(Application::FixedFrameSeconds);
+                renderer.Draw(world);
+                SDL_RenderFlush(sdl);
+            } else {
+                app.Frame();
+            }
+        };
+        frame();
+
+        const std::pair<const char*, std::function<void()>> changes[] = {
+            {"clock tick", [&] { world.Find("12:04")->Get<Text>()->SetText("12:05"); }},
+            {"dot over a scaled text blinks", [&] { dot.Get<Image>()->SetColor({0.2f, 0.2f, 1, 0.5f}); }},
+            {"button pressed", [&] { button.Get<Image>()->SetColor({0.2f, 0.45f, 0.7f, 1}); }},
+            {"button let go", [&] { button.Get<Image>()->SetColor({0.1f, 0.3f, 0.5f, 1}); }},
+            {"panel opens",
+             [&] {
+                 dialog = &Panel(canvasObj, "Dialog", {40, 120, 160, 100}, {1, 1, 1, 0.9f}, 16);
+                 Label(*dialog, "Paused", {0, 0, 160, 100}, {0.1f, 0.1f, 0.2f, 1});
+             }},
+            {"panel slides a fraction", [&] { dialog->Get<RectTransform>()->SetAnchoredPosition({43.37f, 117.6f}); }},
+            {"label text grows", [&] { button.Child(0).Get<Text>()->SetText("Check all"); }},
+            {"clock tick under nothing", [&] { world.Find("12:04")->Get<Text>()->SetText("12:06"); }},
+            {"panel vanishes", [&] { dialog->SetShown(false); }},
+            {"list scrolls", [&] { rows.Get<RectTransform>()->SetAnchoredPosition({0, -73.5f}); }},
+            {"list row vanishes", [&] { rows.Child(3).SetShown(false); }},
+            {"world cell moves and recolours",
+             [&] {
+                 cellObj.SetLocalPosition({-5.63f, 4.21f, 0});
+                 cell.SetColor({0.7f, 0.9f, 0.8f, 1});
+             }},
+        };
+        for (const auto& [name, change] : changes) {
+            const long inPart = renderer.FramesDrawnInPart();
+            change();
+            frame();
+            EXPECT_EQ(renderer.FramesDrawnInPart(), inPart + 1) << name << (window ? ", window" : "");
+            const std::vector<std::uint8_t> kept = Bytes(surface);
+            SDL_FillRect(surface, nullptr, 0xFF123456u);
+            renderer.Invalidate();
+            frame();
+            EXPECT_TRUE(kept == Bytes(surface)) << name << (window ? ", window" : "");
+        }
+        if (window) {
+            throughSdl.reset();
+            SDL_DestroyRenderer(sdl);
+            SDL_FreeSurface(surface);
+        }
     }
 }
 

@@ -2,7 +2,8 @@
 // (Clear, FillRect, FillVisible: the parts later opaque shapes leave
 // showing), rounded corners and outlines (CornerCoverage, FillRoundedRect,
 // StrokeRoundedRect, DrawCorners), textures and sprites, the world and the canvases (CollectWorld, DrawWorld,
-// DrawCanvases), and a recorded frame (Draw, FindCovers, Hidden, Replay).
+// DrawCanvases), and a recorded frame (Draw, FindCovers, Hidden, Reach,
+// FindReaches, FindDamage, Replay).
 #include "platform/engine/Renderer.h"
 
 #include <SDL.h>
@@ -75,11 +76,24 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
 }
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// a's part inside b; all zero when they do not meet, so that every empty
+// result compares equal.
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect in;
+    return SDL_IntersectRect(&a, &b, &in) ? in : SDL_Rect{0, 0, 0, 0};
+}
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* target, SDL_Surface* direct)
     : RenderTarget(target), direct(direct && direct->format->format == SDL_PIXELFORMAT_ARGB8888 ? direct : nullptr) {
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
+    // A graphics card's back buffers hold nothing certain after a present;
+    // a software renderer draws into a surface that stays.
+    SDL_RendererInfo info;
+    keepsPixels = this->direct || (SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
 }
 
 Renderer::~Renderer() {
@@ -104,15 +118,24 @@ void Renderer::Clear(Color color) {
         commands.push_back({Command::Kind::Clear, {}, 0, color, nullptr, 0});
         return;
     }
+    // The whole surface (or all the damage), clip or not, as
+    // SDL_RenderClear does.
     if (direct) {
-        // The whole surface, clip or not, as SDL_RenderClear does.
         const Uint32 pixel = 0xFF000000u | (Uint32{Byte(color.r)} << 16) | (Uint32{Byte(color.g)} << 8) | Byte(color.b);
-        FillVisible({0, 0, direct->w, direct->h}, pixel, 255);
+        FillVisible(damaged ? damage : SDL_Rect{0, 0, direct->w, direct->h}, pixel, 255);
         return;
     }
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(target, Byte(color.r), Byte(color.g), Byte(color.b), 255);
-    SDL_RenderClear(target);
+    if (damaged) {
+        const bool wasClipping = clipping;
+        const SDL_Rect kept = clipRect;
+        ApplyClip(&damage);
+        SDL_RenderFillRect(target, &damage);
+        ApplyClip(wasClipping ? &kept : nullptr);
+    } else {
+        SDL_RenderClear(target);
+    }
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
 }
 
@@ -541,19 +564,30 @@ void Renderer::SetClip(const Rect* rect) {
         }
         return;
     }
-    if (!rect) {
+    if (!damaged) {
+        const SDL_Rect px = rect ? Snap(*rect) : SDL_Rect{};
+        ApplyClip(rect ? &px : nullptr);
+        return;
+    }
+    // Inside the damage only. A clip that leaves nothing of it draws
+    // nothing: Replay skips what it holds.
+    const SDL_Rect px = rect ? Intersection(Snap(*rect), damage) : damage;
+    ApplyClip(&px);
+}
+
+void Renderer::ApplyClip(const SDL_Rect* px) {
+    if (!px) {
         if (clipping) {
             clipping = false;
             SDL_RenderSetClipRect(target, nullptr);
         }
         return;
     }
-    SDL_Rect px = Snap(*rect);
-    if (clipping && px.x == clipRect.x && px.y == clipRect.y && px.w == clipRect.w && px.h == clipRect.h) {
+    if (clipping && SameRect(*px, clipRect)) {
         return;
     }
     clipping = true;
-    clipRect = px;
+    clipRect = *px;
     SDL_RenderSetClipRect(target, &clipRect);
 }
 
@@ -566,11 +600,115 @@ bool Renderer::Draw(const World& world) {
         ++framesUnchanged;
         return false;
     }
+    FindReaches();
+    const bool sameScreen = Screen::Width() == lastWidth && Screen::Height() == lastHeight;
+    damaged = keepsPixels && lastValid && sameScreen && FindDamage(damage);
+    if (damaged) {
+        ++framesDrawnInPart;
+    }
     Replay();
+    damaged = false;
     std::swap(commands, lastCommands);
+    std::swap(reaches, lastReaches);
+    lastWidth = Screen::Width();
+    lastHeight = Screen::Height();
     lastValid = true;
     ++framesDrawn;
     return true;
+}
+
+SDL_Rect Renderer::Reach(const Command& c) {
+    switch (c.kind) {
+    case Command::Kind::Clear:
+        return {0, 0, Screen::Width(), Screen::Height()};
+    case Command::Kind::Texture: {
+        // A pixel more on every side, wherever the software renderer rounds
+        // the texture's edges to.
+        const float top = ToSdlY(c.rect.y, c.rect.height);
+        const int x0 = static_cast<int>(std::floor(c.rect.x)) - 1, y0 = static_cast<int>(std::floor(top)) - 1;
+        return {x0, y0, static_cast<int>(std::ceil(c.rect.x + c.rect.width)) + 1 - x0,
+                static_cast<int>(std::ceil(top + c.rect.height)) + 1 - y0};
+    }
+    default:
+        return Snap(c.rect);
+    }
+}
+
+void Renderer::FindReaches() {
+    reaches.assign(commands.size(), SDL_Rect{0, 0, 0, 0});
+    const SDL_Rect bounds{0, 0, Screen::Width(), Screen::Height()};
+    SDL_Rect clip = bounds;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const Command& c = commands[i];
+        if (c.kind == Command::Kind::Clip) {
+            clip = Intersection(Snap(c.rect), bounds);
+        } else if (c.kind == Command::Kind::NoClip) {
+            clip = bounds;
+        } else {
+            reaches[i] = Intersection(Reach(c), clip);
+        }
+    }
+}
+
+bool Renderer::FindDamage(SDL_Rect& area) const {
+    bool any = false;
+    SDL_Rect sum{0, 0, 0, 0};
+    const auto add = [&](const SDL_Rect& r) {
+        if (r.w > 0 && r.h > 0) {
+            if (any) {
+                SDL_UnionRect(&sum, &r, &sum);
+            } else {
+                sum = r;
+                any = true;
+            }
+        }
+    };
+    const std::size_t n = commands.size(), m = lastCommands.size();
+    if (n == m) {
+        // Call by call: a call that changed, or whose clip did, damages
+        // what it reaches now and what it reached before.
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!(commands[i] == lastCommands[i]) || !SameRect(reaches[i], lastReaches[i])) {
+                add(reaches[i]);
+                add(lastReaches[i]);
+            }
+        }
+    } else {
+        // Calls came or went: what lies between the common beginning and
+        // the common end is damaged. The beginnings share their clips.
+        std::size_t first = 0;
+        while (first < n && first < m && commands[first] == lastCommands[first]) {
+            ++first;
+        }
+        std::size_t tail = 0;
+        while (tail < n - first && tail < m - first && commands[n - 1 - tail] == lastCommands[m - 1 - tail] &&
+               SameRect(reaches[n - 1 - tail], lastReaches[m - 1 - tail])) {
+            ++tail;
+        }
+        for (std::size_t i = first; i < n - tail; ++i) {
+            add(reaches[i]);
+        }
+        for (std::size_t i = first; i < m - tail; ++i) {
+            add(lastReaches[i]);
+        }
+    }
+    if (!any) {
+        return false;
+    }
+    // A texture the damage cuts is drawn whole: a scaled copy samples its
+    // source by where its visible part starts.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            const SDL_Rect& r = reaches[i];
+            if (commands[i].kind == Command::Kind::Texture && SDL_HasIntersection(&r, &sum) && !Contains(sum, r)) {
+                SDL_UnionRect(&sum, &r, &sum);
+                grown = true;
+            }
+        }
+    }
+    area = sum;
+    return !Contains(sum, {0, 0, Screen::Width(), Screen::Height()});
 }
 
 void Renderer::FindCovers() {
@@ -619,17 +757,7 @@ bool Renderer::Hidden(const Command& c) const {
     if (nextCover >= covers.size()) {
         return false;
     }
-    SDL_Rect reach;
-    if (c.kind == Command::Kind::Texture) {
-        // A pixel more on every side, wherever the software renderer rounds
-        // the texture's edges to.
-        const float top = ToSdlY(c.rect.y, c.rect.height);
-        const int x0 = static_cast<int>(std::floor(c.rect.x)) - 1, y0 = static_cast<int>(std::floor(top)) - 1;
-        reach = {x0, y0, static_cast<int>(std::ceil(c.rect.x + c.rect.width)) + 1 - x0,
-                 static_cast<int>(std::ceil(top + c.rect.height)) + 1 - y0};
-    } else {
-        reach = Snap(c.rect);
-    }
+    const SDL_Rect reach = Reach(c);
     SDL_Rect area;
     if (!DirectArea(reach, area)) {
         return true;  // nothing of it is drawn at all
@@ -644,11 +772,16 @@ bool Renderer::Hidden(const Command& c) const {
 
 void Renderer::Replay() {
     FindCovers();
+    ApplyClip(damaged ? &damage : nullptr);
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const Command& c = commands[i];
         // Only what is drawn after a command can hide what it draws.
         while (nextCover < covers.size() && covers[nextCover].command <= i) {
             ++nextCover;
+        }
+        const bool draws = c.kind != Command::Kind::Clip && c.kind != Command::Kind::NoClip;
+        if (damaged && draws && !SDL_HasIntersection(&reaches[i], &damage)) {
+            continue;
         }
         switch (c.kind) {
         case Command::Kind::Clear:

@@ -38,6 +38,10 @@ public:
     // A frame whose drawing would be the same as the last one drawn is not
     // drawn again: the surface (or the window, once presented) already
     // holds it. True when the frame was drawn, false when it was left.
+    // Where the target keeps its pixels from frame to frame (the off-screen
+    // surface, a software renderer's window surface), only the part of the
+    // screen that the changed drawing calls reach is drawn again, to the
+    // pixels a whole drawing would give.
     bool Draw(const World& world);
     // The next Draw draws in full (after something else wrote the target,
     // or a window lost its pixels).
@@ -46,6 +50,8 @@ public:
     // drawn before and so left as they were.
     long FramesDrawn() const { return framesDrawn; }
     long FramesUnchanged() const { return framesUnchanged; }
+    // Of the frames drawn, those drawn only where they changed.
+    long FramesDrawnInPart() const { return framesDrawnInPart; }
     // Headless, what a later opaque shape paints over is not drawn first
     // (the pixels are the same either way); off draws everything, for
     // comparisons.
@@ -126,6 +132,19 @@ private:
     void FindCovers();
     // True when a cover drawn later holds all that the command can touch.
     bool Hidden(const Command& c) const;
+    // The pixels a drawing command can touch, before any clip (the whole
+    // screen for a clear).
+    static SDL_Rect Reach(const Command& c);
+    // For each recorded command, the pixels it can touch inside its clip
+    // and the screen (empty for clips).
+    void FindReaches();
+    // The part of the screen where the recorded frame differs from the
+    // last one drawn, grown over the whole of every texture it cuts (a
+    // scaled copy cut by a clip samples its pixels differently); false
+    // when the frame has to be drawn whole.
+    bool FindDamage(SDL_Rect& area) const;
+    // Sets the SDL clip (nullptr: none) unless it is set so already.
+    void ApplyClip(const SDL_Rect* px);
     void CollectWorld(const World& world);
     static Rect ScreenRectOf(const Picture& picture, const Camera& camera);
     // Index of the first world item that can show; worldItems.size() when
@@ -135,6 +154,7 @@ private:
     void DrawCanvases(const World& world);
     void SetClip(const Rect* rect);
     void DrawScene(const World& world);
+    // Draws the recorded frame, only inside the damage when damaged.
     void Replay();
     void DrawShape(const Rect& rect, float radius, const std::string& sprite, bool keepAspect, Color color);
 
@@ -146,10 +166,18 @@ private:
     int shapeTexturesBuilt = 0;
     bool recording = false;
     bool lastValid = false;
+    // The target's pixels stay from one frame to the next.
+    bool keepsPixels;
     std::vector<Command> commands;
     std::vector<Command> lastCommands;
+    std::vector<SDL_Rect> reaches;
+    std::vector<SDL_Rect> lastReaches;
+    // The screen size the last frame was drawn for.
+    int lastWidth = 0;
+    int lastHeight = 0;
     long framesDrawn = 0;
     long framesUnchanged = 0;
+    long framesDrawnInPart = 0;
     bool skipsHidden = true;
     std::vector<Cover> covers;
     // The first cover drawn after the command being replayed.
@@ -157,6 +185,11 @@ private:
     std::vector<SDL_Rect> pieces;
     bool clipping = false;
     SDL_Rect clipRect{0, 0, 0, 0};
+    // While replaying: drawing only inside damage, and the clip in force
+    // leaves nothing of it.
+    bool damaged = false;
+    SDL_Rect damage{0, 0, 0, 0};
+    bool clipEmpty = false;
 };
 
 } // namespace Engine
