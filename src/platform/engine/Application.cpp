@@ -23,6 +23,7 @@
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/FrameWait.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/PngWriter.h"
 #include "platform/engine/RendererChoice.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ScriptRunner.h"
@@ -659,11 +660,16 @@ bool Application::SaveScreenshot(const std::string& path, std::string& error) {
     // A .jpg or .jpeg name writes a JPEG, any other a PNG (the options and
     // the script take only .png, .jpg and .jpeg names).
     constexpr int jpegQuality = 92;
-    bool ok = AppOptions::ScreenshotFormatOf(path) == AppOptions::ImageFormat::Jpeg
-                  ? IMG_SaveJPG(shot, path.c_str(), jpegQuality) == 0
-                  : IMG_SavePNG(shot, path.c_str()) == 0;
+    std::string reason;
+    bool ok = false;
+    if (AppOptions::ScreenshotFormatOf(path) == AppOptions::ImageFormat::Jpeg) {
+        ok = IMG_SaveJPG(shot, path.c_str(), jpegQuality) == 0;
+        if (!ok) reason = IMG_GetError();
+    } else {
+        ok = PngWriter::Save(*shot, path, reason);
+    }
     if (!ok) {
-        error = "Cannot write the screenshot " + path + ": " + IMG_GetError();
+        error = "Cannot write the screenshot " + path + ": " + reason;
     }
     if (read) {
         SDL_FreeSurface(read);
