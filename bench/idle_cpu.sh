@@ -27,24 +27,7 @@ if [ ! -x "$binary" ]; then
     exit 2
 fi
 
-work=$(mktemp -d)
-xvfbPid=""
-gamePid=""
-cleanup() {
-    [ -n "$gamePid" ] && kill "$gamePid" 2>/dev/null || true
-    [ -n "$xvfbPid" ] && kill "$xvfbPid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-
-# A display number nobody uses.
-display=91
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfbPid=$!
-sleep 1
+. "$(dirname "$0")/xvfb.sh"
 
 ticks=$(getconf CLK_TCK)
 # utime + stime of a process, in clock ticks (fields 14 and 15 of its stat,

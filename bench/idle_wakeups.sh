@@ -20,23 +20,7 @@ settle=${IDLE_SETTLE_SECONDS:-3}
 command -v Xvfb >/dev/null 2>&1 || { echo "idle_wakeups: Xvfb is missing" >&2; exit 2; }
 [ -x "$binary" ] || { echo "idle_wakeups: no game binary at $binary" >&2; exit 2; }
 
-work=$(mktemp -d)
-xvfbPid=""
-gamePid=""
-cleanup() {
-    [ -n "$gamePid" ] && kill "$gamePid" 2>/dev/null || true
-    [ -n "$xvfbPid" ] && kill "$xvfbPid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-
-display=91
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfbPid=$!
-sleep 1
+. "$(dirname "$0")/xvfb.sh"
 
 ticks=$(getconf CLK_TCK)
 switches() {

@@ -104,6 +104,30 @@ TEST_F(ApplicationTest, MainReportsBadArgumentsFailedSetupAndStopsOnQuit) {
     EXPECT_EQ(frames, 3);
 }
 
+// The game's process ends right after Main: the teardown still runs in full
+// (it closes what the run keeps), while SDL is left up for the exit to end
+// instead of being taken down; without the setting Main quits SDL.
+TEST_F(ApplicationTest, AMainThatEndsTheProcessLeavesSdlToTheExit) {
+    for (const bool ends : {false, true}) {
+        SCOPED_TRACE(ends ? "ends the process" : "returns to its caller");
+        const char* argv[] = {"zemra", "--headless", "--frames", "1"};
+        bool tornDown = false;
+        bool sdlUpInTeardown = false;
+        Application::SetEndsProcess(ends);
+        EXPECT_EQ(Application::Main(4, argv, "test", nullptr, [](Application&, std::string&) { return true; }, "",
+                                    [&] {
+                                        tornDown = true;
+                                        sdlUpInTeardown = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+                                    }),
+                  0);
+        Application::SetEndsProcess(false);
+        EXPECT_TRUE(tornDown);
+        EXPECT_TRUE(sdlUpInTeardown);
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO) != 0, ends);
+        SDL_Quit();
+    }
+}
+
 TEST_F(ApplicationTest, HeadlessResizeChangesTheScreenAndKeepsDrawing) {
     AppOptions options;
     options.headless = true;

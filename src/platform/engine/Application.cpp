@@ -27,6 +27,7 @@
 #include "platform/engine/RendererChoice.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ScriptRunner.h"
+#include "platform/engine/TimingLog.h"
 
 namespace Engine {
 
@@ -34,6 +35,7 @@ namespace {
 Application* currentApp = nullptr;
 bool quitRequested = false;
 std::function<bool()> closeGuard;
+bool endsProcess = false;
 int targetFrameRate = Application::FrameRate;
 int vsyncCount = 1;
 
@@ -102,7 +104,19 @@ Application::Application(const AppOptions& opts, const std::string& title) : opt
     // On phones the back key reaches the game (as Escape) instead of
     // closing it.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    // The game reads keys, never typed text, so the input method SDL opens
+    // on X11 needs no compose table: parsing the locale's (some 6000 lines
+    // under /usr/share/X11/locale) took a third of a windowed start. An empty
+    // one is named while SDL opens the display, unless the user named one.
+    const bool noCompose = !options.headless && !std::getenv("XCOMPOSEFILE");
+    if (noCompose) {
+        setenv("XCOMPOSEFILE", "/dev/null", 0);
+    }
+    const int initialised = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    if (noCompose) {
+        unsetenv("XCOMPOSEFILE");
+    }
+    if (initialised != 0) {
         if (options.headless) {
             throw SdlFailure("SDL_Init failed");
         }
@@ -182,7 +196,9 @@ Application::~Application() {
         MainThread::SetWakeUp(nullptr);
     }
     world.DestroyAll();
-    ReleaseSdl();
+    if (!leftToExit) {
+        ReleaseSdl();
+    }
     if (currentApp == this) {
         currentApp = previous;
     }
@@ -259,12 +275,15 @@ int Application::Main(int argc, const char* const* argv, const std::string& titl
             app.GetWorld().DestroyAll();
             teardown();
         }
+        app.leftToExit = endsProcess;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         if (teardown) teardown();
     }
     return code;
 }
+
+void Application::SetEndsProcess(bool ends) { endsProcess = ends; }
 
 void Application::ShowError(const std::string& text) const {
     if (options.headless) return;
@@ -547,6 +566,9 @@ void Application::Frame(double seconds) {
     }
     if (window) {
         FinishWindowFrame(drawn, begin);
+    } else if (!firstFrameMarked) {
+        firstFrameMarked = true;
+        TimingLog::Mark("first-frame");
     }
 }
 
@@ -558,7 +580,9 @@ void Application::FinishWindowFrame(bool drawn, unsigned long long begin) {
     // The window still shows an unchanged frame: nothing to present.
     if (drawn) {
         SDL_RenderPresent(sdlRenderer);
-        ++framesPresented;
+        if (++framesPresented == 1) {
+            TimingLog::Mark("first-frame");
+        }
     }
     ReportWindowArea(false);
     // Vertical sync may be off or ignored; never run faster than the
@@ -624,6 +648,7 @@ int Application::Run() {
             ++frames;
         }
     }
+    TimingLog::Mark("last-frame");
     ReportWindowArea(true);
     world.SendApplicationQuit();
     if (failed) {

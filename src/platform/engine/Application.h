@@ -93,6 +93,14 @@ public:
                     const AppOptions::ExtraParser& extra, const SetupStep& setup,
                     const std::string& usageTail = "", const std::function<void()>& teardown = nullptr,
                     const std::string& helpTail = "");
+    // Main's run is the process's last work (the game's main, which ends the
+    // process without the exit handlers once Main returns): after the
+    // teardown, Main leaves the renderer, the window and SDL to the
+    // process's end, which frees them at once and closes the display
+    // connection (so the window goes), instead of taking them down one by
+    // one (with OpenGL some 20 ms). Off by default: a test may call Main
+    // more than once.
+    static void SetEndsProcess(bool ends);
 
     // Runs frames until quit or the --frames count (with a script: the
     // frames after it; headless without --frames, none), tells the
@@ -208,9 +216,13 @@ private:
     bool windowShown = false;
     bool inBackground = false;
     bool processEnding = false;
+    // SDL is left to the process's exit (SetEndsProcess).
+    bool leftToExit = false;
     // The window renderer chosen and why (RendererChoice), for the log.
     std::string rendererNote;
     long framesPresented = 0;
+    // A headless run's first frame was marked in the TimingLog.
+    bool firstFrameMarked = false;
     std::function<void(const Area&)> windowListener;
     // When the window last moved or changed size, with a report pending.
     unsigned long long windowChangedAt = 0;
