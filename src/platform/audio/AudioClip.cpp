@@ -21,6 +21,12 @@ std::set<std::string>& reported() {
     return paths;
 }
 
+void ReportFailure(const std::string& path) {
+    if (reported().insert(path).second) {
+        Services::Logger().Error("Cannot load the sound " + path + ": " + Mix_GetError());
+    }
+}
+
 // The cache is cleared before the device its clips' data lives in closes;
 // the device is told so once, at the first load.
 void ClearCacheAtClose() {
@@ -39,17 +45,18 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, Kind kind) {
     auto& clips = cache();
     std::shared_ptr<AudioClip>& clip = clips[cacheKey];
     if (!clip) clip = std::shared_ptr<AudioClip>(new AudioClip(path, kind));
-    if (!clip->Loaded() && Audio::IsOpen()) {
-        if (kind == Kind::Music) {
-            clip->music = Mix_LoadMUS(path.c_str());
-        } else {
-            clip->chunk = Mix_LoadWAV(path.c_str());
-        }
-        if (!clip->Loaded() && reported().insert(path).second) {
-            Services::Logger().Error("Cannot load the sound " + path + ": " + Mix_GetError());
-        }
+    if (kind == Kind::Music && !clip->music && Audio::IsOpen()) {
+        clip->music = Mix_LoadMUS(path.c_str());
+        if (!clip->music) ReportFailure(path);
     }
     return clip;
+}
+
+void AudioClip::DecodeEffect() const {
+    if (kind != Kind::Effect || decoded || !Audio::IsOpen()) return;
+    decoded = true;
+    chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) ReportFailure(path);
 }
 
 void AudioClip::ClearCache() {
@@ -59,6 +66,7 @@ void AudioClip::ClearCache() {
 }
 
 void AudioClip::Free() {
+    decoded = true;
     if (chunk) Mix_FreeChunk(chunk);
     if (music) Mix_FreeMusic(music);
     chunk = nullptr;

@@ -176,9 +176,12 @@ private:
 // The rows as libpng filters them: every filter tried, the cheapest kept,
 // the earlier of equals. A single row leaves out the filters that read the
 // row above, a single column those that read the pixel to the left. The
-// filtered rows go to the compressor a band at a time.
-std::vector<std::uint8_t> FilterAndCompress(const std::uint8_t* rgba, std::size_t rowBytes, int height,
-                                            std::size_t& dataSize) {
+// filters work on each of a pixel's bytes alone, and the costs are sums over
+// all of them, so rows of B, G, R, A bytes are filtered as they are and the
+// chosen row has its red and blue swapped as it is kept. The filtered rows
+// go to the compressor a band at a time.
+std::vector<std::uint8_t> FilterAndCompress(const std::uint8_t* pixels, std::size_t rowBytes, int height,
+                                            std::size_t pitch, PngWriter::ByteOrder order, std::size_t& dataSize) {
     constexpr int BandRows = 32;
     bool allowed[5] = {true, true, true, true, true};
     if (height == 1) allowed[2] = allowed[3] = allowed[4] = false;
@@ -190,13 +193,25 @@ std::vector<std::uint8_t> FilterAndCompress(const std::uint8_t* rgba, std::size_
     const std::vector<std::uint8_t> zeros(rowBytes, 0);
     RowFilters filters(rowBytes);
     for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row = rgba + rowBytes * static_cast<std::size_t>(y);
-        filters.Run(row, y > 0 ? row - rowBytes : zeros.data(), rowBytes);
+        const std::uint8_t* row = pixels + pitch * static_cast<std::size_t>(y);
+        filters.Run(row, y > 0 ? row - pitch : zeros.data(), rowBytes);
         std::size_t best = 0;
         for (std::size_t f = 1; f < 5; ++f) {
             if (allowed[f] && filters.cost[f] < filters.cost[best]) best = f;
         }
-        std::memcpy(lines.get() + lineBytes * static_cast<std::size_t>(y), filters.out[best].data(), lineBytes);
+        std::uint8_t* __restrict line = lines.get() + lineBytes * static_cast<std::size_t>(y);
+        const std::uint8_t* __restrict chosen = filters.out[best].data();
+        if (order == PngWriter::ByteOrder::Rgba) {
+            std::memcpy(line, chosen, lineBytes);
+        } else {
+            line[0] = chosen[0];
+            for (std::size_t i = 1; i < lineBytes; i += PixelBytes) {
+                line[i] = chosen[i + 2];
+                line[i + 1] = chosen[i + 1];
+                line[i + 2] = chosen[i];
+                line[i + 3] = chosen[i + 3];
+            }
+        }
         if ((y + 1) % BandRows == 0 || y + 1 == height) compressor.Ready(lineBytes * static_cast<std::size_t>(y + 1));
     }
     return compressor.Finish();
@@ -237,10 +252,11 @@ void OptimiseHeader(std::uint8_t* stream, std::size_t dataSize) {
 
 } // namespace
 
-std::vector<std::uint8_t> PngWriter::Encode(const std::uint8_t* rgba, int width, int height) {
+std::vector<std::uint8_t> PngWriter::Encode(const std::uint8_t* pixels, int width, int height, std::size_t pitch,
+                                            ByteOrder order) {
     const std::size_t rowBytes = static_cast<std::size_t>(width) * PixelBytes;
     std::size_t dataSize = 0;
-    std::vector<std::uint8_t> stream = FilterAndCompress(rgba, rowBytes, height, dataSize);
+    std::vector<std::uint8_t> stream = FilterAndCompress(pixels, rowBytes, height, pitch, order, dataSize);
     OptimiseHeader(stream.data(), dataSize);
 
     std::vector<std::uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -259,24 +275,24 @@ std::vector<std::uint8_t> PngWriter::Encode(const std::uint8_t* rgba, int width,
 }
 
 bool PngWriter::Save(const SDL_Surface& surface, const std::string& path, std::string& error) {
-    // Rows of R, G, B, A bytes, as SDL_image hands them to libpng.
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&surface), SDL_PIXELFORMAT_ABGR8888, 0);
-    if (!rgba) {
-        error = SDL_GetError();
-        return false;
-    }
-    std::vector<std::uint8_t> rows;
-    const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * PixelBytes;
-    const std::uint8_t* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
-    if (static_cast<std::size_t>(rgba->pitch) != rowBytes) {
-        rows.resize(rowBytes * static_cast<std::size_t>(rgba->h));
-        for (int y = 0; y < rgba->h; ++y) {
-            std::memcpy(rows.data() + rowBytes * static_cast<std::size_t>(y), pixels + rgba->pitch * y, rowBytes);
+    // The frames (ARGB8888: B, G, R, A bytes) are read as they are; other
+    // layouts are first turned to R, G, B, A bytes, as SDL_image hands them
+    // to libpng.
+    SDL_Surface* converted = nullptr;
+    const SDL_Surface* source = &surface;
+    ByteOrder order = ByteOrder::Bgra;
+    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888) {
+        converted = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&surface), SDL_PIXELFORMAT_ABGR8888, 0);
+        if (!converted) {
+            error = SDL_GetError();
+            return false;
         }
-        pixels = rows.data();
+        source = converted;
+        order = ByteOrder::Rgba;
     }
-    const std::vector<std::uint8_t> file = Encode(pixels, rgba->w, rgba->h);
-    SDL_FreeSurface(rgba);
+    const std::vector<std::uint8_t> file = Encode(static_cast<const std::uint8_t*>(source->pixels), source->w,
+                                                  source->h, static_cast<std::size_t>(source->pitch), order);
+    if (converted) SDL_FreeSurface(converted);
     SDL_RWops* out = SDL_RWFromFile(path.c_str(), "wb");
     if (!out) {
         error = SDL_GetError();

@@ -20,9 +20,13 @@ public:
     // False with the reason in error when the file cannot be written.
     static bool Save(const SDL_Surface& surface, const std::string& path, std::string& error);
 
-    // The PNG file of width x height pixels held as rows of R, G, B, A bytes
-    // (width * 4 bytes a row, rows from the top).
-    static std::vector<std::uint8_t> Encode(const std::uint8_t* rgba, int width, int height);
+    // The order of a pixel's four bytes in memory.
+    enum class ByteOrder { Rgba, Bgra };
+
+    // The PNG file of width x height pixels held as rows from the top, pitch
+    // bytes apart, of 4-byte pixels in the order given.
+    static std::vector<std::uint8_t> Encode(const std::uint8_t* pixels, int width, int height, std::size_t pitch,
+                                            ByteOrder order);
 };
 
 } // namespace Engine
