@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <system_error>
 
 #include "core/services/Services.h"
 
@@ -74,7 +76,10 @@ TTF_Font* FontCache::Get(const std::string& name, int pixels) {
     TTF_Font* font = nullptr;
     std::string path = PathFor(name);
     if (!path.empty()) {
-        font = TTF_OpenFont(path.c_str(), pixels);
+        // A file that cannot be read is opened by name, for SDL's reason.
+        const std::vector<char>* bytes = FileBytes(path);
+        font = bytes ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixels)
+                     : TTF_OpenFont(path.c_str(), pixels);
     }
     if (!font && !reported[name]) {
         reported[name] = true;
@@ -85,6 +90,24 @@ TTF_Font* FontCache::Get(const std::string& name, int pixels) {
     }
     fonts[key] = font;
     return font;
+}
+
+const std::vector<char>* FontCache::FileBytes(const std::string& path) {
+    auto it = files.find(path);
+    if (it == files.end()) {
+        std::vector<char> bytes;
+        std::error_code error;
+        const auto size = std::filesystem::file_size(path, error);
+        std::ifstream in(path, std::ios::binary);
+        if (!error && in) {
+            bytes.resize(static_cast<std::size_t>(size));
+            if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+                bytes.clear();
+            }
+        }
+        it = files.emplace(path, std::move(bytes)).first;
+    }
+    return it->second.empty() ? nullptr : &it->second;
 }
 
 } // namespace Engine

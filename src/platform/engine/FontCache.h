@@ -33,6 +33,12 @@ public:
 private:
     static std::vector<std::string> Folders();
 
+    // The bytes of a font file, read once for all its sizes (nullptr when
+    // it cannot be read); FreeType reads each size's tables from them
+    // rather than through hundreds of seeks and reads of the file.
+    const std::vector<char>* FileBytes(const std::string& path);
+
+    std::map<std::string, std::vector<char>> files;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
     std::map<std::string, bool> reported;
 };
