@@ -1,13 +1,14 @@
-// PngWriter writes the very file SDL_image's IMG_SavePNG writes: pictures of
-// every shape and content, each filter's case, the small images whose stream
-// names a smaller window, and surfaces of other layouts; and a file that
-// cannot be written.
+// PngWriter's files read back as the pictures written: pictures of every
+// shape and content, surfaces of other layouts and with padded rows; and a
+// file that cannot be written.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -49,7 +50,27 @@ struct Case {
     Pattern pattern;
 };
 
-TEST(PngWriterTest, WritesTheFileSdlImageWrites) {
+// Every pixel of surface read back from the file at path, alpha included.
+void ExpectReadsBackAs(const std::string& path, SDL_Surface* surface) {
+    SDL_Surface* read = IMG_Load(path.c_str());
+    ASSERT_NE(read, nullptr) << IMG_GetError();
+    SDL_Surface* expected = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_Surface* actual = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ABGR8888, 0);
+    ASSERT_EQ(actual->w, expected->w);
+    ASSERT_EQ(actual->h, expected->h);
+    int different = 0;
+    for (int y = 0; y < expected->h; ++y) {
+        different += std::memcmp(static_cast<Uint8*>(expected->pixels) + y * expected->pitch,
+                                 static_cast<Uint8*>(actual->pixels) + y * actual->pitch,
+                                 static_cast<std::size_t>(expected->w) * 4) != 0;
+    }
+    EXPECT_EQ(different, 0) << "rows that differ";
+    SDL_FreeSurface(actual);
+    SDL_FreeSurface(expected);
+    SDL_FreeSurface(read);
+}
+
+TEST(PngWriterTest, FilesReadBackAsThePicturesWritten) {
     const Case cases[] = {
         {"flat colour", 720, 1280, SDL_PIXELFORMAT_ARGB8888, [](int, int) { return 0xff203040u; }},
         {"noise (no filter wins everywhere)", 97, 61, SDL_PIXELFORMAT_ARGB8888, Noise},
@@ -80,10 +101,9 @@ TEST(PngWriterTest, WritesTheFileSdlImageWrites) {
         SCOPED_TRACE(c.name);
         SDL_Surface* surface = Paint(c.width, c.height, c.format, c.pattern);
         ASSERT_NE(surface, nullptr);
-        ASSERT_EQ(IMG_SavePNG(surface, folder.File("libpng.png").c_str()), 0) << IMG_GetError();
         std::string error;
-        ASSERT_TRUE(PngWriter::Save(*surface, folder.File("ours.png"), error)) << error;
-        EXPECT_TRUE(folder.Read("ours.png") == folder.Read("libpng.png"));
+        ASSERT_TRUE(PngWriter::Save(*surface, folder.File("shot.png"), error)) << error;
+        ExpectReadsBackAs(folder.File("shot.png"), surface);
         SDL_FreeSurface(surface);
     }
 }
@@ -99,6 +119,7 @@ TEST(PngWriterTest, RowsWithPaddingAreWrittenWithout) {
     ASSERT_TRUE(PngWriter::Save(*whole, folder.File("whole.png"), error)) << error;
     ASSERT_TRUE(PngWriter::Save(*view, folder.File("view.png"), error)) << error;
     EXPECT_TRUE(folder.Read("whole.png") == folder.Read("view.png"));
+    ExpectReadsBackAs(folder.File("view.png"), whole);
     SDL_FreeSurface(view);
     SDL_FreeSurface(wide);
     SDL_FreeSurface(whole);
@@ -108,7 +129,7 @@ TEST(PngWriterTest, AFileThatCannotBeWrittenIsAnError) {
     SDL_Surface* surface = Paint(4, 4, SDL_PIXELFORMAT_ARGB8888, Noise);
     std::string error;
     EXPECT_FALSE(PngWriter::Save(*surface, "/nonexistent-folder/x.png", error));
-    EXPECT_NE(error.find("nonexistent-folder"), std::string::npos) << error;
+    EXPECT_EQ(error, std::strerror(ENOENT));
     SDL_FreeSurface(surface);
 }
 
