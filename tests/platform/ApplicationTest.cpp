@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
@@ -265,6 +266,33 @@ TEST_F(ApplicationTest, WindowedFramesPresentAndCanBeReadBack) {
     Application::SetVSyncCount(3);
     EXPECT_EQ(Application::VSyncCount(), 1);
     Application::SetTargetFrameRate(Application::FrameRate);
+}
+
+// Work set to wait for the first frame runs once, after that frame is
+// drawn (its components ran) and before the second; headless and windowed.
+TEST_F(ApplicationTest, WorkAfterTheFirstFrameRunsOnceWhenItIsShown) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Application::SetTargetFrameRate(0);  // no waiting in a test
+    Application::SetVSyncCount(0);
+    for (const bool headless : {true, false}) {
+        SCOPED_TRACE(headless ? "headless" : "windowed");
+        AppOptions options;
+        options.headless = headless;
+        options.windowGiven = !headless;
+        options.width = 120;
+        options.height = 80;
+        Application app(options);
+        int frames = 0;
+        std::vector<int> ranAt;
+        Object::Create("counter").Add<FrameCounter>().frames = &frames;
+        Application::SetAfterFirstFrame([&] { ranAt.push_back(frames); });
+        EXPECT_TRUE(ranAt.empty());
+        for (int k = 0; k < 3; ++k) app.Frame();
+        EXPECT_EQ(ranAt, std::vector<int>{1});
+        app.GetWorld().DestroyAll();
+    }
+    Application::SetTargetFrameRate(Application::FrameRate);
+    Application::SetVSyncCount(1);
 }
 
 } // namespace

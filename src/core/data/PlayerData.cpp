@@ -275,6 +275,11 @@ bool PlayerData::ResetPlayerData(bool deleteAll) {
 }
 
 void PlayerData::Initialize() {
+    PrepareStart();
+    SavePlayerData();
+}
+
+void PlayerData::PrepareStart() {
     if (Device.empty()) Device = "Android";
     auto nameWithId = [] {
         std::string name = Services::Texts().Text("DefaultName");
@@ -289,7 +294,6 @@ void PlayerData::Initialize() {
     }
     DefaultName = nameWithId();
     if (AppStartCount < std::numeric_limits<int>::max()) ++AppStartCount;
-    SavePlayerData();
 }
 
 void PlayerData::InitNewGame(int size, int seed, int level) { CurrentGame = GameData(size, seed, level, size - 1); }

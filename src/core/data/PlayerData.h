@@ -74,6 +74,8 @@ public:
     // first start, DefaultName in the current language, the start count;
     // then saves.
     static void Initialize();
+    // Initialize's bookkeeping alone, for a start that saves it later.
+    static void PrepareStart();
     // A fresh CurrentGame with size - 1 hints and error views.
     static void InitNewGame(int size, int seed, int level);
     // Adds CurrentGame's result (with the hint and error-view penalties) to

@@ -35,6 +35,7 @@ namespace {
 Application* currentApp = nullptr;
 bool quitRequested = false;
 std::function<bool()> closeGuard;
+std::function<void()> afterFirstFrame;
 bool endsProcess = false;
 int targetFrameRate = Application::FrameRate;
 int vsyncCount = 1;
@@ -83,6 +84,16 @@ std::runtime_error NoDisplay(const std::string& reason) {
                               "); --headless runs without one");
 }
 } // namespace
+
+// What an application whose process ends right after it leaves to the exit
+// (SetEndsProcess), held here so that it stays reachable to the end. Not
+// file-local, so that the stores to it are kept.
+struct LeftToExit {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;
+};
+LeftToExit leftToTheExit;
 
 Application::Application(const AppOptions& opts, const std::string& title) : options(opts), previous(currentApp) {
     quitRequested = false;
@@ -196,8 +207,12 @@ Application::~Application() {
         MainThread::SetWakeUp(nullptr);
     }
     world.DestroyAll();
+    // Work that waited for a first frame that never came belongs to this run.
+    afterFirstFrame = nullptr;
     if (!leftToExit) {
         ReleaseSdl();
+    } else {
+        leftToTheExit = {window, sdlRenderer, surface};
     }
     if (currentApp == this) {
         currentApp = previous;
@@ -326,6 +341,13 @@ void Application::SetScript(Script script) { scriptRunner = std::make_unique<Scr
 bool Application::QuitRequested() { return quitRequested; }
 
 void Application::SetCloseGuard(std::function<bool()> guard) { closeGuard = std::move(guard); }
+
+void Application::SetAfterFirstFrame(std::function<void()> work) { afterFirstFrame = std::move(work); }
+
+void Application::FirstFrameShown() {
+    TimingLog::Mark("first-frame");
+    if (std::function<void()> work = std::exchange(afterFirstFrame, nullptr)) work();
+}
 
 void Application::CreateOffscreen(int width, int height) {
     ReleaseRenderTarget();
@@ -568,7 +590,7 @@ void Application::Frame(double seconds) {
         FinishWindowFrame(drawn, begin);
     } else if (!firstFrameMarked) {
         firstFrameMarked = true;
-        TimingLog::Mark("first-frame");
+        FirstFrameShown();
     }
 }
 
@@ -581,7 +603,7 @@ void Application::FinishWindowFrame(bool drawn, unsigned long long begin) {
     if (drawn) {
         SDL_RenderPresent(sdlRenderer);
         if (++framesPresented == 1) {
-            TimingLog::Mark("first-frame");
+            FirstFrameShown();
         }
     }
     ReportWindowArea(false);

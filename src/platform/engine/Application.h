@@ -175,8 +175,15 @@ public:
     // with an empty one, a close quits; Quit and the end of the frames are
     // never guarded.
     static void SetCloseGuard(std::function<bool()> guard);
+    // Work that can wait until the first frame is on the screen (the
+    // start's save, whose flush to the disk would delay it); it runs once,
+    // right after that frame is presented (drawn, headless), and is dropped
+    // with the application when no frame came.
+    static void SetAfterFirstFrame(std::function<void()> work);
 
 private:
+    // The first frame is on the screen: its mark and the work that waited.
+    void FirstFrameShown();
     void PollEvents();
     // The app goes to the background (phone, minimised or hidden window) or
     // comes back: the world hears ApplicationPaused / ApplicationResumed

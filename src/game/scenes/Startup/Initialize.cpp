@@ -10,15 +10,28 @@
 #include "core/services/Services.h"
 #include "game/AppSettings.h"
 #include "game/panels/ads/AdTemplates.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
 
 void Initialize::PrepareRun() {
+    // Without the cipher keys nothing can be stored; the game still runs.
+    auto keysMissing = [](const std::exception& e) {
+        Services::Logger().Error(std::string("The player's data cannot be read or kept: ") + e.what());
+    };
     try {
         GlobalData::IsFirstStart = !PlayerData::LoadPlayerData();
-        PlayerData::Initialize();
+        PlayerData::PrepareStart();
+        // The start's count is stored once the first frame is on the screen:
+        // the store's flush to the disk would hold that frame back.
+        Engine::Application::SetAfterFirstFrame([keysMissing] {
+            try {
+                PlayerData::SavePlayerData();
+            } catch (const std::exception& e) {
+                keysMissing(e);
+            }
+        });
     } catch (const std::exception& e) {
-        // Without the cipher keys nothing can be stored; the game still runs.
-        Services::Logger().Error(std::string("The player's data cannot be read or kept: ") + e.what());
+        keysMissing(e);
     }
     // The aids have a value of their own: whatever it holds, the profile is
     // read as it is.
