@@ -185,11 +185,9 @@ private:
     std::vector<SDL_Rect> pieces;
     bool clipping = false;
     SDL_Rect clipRect{0, 0, 0, 0};
-    // While replaying: drawing only inside damage, and the clip in force
-    // leaves nothing of it.
+    // While replaying: drawing only inside damage.
     bool damaged = false;
     SDL_Rect damage{0, 0, 0, 0};
-    bool clipEmpty = false;
 };
 
 } // namespace Engine
