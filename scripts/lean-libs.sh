@@ -74,6 +74,11 @@ lean_fetch_source() {
   echo "$dir"
 }
 
+# lean_jobs: the parallel jobs of a build, $ZEMRA_JOBS or every processor.
+lean_jobs() {
+  echo "${ZEMRA_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+}
+
 # lean_build_cmake NAME PREFIX WORK SOURCE_DIR CMAKE_ARG...: configures,
 # builds and installs one library into PREFIX unless its stamp (name and
 # flags) is already there.
@@ -93,7 +98,7 @@ lean_build_cmake() {
     -DCMAKE_INSTALL_LIBDIR=lib -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF \
     -DCMAKE_POSITION_INDEPENDENT_CODE=ON "$@" >"$build.log" 2>&1 ||
     { tail -20 "$build.log" >&2; return 1; }
-  cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" >>"$build.log" 2>&1 ||
+  cmake --build "$build" -j "$(lean_jobs)" >>"$build.log" 2>&1 ||
     { tail -20 "$build.log" >&2; return 1; }
   cmake --install "$build" >>"$build.log" 2>&1 || { tail -20 "$build.log" >&2; return 1; }
   rm -f "$prefix/.built-$name-"*
@@ -148,6 +153,61 @@ lean_build_sdl2_image() {
     -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_VENDORED=OFF \
     -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=OFF "${off[@]}" \
     -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=ON -DSDL2IMAGE_JPG=ON -DSDL2IMAGE_JPG_SAVE=ON "$@"
+}
+
+# The libraries below serve the builds for other targets (the browser's),
+# where no Debian package offers them: the system's are used on the desktop.
+
+# FreeType as Debian builds it (no HarfBuzz, bzip2 or Brotli) and, as no
+# compressed font is read, without zlib and PNG either.
+lean_build_freetype() {
+  local prefix=$1 work=$2
+  shift 2
+  lean_library freetype libfreetype-dev "$prefix" "$work" \
+    -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON "$@"
+}
+
+# HarfBuzz on FreeType, with its own Unicode tables (the default of
+# Debian's build too), so SDL2_ttf shapes text as on the desktop.
+lean_build_harfbuzz() {
+  local prefix=$1 work=$2
+  shift 2
+  lean_library harfbuzz libharfbuzz-dev "$prefix" "$work" \
+    -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF \
+    -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF -DHB_BUILD_TESTS=OFF "$@"
+}
+
+# lean_build_sqlite PREFIX WORK CC AR [FLAG ...]: SQLite's amalgamation,
+# made from Debian's source with the host's tools (tclsh), compiled by CC
+# with the flags into a static library with its header.
+lean_build_sqlite() {
+  local prefix=$1 work=$2 cc=$3 ar=$4
+  shift 4
+  local src
+  src=$(lean_fetch_source "$work" "$(lean_source_name libsqlite3-dev)" "$(lean_source_version libsqlite3-dev)")
+  local flags=(-O2 -DSQLITE_OMIT_LOAD_EXTENSION "$@")
+  local stamp
+  stamp="$prefix/.built-sqlite3-$(printf '%s\n' "$(basename "$src")" "$cc" "${flags[@]}" | sha1sum | cut -c1-12)"
+  if [ -f "$stamp" ]; then
+    return 0
+  fi
+  echo "Building lean sqlite3 from $(basename "$src")" >&2
+  local build="$work/build/sqlite3"
+  rm -rf "$build"
+  mkdir -p "$build" "$prefix/lib" "$prefix/include"
+  (cd "$build" && "$src/configure" --disable-tcl >"$build.log" 2>&1 && make sqlite3.c >>"$build.log" 2>&1) ||
+    { tail -20 "$build.log" >&2; return 1; }
+  "$cc" "${flags[@]}" -c "$build/sqlite3.c" -o "$build/sqlite3.o" >>"$build.log" 2>&1 ||
+    { tail -20 "$build.log" >&2; return 1; }
+  rm -f "$prefix/lib/libsqlite3.a"
+  "$ar" rcs "$prefix/lib/libsqlite3.a" "$build/sqlite3.o"
+  cp "$build/sqlite3.h" "$prefix/include/"
+  mkdir -p "$prefix/lib/pkgconfig"
+  printf '%s\n' 'Name: SQLite' 'Description: SQL database engine' "Version: $(cat "$src/VERSION")" \
+    "Libs: -L$prefix/lib -lsqlite3" "Cflags: -I$prefix/include" >"$prefix/lib/pkgconfig/sqlite3.pc"
+  rm -f "$prefix/.built-sqlite3-"*
+  touch "$stamp"
 }
 
 # lean_libs PREFIX [CMAKE_ARG ...]: all four, SDL2 first (the others build

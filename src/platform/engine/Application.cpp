@@ -28,6 +28,10 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/ScriptRunner.h"
 #include "platform/engine/TimingLog.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebCanvas.h"
+#include "platform/web/WebLoop.h"
+#endif
 
 namespace Engine {
 
@@ -169,6 +173,14 @@ Application::Application(const AppOptions& opts, const std::string& title) : opt
             if (!window) {
                 throw SdlFailure("SDL_CreateWindow failed");
             }
+#ifdef __EMSCRIPTEN__
+            // The page's canvas shows what the software rasterizer draws, the
+            // same picture as a headless frame of its size.
+            int pixelsWide = w;
+            int pixelsHigh = h;
+            WebCanvas::PixelSize(window, pixelsWide, pixelsHigh);
+            CreateOffscreen(pixelsWide, pixelsHigh);
+#else
             const RendererChoice choice = RendererChoice::For(RendererChoice::Detect());
             rendererNote = choice.reason;
             const Uint32 vsync = vsyncCount > 0 ? SDL_RENDERER_PRESENTVSYNC : 0;
@@ -181,6 +193,7 @@ Application::Application(const AppOptions& opts, const std::string& title) : opt
                 throw SdlFailure("SDL_CreateRenderer failed");
             }
             renderer = std::make_unique<Renderer>(sdlRenderer);
+#endif
         }
     } catch (...) {
         ReleaseSdl();
@@ -524,6 +537,14 @@ void Application::PollEvents() {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
+#ifdef __EMSCRIPTEN__
+                if (surface) {
+                    int pixelsWide = surface->w;
+                    int pixelsHigh = surface->h;
+                    WebCanvas::PixelSize(window, pixelsWide, pixelsHigh);
+                    CreateOffscreen(pixelsWide, pixelsHigh);
+                }
+#endif
                 RefreshScreenSize();
                 renderer->Invalidate();
                 windowChangePending = true;
@@ -601,7 +622,11 @@ void Application::FinishWindowFrame(bool drawn, unsigned long long begin) {
     }
     // The window still shows an unchanged frame: nothing to present.
     if (drawn) {
+#ifdef __EMSCRIPTEN__
+        WebCanvas::Present(surface);
+#else
         SDL_RenderPresent(sdlRenderer);
+#endif
         if (++framesPresented == 1) {
             FirstFrameShown();
         }
@@ -625,6 +650,12 @@ void Application::FinishWindowFrame(bool drawn, unsigned long long begin) {
         }
     }
     const double left = FrameWait::Seconds({drawn, SecondsSince(begin), interval, due});
+#ifdef __EMSCRIPTEN__
+    // The page's animation frames pace the drawn frames; a still one lets
+    // the loop skip them until the next is due.
+    WebLoop::WaitFor(drawn ? 0 : left);
+    return;
+#endif
     if (left <= 0) {
         return;
     }
@@ -653,6 +684,17 @@ int Application::Run() {
     // With a script, --frames counts the frames after its last line.
     int frames = 0;
     bool failed = false;
+#ifdef __EMSCRIPTEN__
+    // The page runs the frames until the game quits, and the run with it.
+    WebLoop::Run([this](double idleSeconds) {
+        frameTime.Slept(idleSeconds);
+        Frame();
+        if (!quitRequested) return true;
+        ReportWindowArea(true);
+        world.SendApplicationQuit();
+        return false;
+    });
+#endif
     while (!quitRequested) {
         const bool scripting = scriptRunner && !scriptRunner->Done();
         if (!scripting) {

@@ -141,7 +141,8 @@ public:
     // Windowed: text in an error message box over the window, waiting for
     // the player to close it; headless: nothing (the caller prints it).
     void ShowError(const std::string& text) const;
-    // Headless: the ARGB8888 surface frames are drawn into; else nullptr.
+    // Headless and in the browser: the ARGB8888 surface frames are drawn
+    // into; else nullptr.
     SDL_Surface* Offscreen() const { return surface; }
     const AppOptions& Options() const { return options; }
     World& GetWorld() override { return world; }

@@ -18,11 +18,15 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 #include "core/services/Services.h"
 #include "platform/store/StoreFaults.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebStoreSync.h"
+#endif
 
 namespace {
 constexpr const char* SetSql =
@@ -363,7 +367,7 @@ bool SqlitePreferenceStore::SetString(const std::string& key, const std::string&
     StatementUse use(setStatement);
     if (readOnly || StoreFaults::Hit() || !use.Bind(1, key) || !use.Bind(2, value) || use.Step() != SQLITE_DONE)
         return RefuseWrite("store", key);
-    return true;
+    return sqlite3_get_autocommit(db) == 0 || Kept("store", key);
 }
 
 std::optional<std::string> SqlitePreferenceStore::GetString(const std::string& key) const {
@@ -397,7 +401,7 @@ bool SqlitePreferenceStore::DeleteKey(const std::string& key) {
     StatementUse use(deleteStatement);
     if (readOnly || StoreFaults::Hit() || !use.Bind(1, key) || use.Step() != SQLITE_DONE)
         return RefuseWrite("delete", key);
-    return true;
+    return sqlite3_get_autocommit(db) == 0 || Kept("delete", key);
 }
 
 bool SqlitePreferenceStore::BeginGroup() {
@@ -413,8 +417,23 @@ bool SqlitePreferenceStore::BeginGroup() {
 }
 
 bool SqlitePreferenceStore::CommitGroup() {
-    if (!StoreFaults::Hit() && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    if (!StoreFaults::Hit() && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+        return Kept("commit a group of", "changes");
     return RefuseWrite("commit a group of", "changes");
+}
+
+bool SqlitePreferenceStore::Kept(const char* action, const std::string& key) {
+#ifdef __EMSCRIPTEN__
+    if (std::optional<StoreFailure> refused = WebStoreSync::Persist(path.substr(0, path.rfind('/')))) {
+        Services::Logger().Error(std::string("Preference store: cannot ") + action + " " + key + " " + refused->Where());
+        WriteFailed(*refused);
+        return false;
+    }
+#else
+    (void)action;
+    (void)key;
+#endif
+    return true;
 }
 
 void SqlitePreferenceStore::RollBackGroup() {

@@ -68,6 +68,10 @@ private:
     // fails the running group; false. Read-only, it refuses without a log.
     void LogFailure(const char* action, const std::string& key) const;
     bool RefuseWrite(const char* action, const std::string& key);
+    // A committed change is kept by the system: on the desktop by SQLite's
+    // commit itself, in the browser once the data folder is written to
+    // IndexedDB; else logged and refused as RefuseWrite does.
+    bool Kept(const char* action, const std::string& key);
 
     std::string path;
     // What sqlite opens when it is not path: a URI, or a private copy.
