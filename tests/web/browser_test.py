@@ -6,6 +6,7 @@ the service worker lets the page reload offline.
 
 Usage: browser_test.py SITE_DIR DESKTOP_ZEMRA [CASE...]
 """
+import json
 import os
 import subprocess
 import sys
@@ -113,7 +114,78 @@ def case_game(browser, site, zemra, work):
                     raise
 
 
-CASES = {"menu": case_menu, "game": case_game}
+def desktop_frames_match(pixels, size, zemra, args, lines, work, what):
+    """The frame is the desktop's after the lines and 0 to 3 seconds more."""
+    for seconds in range(4):
+        try:
+            assert_same(pixels, size, desktop_frame(zemra, args, lines + ["wait 60"] * seconds, work), what)
+            return
+        except AssertionError:
+            if seconds == 3:
+                raise
+
+
+def case_back(browser, site, zemra, work):
+    # The page's back (a phone's back gesture) is the game's back key.
+    open_page(browser, site, "&size=9&seed=%d" % SEED)
+    settle(browser)
+    browser.evaluate("history.back()")
+    browser.wait_for("(Module.zemraFrames || 0) > %d" % browser.evaluate("Module.zemraFrames"), 5)
+    settle(browser)
+    width, height, pixels = browser.canvas_pixels()
+    desktop_frames_match(pixels, (width, height), zemra, ["--size", "9", "--seed", str(SEED)],
+                         ["wait 20", "key Escape", "wait 10"], work, "9x9 game after the page's back")
+    assert browser.evaluate("history.state && history.state.zemra") == "guard", "the guard entry is not back"
+
+
+def case_store(browser, site, zemra, work):
+    # A move, then the page is hidden: the game keeps it as a minimised
+    # window's does, in IndexedDB, and a reload finds it there; the store
+    # file is the desktop's, which zemra-puzzle reads and deciphers.
+    open_page(browser, site, "&size=9&seed=%d" % SEED)
+    settle(browser)
+    click(browser, WIDTH // 2, HEIGHT // 2)
+    settle(browser)
+    key(browser, "5", "Digit5", 53)
+    settle(browser)
+    browser.evaluate("Module._ZemraWebBackground(1)")
+    browser.wait_for("Module.zemraSync && Module.zemraSync.pending === 0", 10)
+    browser.call("Page.reload", ignoreCache=True)
+    time.sleep(0.2)
+    browser.wait_for("typeof Module !== 'undefined' && (Module.zemraFrames || 0) >= 1")
+    stored = browser.evaluate("Array.from(FS.readFile('/libsdl/Zemra/prefs.sqlite')).map(b => String.fromCharCode(b)).join('')")
+    folder = os.path.join(work, "data")
+    os.makedirs(folder)
+    with open(os.path.join(folder, "prefs.sqlite"), "wb") as f:
+        f.write(stored.encode("latin-1"))
+    tool = os.path.join(os.path.dirname(zemra), "zemra-puzzle")
+    dump = subprocess.run([tool, "save", "dump", "--data-dir", folder], check=True, capture_output=True, text=True)
+    saved = json.loads(dump.stdout)
+    assert saved.get("SaveGame"), "no saved game after the reload: " + dump.stdout[:300]
+    assert "5" in json.dumps(saved["SaveGame"].get("BoardInput")), "the move is not in the saved game"
+
+
+def case_offline(browser, site, zemra, work):
+    # With the service worker's copy the page reloads with no server.
+    own = cdp.Site(site.directory)
+    try:
+        browser.navigate(own.url + "index.html?window=%dx%d" % (WIDTH, HEIGHT))
+        browser.wait_for("typeof Module !== 'undefined' && (Module.zemraFrames || 0) >= 1")
+        browser.wait_for("navigator.serviceWorker.controller !== null ||"
+                         " (navigator.serviceWorker.ready.then(() => location.reload()), false)", 30)
+        browser.wait_for("typeof Module !== 'undefined' && (Module.zemraFrames || 0) >= 1 &&"
+                         " navigator.serviceWorker.controller !== null", 30)
+    finally:
+        own.close()
+    browser.call("Page.reload", ignoreCache=False)
+    time.sleep(0.2)
+    browser.wait_for("typeof Module !== 'undefined' && (Module.zemraFrames || 0) >= 1", 30)
+    settle(browser)
+    width, height, pixels = browser.canvas_pixels()
+    assert_same(pixels, (width, height), desktop_frame(zemra, [], ["wait 30"], work), "main menu offline")
+
+
+CASES = {"menu": case_menu, "game": case_game, "back": case_back, "store": case_store, "offline": case_offline}
 
 
 def main():

@@ -22,6 +22,7 @@ class Site:
     """build-web/site served by scripts/web-serve.py on a free port."""
 
     def __init__(self, site_dir):
+        self.directory = site_dir
         self.process = subprocess.Popen(
             [sys.executable, os.path.join(ROOT, "scripts", "web-serve.py"), site_dir, "0"],
             stdout=subprocess.PIPE, text=True)

@@ -6,13 +6,14 @@
 
 namespace {
 // clang-format off
-// "" when the files are kept, else "full:" or "error:" and the reason. An
+// "" when the files are kept, else "full:" or "error:" and the reason (the
+// writes under way are counted in Module.zemraSync.pending). An
 // error may arrive before the transaction ends; the answer waits for it to
 // end either way. A file changed twice in one millisecond keeps its time,
 // which IDBFS compares: its time moves on by one so that it is written.
 EM_ASYNC_JS(char*, PersistFolder, (const char* folderName), {
     var folder = UTF8ToString(folderName);
-    var sync = Module['zemraSync'] = Module['zemraSync'] || {times: {}};
+    var sync = Module['zemraSync'] = Module['zemraSync'] || {times: {}, pending: 0};
     FS.readdir(folder).forEach(function(name) {
         if (name === '.' || name === '..') return;
         var path = folder + '/' + name;
@@ -22,6 +23,7 @@ EM_ASYNC_JS(char*, PersistFolder, (const char* folderName), {
         FS.utime(path, time, time);
         sync.times[path] = time;
     });
+    sync.pending++;
     var answer = await new Promise(function(resolve) {
         try {
             FS.syncfs(false, function(error) {
@@ -33,6 +35,7 @@ EM_ASYNC_JS(char*, PersistFolder, (const char* folderName), {
             resolve('error:' + error);
         }
     });
+    sync.pending--;
     return answer ? allocateUTF8(answer) : 0;
 });
 // clang-format on
