@@ -19,6 +19,7 @@ EM_JS(void, PutCanvasPixels, (const unsigned char* pixels, int width, int height
     if (!Module['zemraContext']) Module['zemraContext'] = canvas.getContext('2d', {alpha: false});
     var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
     Module['zemraContext'].putImageData(new ImageData(bytes, width, height), 0, 0);
+    if (!Module['zemraFrames']) Module['zemraFirstFrameAt'] = performance.now();
     Module['zemraFrames'] = (Module['zemraFrames'] || 0) + 1;
 });
 // clang-format on

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include <utility>
 
@@ -16,6 +17,26 @@ std::function<bool(double)> frameStep;
 double dueAt = 0;
 double stillSince = 0;
 bool waiting = false;
+// A longer wait pauses the animation frames themselves (they cost the page
+// its compositing at every one), until the timer or an event.
+constexpr double PauseAfterSeconds = 0.05;
+bool paused = false;
+long wakeTimer = 0;
+
+void Resume() {
+    if (!paused) return;
+    paused = false;
+    emscripten_clear_timeout(wakeTimer);
+    emscripten_resume_main_loop();
+}
+
+void TimerFired(void*) { Resume(); }
+
+// Input and work posted from the page arrive as SDL events.
+int EventArrived(void*, SDL_Event*) {
+    Resume();
+    return 0;
+}
 
 void AnimationFrame() {
     const double now = emscripten_get_now();
@@ -25,7 +46,14 @@ void AnimationFrame() {
         waiting = false;
         idle = (now - stillSince) / 1000.0;
     }
-    if (!frameStep(idle)) {
+    const bool going = frameStep(idle);
+    // The page keeps the times of the last frames run (bench/web.sh).
+    EM_ASM({
+        var times = Module['zemraFrameTimes'] = Module['zemraFrameTimes'] || [];
+        times.push($0);
+        if (times.length > 600) times.shift();
+    }, emscripten_get_now() - now);
+    if (!going) {
         emscripten_cancel_main_loop();
         // The run is over (the main menu's back key): the page goes back
         // past its guard entry, as a phone leaves the game.
@@ -36,6 +64,7 @@ void AnimationFrame() {
 
 void WebLoop::Run(std::function<bool(double)> frame) {
     frameStep = std::move(frame);
+    SDL_AddEventWatch(EventArrived, nullptr);
     emscripten_set_main_loop(AnimationFrame, 0, 1);
 }
 
@@ -43,6 +72,11 @@ void WebLoop::WaitFor(double seconds) {
     waiting = seconds > 0;
     stillSince = emscripten_get_now();
     dueAt = stillSince + seconds * 1000.0;
+    if (seconds > PauseAfterSeconds && !paused) {
+        paused = true;
+        emscripten_pause_main_loop();
+        wakeTimer = emscripten_set_timeout(TimerFired, seconds * 1000.0, nullptr);
+    }
 }
 
 } // namespace Engine

@@ -9,7 +9,8 @@ namespace Engine {
 // needs no frame (WaitFor); until then the loop skips the animation frames
 // that bring no input and no posted work, so that a still page does not walk
 // the scene, and the next frame is told the time it skipped, which counts
-// in full as a desktop window's sleep does.
+// in full as a desktop window's sleep does. A wait longer than a few frames
+// pauses the animation frames until its end or the next event.
 class WebLoop {
 public:
     // Runs frame(idleSeconds) at every animation frame that is due, until it
