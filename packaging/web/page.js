@@ -102,10 +102,17 @@ var zemraPage = (function () {
   window.addEventListener('orientationchange', function () {
     window.dispatchEvent(new Event('resize'));
   });
+  var shownRatio = window.devicePixelRatio;
+  function checkRatio() {
+    if (window.devicePixelRatio === shownRatio) return;
+    shownRatio = window.devicePixelRatio;
+    if (Module._ZemraWebRatioChanged && Module.calledRun) Module._ZemraWebRatioChanged();
+  }
+  window.addEventListener('resize', checkRatio);
   function watchRatio() {
     var ratio = window.matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)');
     ratio.addEventListener('change', function () {
-      window.dispatchEvent(new Event('resize'));
+      checkRatio();
       watchRatio();
     }, {once: true});
   }

@@ -54,7 +54,9 @@ def open_page(browser, site, query):
     browser.wait_for("typeof Module !== 'undefined' && (Module.zemraFrames || 0) >= 1")
 
 
-def assert_same(pixels, size, expected, what):
+def assert_same(pixels, size, expected, what, slack=False):
+    """The frame has the desktop's pixels; with slack, at most 0.01 % of
+    them may be off by 1 in a channel."""
     width, height = size
     assert (width, height) == expected[:2], "%s: canvas %dx%d, desktop %dx%d" % (what, width, height, *expected[:2])
     differ = cdp.same_rgb(pixels, expected[2])
@@ -64,6 +66,9 @@ def assert_same(pixels, size, expected, what):
         name = what.replace(" ", "-")
         cdp.write_png(os.path.join(keep, name + "-browser.png"), width, height, pixels)
         cdp.write_png(os.path.join(keep, name + "-desktop.png"), width, height, expected[2])
+    if slack and differ <= width * height // 10000:
+        differ = sum(1 for i in range(len(pixels))
+                     if i % 4 != 3 and abs(pixels[i] - expected[2][i]) > 1)
     assert differ == 0, "%s: %d pixels differ from the desktop's headless frame" % (what, differ)
 
 
@@ -114,11 +119,11 @@ def case_game(browser, site, zemra, work):
                     raise
 
 
-def desktop_frames_match(pixels, size, zemra, args, lines, work, what):
+def desktop_frames_match(pixels, size, zemra, args, lines, work, what, slack=False):
     """The frame is the desktop's after the lines and 0 to 3 seconds more."""
     for seconds in range(4):
         try:
-            assert_same(pixels, size, desktop_frame(zemra, args, lines + ["wait 60"] * seconds, work), what)
+            assert_same(pixels, size, desktop_frame(zemra, args, lines + ["wait 60"] * seconds, work), what, slack)
             return
         except AssertionError:
             if seconds == 3:
@@ -138,6 +143,29 @@ def case_back(browser, site, zemra, work):
     assert browser.evaluate("history.state && history.state.zemra") == "guard", "the guard entry is not back"
 
 
+def case_resize(browser, site, zemra, work):
+    # The canvas follows the viewport, in device pixels: a turn to landscape,
+    # then portrait again at twice the pixel ratio. At twice the ratio a few
+    # edge pixels of the scaled clock digits (15 of 1.5 million) come out 1
+    # lower on the desktop, whose scaling and blending take SSE2 and MMX
+    # paths of SDL2 that the browser's C code copies only in the main: that
+    # frame may differ by 1 in at most 0.01 % of its pixels.
+    open_page(browser, site, "&size=9&seed=%d" % SEED)
+    settle(browser)
+    board = ["--size", "9", "--seed", str(SEED)]
+    lines = ["wait 20"]
+    for width, height, ratio, slack in ((HEIGHT, WIDTH, 1, False), (WIDTH, HEIGHT, 2, True)):
+        browser.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=ratio,
+                     mobile=False)
+        browser.wait_for("Module.canvas.width === %d" % (width * ratio), 5)
+        settle(browser)
+        shown, high, pixels = browser.canvas_pixels()
+        assert (shown, high) == (width * ratio, height * ratio), "canvas %dx%d" % (shown, high)
+        lines += ["resize %d %d" % (width * ratio, height * ratio), "wait 10"]
+        desktop_frames_match(pixels, (shown, high), zemra, board, lines, work,
+                             "9x9 game at %dx%d, pixel ratio %d" % (width, height, ratio), slack)
+
+
 def case_store(browser, site, zemra, work):
     # A move, then the page is hidden: the game keeps it as a minimised
     # window's does, in IndexedDB, and a reload finds it there; the store
@@ -149,7 +177,7 @@ def case_store(browser, site, zemra, work):
     key(browser, "5", "Digit5", 53)
     settle(browser)
     browser.evaluate("Module._ZemraWebBackground(1)")
-    browser.wait_for("Module.zemraSync && Module.zemraSync.pending === 0", 10)
+    browser.wait_for("Module.zemraHidden === 1 && Module.zemraSync && Module.zemraSync.pending === 0", 10)
     browser.call("Page.reload", ignoreCache=True)
     time.sleep(0.2)
     browser.wait_for("typeof Module !== 'undefined' && (Module.zemraFrames || 0) >= 1")
@@ -185,7 +213,7 @@ def case_offline(browser, site, zemra, work):
     assert_same(pixels, (width, height), desktop_frame(zemra, [], ["wait 30"], work), "main menu offline")
 
 
-CASES = {"menu": case_menu, "game": case_game, "back": case_back, "store": case_store, "offline": case_offline}
+CASES = {"menu": case_menu, "game": case_game, "back": case_back, "resize": case_resize, "store": case_store, "offline": case_offline}
 
 
 def main():

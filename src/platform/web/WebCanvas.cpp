@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 #include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include <cstddef>
 #include <vector>
@@ -32,7 +36,11 @@ std::vector<unsigned char>& CanvasBytes() {
 } // namespace
 
 void WebCanvas::PixelSize(SDL_Window* window, int& width, int& height) {
-    SDL_GetWindowSizeInPixels(window, &width, &height);
+    // The window's size is in the page's (CSS) pixels.
+    SDL_GetWindowSize(window, &width, &height);
+    const double ratio = emscripten_get_device_pixel_ratio();
+    width = std::max(1, static_cast<int>(std::lround(width * ratio)));
+    height = std::max(1, static_cast<int>(std::lround(height * ratio)));
 }
 
 void WebCanvas::Present(const SDL_Surface* frame) {

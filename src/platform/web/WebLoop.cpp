@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/services/MainThread.h"
+#include "platform/web/WebStoreSync.h"
 
 namespace Engine {
 
@@ -39,6 +40,7 @@ int EventArrived(void*, SDL_Event*) {
 }
 
 void AnimationFrame() {
+    if (WebStoreSync::Waiting()) return;
     const double now = emscripten_get_now();
     double idle = 0;
     if (waiting) {

@@ -1,9 +1,11 @@
 // What the page tells the game: its back gesture or button (through the
-// page's history) and its being hidden or shown again.
+// page's history), a new device pixel ratio, and its being hidden or shown
+// again.
 #include <SDL.h>
 #include <emscripten.h>
 
 #include "platform/engine/Application.h"
+#include "platform/web/WebStoreSync.h"
 
 extern "C" {
 
@@ -19,13 +21,29 @@ EMSCRIPTEN_KEEPALIVE void ZemraWebBack() {
     }
 }
 
+// The device's pixel ratio changed (a zoom, another screen): the frame
+// takes the canvas's new size in device pixels, as after a resize.
+EMSCRIPTEN_KEEPALIVE void ZemraWebRatioChanged() {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    SDL_PushEvent(&event);
+}
+
 // A hidden page gets no animation frames: it is minimised and runs the frame
 // that reads it at once, so that the game goes to the background (and keeps
 // its state) as a minimised desktop window's does.
+// While the store waits for IndexedDB it asks again shortly.
 EMSCRIPTEN_KEEPALIVE void ZemraWebBackground(int hidden) {
+    if (WebStoreSync::Waiting()) {
+        EM_ASM({ setTimeout(function() { Module['_ZemraWebBackground']($0); }, 5); }, hidden);
+        return;
+    }
     if (Engine::Application* app = Engine::Application::Current()) {
         app->SetWindowMinimised(hidden != 0);
         app->Frame();
+        // The page's record of what the game was last told.
+        EM_ASM({ Module['zemraHidden'] = $0; }, hidden);
     }
 }
 }

@@ -39,10 +39,16 @@ EM_ASYNC_JS(char*, PersistFolder, (const char* folderName), {
     return answer ? allocateUTF8(answer) : 0;
 });
 // clang-format on
+
+bool waiting = false;
 } // namespace
 
+bool WebStoreSync::Waiting() { return waiting; }
+
 std::optional<StoreFailure> WebStoreSync::Persist(const std::string& folder) {
+    waiting = true;
     char* answer = PersistFolder(folder.c_str());
+    waiting = false;
     if (!answer) return std::nullopt;
     const std::string text = answer;
     std::free(answer);

@@ -15,4 +15,7 @@ public:
     // Nothing when the folder is kept, else why not (a full quota, a
     // browser that keeps no data, ...).
     static std::optional<StoreFailure> Persist(const std::string& folder);
+    // A Persist waits: the program is suspended in it, and nothing else may
+    // run the game until it is back.
+    static bool Waiting();
 };
