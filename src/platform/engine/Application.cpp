@@ -23,7 +23,9 @@
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/FrameWait.h"
 #include "platform/engine/Input.h"
+#ifndef __EMSCRIPTEN__
 #include "platform/engine/PngWriter.h"
+#endif
 #include "platform/engine/RendererChoice.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ScriptRunner.h"
@@ -755,7 +757,12 @@ bool Application::SaveScreenshot(const std::string& path, std::string& error) {
         ok = IMG_SaveJPG(shot, path.c_str(), jpegQuality) == 0;
         if (!ok) reason = IMG_GetError();
     } else {
+#ifdef __EMSCRIPTEN__
+        ok = IMG_SavePNG(shot, path.c_str()) == 0;
+        if (!ok) reason = IMG_GetError();
+#else
         ok = PngWriter::Save(*shot, path, reason);
+#endif
     }
     if (!ok) {
         error = "Cannot write the screenshot " + path + ": " + reason;
