@@ -27,7 +27,7 @@ EM_ASYNC_JS(char*, PersistFolder, (const char* folderName), {
     var answer = await new Promise(function(resolve) {
         try {
             FS.syncfs(false, function(error) {
-                if (!error) return resolve('');
+                if (!error) return resolve("");
                 var text = String(error && (error.name || error.message) || error);
                 resolve((/Quota/i.test(text) ? 'full:' : 'error:') + text);
             });
