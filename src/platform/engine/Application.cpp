@@ -360,6 +360,8 @@ void Application::SetCloseGuard(std::function<bool()> guard) { closeGuard = std:
 void Application::SetAfterFirstFrame(std::function<void()> work) { afterFirstFrame = std::move(work); }
 
 void Application::FirstFrameShown() {
+    if (firstFrameShown) return;
+    firstFrameShown = true;
     TimingLog::Mark("first-frame");
     if (std::function<void()> work = std::exchange(afterFirstFrame, nullptr)) work();
 }
@@ -611,8 +613,7 @@ void Application::Frame(double seconds) {
     }
     if (window) {
         FinishWindowFrame(drawn, begin);
-    } else if (!firstFrameMarked) {
-        firstFrameMarked = true;
+    } else {
         FirstFrameShown();
     }
 }
@@ -629,9 +630,8 @@ void Application::FinishWindowFrame(bool drawn, unsigned long long begin) {
 #else
         SDL_RenderPresent(sdlRenderer);
 #endif
-        if (++framesPresented == 1) {
-            FirstFrameShown();
-        }
+        ++framesPresented;
+        FirstFrameShown();
     }
     ReportWindowArea(false);
     // Vertical sync may be off or ignored; never run faster than the

@@ -183,7 +183,8 @@ public:
     static void SetAfterFirstFrame(std::function<void()> work);
 
 private:
-    // The first frame is on the screen: its mark and the work that waited.
+    // A frame is on the screen: the first one's mark and the work that
+    // waited for it, once.
     void FirstFrameShown();
     void PollEvents();
     // The app goes to the background (phone, minimised or hidden window) or
@@ -229,8 +230,8 @@ private:
     // The window renderer chosen and why (RendererChoice), for the log.
     std::string rendererNote;
     long framesPresented = 0;
-    // A headless run's first frame was marked in the TimingLog.
-    bool firstFrameMarked = false;
+    // The first frame was presented (drawn, headless): FirstFrameShown ran.
+    bool firstFrameShown = false;
     std::function<void(const Area&)> windowListener;
     // When the window last moved or changed size, with a report pending.
     unsigned long long windowChangedAt = 0;
