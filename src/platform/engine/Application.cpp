@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -75,6 +76,18 @@ bool MapKey(SDL_Keycode code, Key& key) {
     return false;
 }
 
+// Whether the session names its message bus: in DBUS_SESSION_BUS_ADDRESS,
+// or by the socket "bus" in XDG_RUNTIME_DIR (a systemd user session), the
+// two places the bus library looks before it starts a program to find one.
+bool SessionBusAnnounced() {
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address && *address) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime) return false;
+    struct stat bus {};
+    return stat((std::string(runtime) + "/bus").c_str(), &bus) == 0 && S_ISSOCK(bus.st_mode);
+}
+
 std::runtime_error SdlFailure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
 
 // A run with a window and none to be had: the reason, what the environment
@@ -129,9 +142,22 @@ Application::Application(const AppOptions& opts, const std::string& title) : opt
     if (noCompose) {
         setenv("XCOMPOSEFILE", "/dev/null", 0);
     }
+    // SDL connects to the session's message bus at its start (for the
+    // screen saver's inhibition and input methods). Where the session
+    // announces none, the bus library starts a program to look for one
+    // (dbus-launch) and waits for it, some 2 ms of a windowed start; a bus
+    // found that way serves none of those, so an address that cannot be
+    // used is named while SDL starts and SDL goes on without a bus.
+    const bool noBus = !options.headless && !SessionBusAnnounced();
+    if (noBus) {
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+    }
     const int initialised = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
     if (noCompose) {
         unsetenv("XCOMPOSEFILE");
+    }
+    if (noBus) {
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
     }
     if (initialised != 0) {
         if (options.headless) {
