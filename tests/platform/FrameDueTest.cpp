@@ -20,6 +20,8 @@ namespace Engine {
 namespace {
 
 constexpr double Never = std::numeric_limits<double>::infinity();
+// The frame interval of the loop's default pace.
+constexpr double interval = 1.0 / 60;
 
 // Asks for what its fields say at every frame.
 class Asker : public Component {
@@ -131,7 +133,6 @@ TEST_F(FrameDueTest, DelayedDestructionSceneLoadsAndPostedWorkAreDue) {
 }
 
 TEST(FrameWaitTest, AStillFrameSleepsUntilDueAndADrawnOneKeepsThePace) {
-    constexpr double interval = 1.0 / 60;
     struct Case {
         const char* what;
         FrameWait::Frame frame;
@@ -149,6 +150,32 @@ TEST(FrameWaitTest, AStillFrameSleepsUntilDueAndADrawnOneKeepsThePace) {
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(FrameWait::Seconds(c.frame), c.wait, 1e-12) << c.what;
+    }
+}
+
+TEST(FrameWaitTest, ADrawnFrameWithNothingDueSleepsAsTheStillFrameAfterItWould) {
+    struct Case {
+        const char* what;
+        FrameWait::Frame frame;
+        double stillInterval;
+        FrameWait::Sleep sleep;
+    };
+    const Case cases[] = {
+        {"a still frame wakes for input", {false, 0.002, interval, 0.6}, interval, {0.598, true, 0}},
+        {"a tween keeps the pace", {true, 0.002, interval, 0}, interval, {interval - 0.002, false, 0}},
+        {"a wake sooner than the pace", {true, 0.002, interval, 0.005}, interval, {interval - 0.002, false, 0}},
+        {"the clock's next second", {true, 0.002, interval, 1}, interval, {0.998, true, interval - 0.002}},
+        {"nothing due", {true, 0.002, interval, Never}, interval,
+         {FrameWait::LongestSleepSeconds - 0.002, true, interval - 0.002}},
+        {"vertical sync paced the present", {true, 0.002, 0, 1}, interval, {0.998, true, 0}},
+        {"a late frame with a tween goes on", {true, 0.03, interval, 0}, interval, {0, false, 0}},
+        {"no pace goes on", {true, 0.002, 0, Never}, 0, {0, false, 0}},
+    };
+    for (const Case& c : cases) {
+        const FrameWait::Sleep sleep = FrameWait::After(c.frame, c.stillInterval);
+        EXPECT_NEAR(sleep.seconds, c.sleep.seconds, 1e-12) << c.what;
+        EXPECT_EQ(sleep.wakes, c.sleep.wakes) << c.what;
+        EXPECT_NEAR(sleep.pace, c.sleep.pace, 1e-12) << c.what;
     }
 }
 

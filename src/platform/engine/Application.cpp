@@ -663,12 +663,13 @@ void Application::FinishWindowFrame(bool drawn, unsigned long long begin) {
     // Vertical sync may be off or ignored; never run faster than the
     // target rate. Without a present to wait on, vertical sync's pace is
     // kept by waiting.
-    double interval = 0;
+    double stillInterval = 0;
     if (targetFrameRate > 0) {
-        interval = 1.0 / targetFrameRate;
-    } else if (!drawn && vsyncCount > 0) {
-        interval = 1.0 / FrameRate;
+        stillInterval = 1.0 / targetFrameRate;
+    } else if (vsyncCount > 0) {
+        stillInterval = 1.0 / FrameRate;
     }
+    const double interval = drawn && targetFrameRate <= 0 ? 0 : stillInterval;
     // A run that counts its frames or plays a script keeps the frame pace.
     double due = 0;
     if (options.frames < 0 && !(scriptRunner && !scriptRunner->Done())) {
@@ -677,30 +678,34 @@ void Application::FinishWindowFrame(bool drawn, unsigned long long begin) {
             due = std::min(due, WindowSettleSeconds - SecondsSince(windowChangedAt) + SecondsSince(begin));
         }
     }
-    const double left = FrameWait::Seconds({drawn, SecondsSince(begin), interval, due});
+    const FrameWait::Sleep sleep = FrameWait::After({drawn, SecondsSince(begin), interval, due}, stillInterval);
 #ifdef __EMSCRIPTEN__
     // The page's animation frames pace the drawn frames; a still one lets
     // the loop skip them until the next is due.
-    WebLoop::WaitFor(drawn ? 0 : left);
+    WebLoop::WaitFor(drawn ? 0 : sleep.seconds);
     return;
 #endif
-    if (left <= 0) {
+    if (sleep.seconds <= 0) {
         return;
     }
-    if (drawn) {
-        SDL_Delay(static_cast<Uint32>(left * 1000));
-    } else {
-        // A still window sleeps until the next frame is due, or wakes for
-        // the input that arrives first (left in the queue for the next
-        // frame).
-        const unsigned long long sleep = SDL_GetPerformanceCounter();
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000)));
-        frameTime.Slept(SecondsSince(sleep));
-        // The wait leaves SDL's marker of the events it gathered in the
-        // queue; the next frame's polling would stop there and miss what
-        // was queued after it.
-        SDL_FlushEvent(SDL_POLLSENTINEL);
+    if (!sleep.wakes) {
+        SDL_Delay(static_cast<Uint32>(sleep.seconds * 1000));
+        return;
     }
+    // A still window sleeps until the next frame is due, or wakes for the
+    // input that arrives first (left in the queue for the next frame); a
+    // drawn frame woken that way still keeps its pace.
+    const unsigned long long start = SDL_GetPerformanceCounter();
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(sleep.seconds * 1000)));
+    const double pace = sleep.pace - SecondsSince(start);
+    if (pace > 0.001) {
+        SDL_Delay(static_cast<Uint32>(pace * 1000));
+    }
+    frameTime.Slept(SecondsSince(start));
+    // The wait leaves SDL's marker of the events it gathered in the queue;
+    // the next frame's polling would stop there and miss what was queued
+    // after it.
+    SDL_FlushEvent(SDL_POLLSENTINEL);
 }
 
 int Application::Run() {

@@ -15,4 +15,12 @@ double FrameWait::Seconds(const Frame& frame) {
     return wait > 0.001 ? wait : 0;
 }
 
+FrameWait::Sleep FrameWait::After(const Frame& frame, double stillInterval) {
+    const double paced = Seconds(frame);
+    if (!frame.drawn) return {paced, true, 0};
+    const double still = Seconds({false, frame.elapsed, stillInterval, frame.due});
+    if (still <= paced) return {paced, false, 0};
+    return {still, true, paced};
+}
+
 } // namespace Engine

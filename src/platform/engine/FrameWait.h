@@ -27,6 +27,24 @@ public:
 
     // Seconds to wait after the frame (0: go on at once).
     static double Seconds(const Frame& frame);
+
+    // How the loop sleeps after a frame.
+    struct Sleep {
+        // Seconds to sleep (0: go on at once).
+        double seconds = 0;
+        // Input and posted work end the sleep early.
+        bool wakes = false;
+        // Ended early, the sleep goes on until this many seconds from its
+        // start (a drawn frame's pace).
+        double pace = 0;
+    };
+
+    // The sleep after a frame, `stillInterval` the interval a frame that
+    // draws nothing keeps. A drawn frame after which nothing is due before
+    // the pace's end sleeps as the still frame after it would have (until
+    // the next is due, or input), which saves the loop a wake-up: a game's
+    // clock then wakes it once a second rather than twice.
+    static Sleep After(const Frame& frame, double stillInterval);
 };
 
 } // namespace Engine
