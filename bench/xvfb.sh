@@ -16,6 +16,10 @@ display=91
 while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
     display=$((display + 1))
 done
-Xvfb ":$display" -screen 0 "${XVFB_SCREEN:-1920x1080x24}" -nolisten tcp >/dev/null 2>&1 &
+# -noreset: by default Xvfb starts itself over (its screens, fonts and
+# keyboard map compiled anew) whenever its last client leaves, and a game
+# started next waited for that before the display answered it, 45 to 60 ms
+# of each run; a desktop's display, with its other clients, never does.
+Xvfb ":$display" -screen 0 "${XVFB_SCREEN:-1920x1080x24}" -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfbPid=$!
 sleep 1
