@@ -6,6 +6,12 @@ service worker lets the page reload offline, a save the browser refuses is
 told and retried, sound waits for a gesture and follows the game's setting,
 and a phone's touches and turns work.
 
+Sections: the desktop's frames and the comparison (desktop_frame,
+assert_same), mouse and keys, the cases of frames (menu, game, back, resize),
+the store and the offline reload, the world's tree and a finger (tree,
+tap_text, touch, emulate_device), the refused save, sound, touch, and the
+runner (main).
+
 Usage: browser_test.py SITE_DIR DESKTOP_ZEMRA [CASE...]
 """
 import json
