@@ -109,6 +109,14 @@ var zemraPage = (function () {
     if (Module._ZemraWebRatioChanged && Module.calledRun) Module._ZemraWebRatioChanged();
   }
   window.addEventListener('resize', checkRatio);
+  // SDL sets the canvas's size at every resize of the page, which clears
+  // its picture even at the same size, and a lost context loses it: the
+  // game then shows its frame whole again.
+  function exposed() {
+    if (Module._ZemraWebExposed && Module.calledRun) Module._ZemraWebExposed();
+  }
+  window.addEventListener('resize', exposed);
+  canvas.addEventListener('contextrestored', exposed);
   function watchRatio() {
     var ratio = window.matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)');
     ratio.addEventListener('change', function () {

@@ -1,8 +1,16 @@
 #!/usr/bin/env python3
 """Browser tests of the web edition in Debian's headless chromium: the page
 loads, its frames are the desktop's headless frames pixel for pixel (main
-menu, a 9x9 game, after a click and a key), the store survives a reload, and
-the service worker lets the page reload offline.
+menu, a 9x9 game, after a click and a key), the store survives a reload, the
+service worker lets the page reload offline, a save the browser refuses is
+told and retried, sound waits for a gesture and follows the game's setting,
+and a phone's touches and turns work.
+
+Sections: the desktop's frames and the comparison (desktop_frame,
+assert_same), mouse and keys, the cases of frames (menu, game, back, resize),
+the store and the offline reload, the world's tree and a finger (tree,
+tap_text, touch, emulate_device), the refused save, sound, touch, and the
+runner (main).
 
 Usage: browser_test.py SITE_DIR DESKTOP_ZEMRA [CASE...]
 """
@@ -182,15 +190,20 @@ def case_store(browser, site, zemra, work):
     time.sleep(0.2)
     browser.wait_for("typeof Module !== 'undefined' && (Module.zemraFrames || 0) >= 1")
     stored = browser.evaluate("Array.from(FS.readFile('/libsdl/Zemra/prefs.sqlite')).map(b => String.fromCharCode(b)).join('')")
-    folder = os.path.join(work, "data")
-    os.makedirs(folder)
+    saved = stored_data(zemra, work, stored)
+    assert saved.get("SaveGame"), "no saved game after the reload: " + json.dumps(saved)[:300]
+    assert "5" in json.dumps(saved["SaveGame"].get("BoardInput")), "the move is not in the saved game"
+
+
+def stored_data(zemra, work, stored):
+    """The player's data of a store file's bytes (a latin-1 string), as
+    zemra-puzzle save dump reads them."""
+    folder = tempfile.mkdtemp(dir=work)
     with open(os.path.join(folder, "prefs.sqlite"), "wb") as f:
         f.write(stored.encode("latin-1"))
     tool = os.path.join(os.path.dirname(zemra), "zemra-puzzle")
     dump = subprocess.run([tool, "save", "dump", "--data-dir", folder], check=True, capture_output=True, text=True)
-    saved = json.loads(dump.stdout)
-    assert saved.get("SaveGame"), "no saved game after the reload: " + dump.stdout[:300]
-    assert "5" in json.dumps(saved["SaveGame"].get("BoardInput")), "the move is not in the saved game"
+    return json.loads(dump.stdout)
 
 
 def case_offline(browser, site, zemra, work):
@@ -213,7 +226,204 @@ def case_offline(browser, site, zemra, work):
     assert_same(pixels, (width, height), desktop_frame(zemra, [], ["wait 30"], work), "main menu offline")
 
 
-CASES = {"menu": case_menu, "game": case_game, "back": case_back, "resize": case_resize, "store": case_store, "offline": case_offline}
+def tree(browser):
+    """The world's objects, as a script's tree line records them."""
+    return json.loads(browser.evaluate("Module.UTF8ToString(Module._ZemraWebTree())"))
+
+
+def texts(browser):
+    return [o["text"] for o in tree(browser) if o["shown"] and "text" in o]
+
+
+def wait_text(browser, text, seconds=10):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        if text in texts(browser):
+            return
+        time.sleep(0.05)
+    raise AssertionError("no %r on the screen: %s" % (text, texts(browser)))
+
+
+def place_of(browser, text):
+    """The centre, in the page's pixels, of the last shown object that reads
+    text (the tree's rectangles are in device pixels)."""
+    found = [o for o in tree(browser) if o["shown"] and o.get("text") == text and o.get("rect")]
+    assert found, "no %r on the screen: %s" % (text, texts(browser))
+    x, y, w, h = found[-1]["rect"]
+    ratio = browser.evaluate("window.devicePixelRatio")
+    return (x + w / 2) / ratio, (y + h / 2) / ratio
+
+
+def tap_text(browser, text):
+    """A finger's tap on the control that reads text, once it shows."""
+    wait_text(browser, text)
+    settle(browser)
+    touch(browser, [place_of(browser, text)])
+    settle(browser)
+
+
+def touch(browser, points):
+    """A finger's path: down at the first point, through the others, up at
+    the last."""
+    browser.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": points[0][0], "y": points[0][1]}])
+    for x, y in points[1:]:
+        time.sleep(0.03)
+        browser.call("Input.dispatchTouchEvent", type="touchMove", touchPoints=[{"x": x, "y": y}])
+    time.sleep(0.05)
+    browser.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+    time.sleep(0.05)
+
+
+def emulate_device(browser, width, height, ratio):
+    """A phone or tablet: its viewport, pixel ratio and touch screen."""
+    browser.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=ratio,
+                 mobile=True)
+    browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+
+
+# The page's store as IndexedDB keeps it (not the page's copy in memory).
+KEPT_STORE = ("new Promise(done => { const open = indexedDB.open('/libsdl/Zemra'); open.onsuccess = () => {"
+              " const get = open.result.transaction(['FILE_DATA']).objectStore('FILE_DATA')"
+              ".get('/libsdl/Zemra/prefs.sqlite');"
+              " get.onsuccess = () => { const c = get.result && get.result.contents; open.result.close();"
+              " let s = ''; if (c) for (let i = 0; i < c.length; i += 32768)"
+              " s += String.fromCharCode.apply(null, c.subarray(i, i + 32768)); done(c ? s : null); }; }; })")
+
+
+# A full quota as chromium meets it at a transaction's commit (an override
+# of the origin's quota does not reach IndexedDB's writes): once the page
+# sets zemraRefuseWrites, every read-write transaction that writes aborts,
+# its error a QuotaExceededError.
+REFUSE_WRITES = """(() => {
+  const put = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function () {
+    const request = put.apply(this, arguments);
+    if (window.zemraRefuseWrites) {
+      const transaction = this.transaction;
+      const quota = new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      Object.defineProperty(transaction, 'error', {get: () => quota, configurable: true});
+      request.addEventListener('success', () => { try { transaction.abort(); } catch (e) {} });
+    }
+    return request;
+  };
+})();"""
+
+
+def case_refused_save(browser, site, zemra, work):
+    # The browser refuses the store's commit once the page runs. A player's
+    # move and the end of the game with its save (by touch) then bring
+    # the save-failure dialog with the reason in plain words; the player
+    # stays in the paused game and IndexedDB keeps no trace of the move.
+    # Once the browser keeps data again, Retry saves and ends the game, and
+    # the page opened anew offers to continue it.
+    browser.call("Page.addScriptToEvaluateOnNewDocument", source=REFUSE_WRITES)
+    open_page(browser, site, "&size=9&seed=%d" % SEED)
+    settle(browser)
+    browser.evaluate("window.zemraRefuseWrites = true")
+    touch(browser, [(WIDTH // 2, HEIGHT // 2)])
+    settle(browser)
+    key(browser, "5", "Digit5", 53)
+    settle(browser)
+    for text in ("Pause", "End game", "Yes"):
+        tap_text(browser, text)
+    wait_text(browser, "The game could not be saved: the disk is full.")
+    shown = texts(browser)
+    assert "Retry" in shown and "Cancel" in shown, "no Retry and Cancel: %s" % shown
+    assert "Continue puzzle" not in shown, "the main menu shows after a refused save"
+    assert browser.evaluate("Module.zemraSync.pending") == 0, "a write still waits for IndexedDB"
+    kept = browser.evaluate(KEPT_STORE, await_promise=True)
+    if kept is not None:
+        game = stored_data(zemra, work, kept).get("SaveGame") or {}
+        assert "5" not in json.dumps(game.get("BoardInput")), "IndexedDB kept the refused move"
+    browser.evaluate("window.zemraRefuseWrites = false")
+    tap_text(browser, "Retry")
+    tap_text(browser, "Play")
+    wait_text(browser, "Continue puzzle")
+    # The page again, at its main menu (the query of a puzzle would start it).
+    open_page(browser, site, "")
+    settle(browser)
+    tap_text(browser, "Play")
+    wait_text(browser, "Continue puzzle")
+    game = stored_data(zemra, work, browser.evaluate(KEPT_STORE, await_promise=True)).get("SaveGame") or {}
+    assert "5" in json.dumps(game.get("BoardInput")), "the retried save is not in IndexedDB"
+
+
+def mixer(browser):
+    return json.loads(browser.evaluate("Module.UTF8ToString(Module._ZemraWebMixer())"))
+
+
+AUDIO_STATE = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+
+
+def case_sound(browser, site, zemra, work):
+    # On a phone, under the browsers' rule that sound starts with a gesture
+    # (the case's browser autoplays nothing): SDL's audio context waits
+    # suspended until the first touch resumes it. The mixer is the
+    # desktop's: music plays in a game and goes on while the page is hidden
+    # (as a minimised window's, behind the pause panel the game shows), and
+    # the game's Sound button silences sound and music, also after a reload.
+    emulate_device(browser, 390, 844, 3)
+    open_page(browser, site, "&size=9&seed=%d" % SEED)
+    settle(browser)
+    assert browser.evaluate(AUDIO_STATE) == "suspended", "sound before a gesture: " + browser.evaluate(AUDIO_STATE)
+    state = mixer(browser)
+    assert state["open"] and state["musicPlaying"] and not state["musicPaused"], state
+    assert state["sound"] == 1 and state["music"] == 1, state
+    touch(browser, [(WIDTH // 4, HEIGHT // 2)])
+    browser.wait_for(AUDIO_STATE + " === 'running'", 5)
+    for hidden in (1, 0):
+        browser.evaluate("Module._ZemraWebBackground(%d)" % hidden)
+        browser.wait_for("Module.zemraHidden === %d" % hidden, 10)
+        state = mixer(browser)
+        assert state["musicPlaying"] and not state["musicPaused"], "hidden %d: %s" % (hidden, state)
+    tap_text(browser, "Resume")
+    tap_text(browser, "Sound")
+    settle(browser)
+    state = mixer(browser)
+    assert state["sound"] == 0 and state["music"] == 0 and not state["musicPlaying"], state
+    browser.wait_for("Module.zemraSync && Module.zemraSync.pending === 0", 10)
+    browser.call("Page.reload", ignoreCache=True)
+    time.sleep(0.2)
+    browser.wait_for("typeof Module !== 'undefined' && (Module.zemraFrames || 0) >= 1")
+    settle(browser)
+    # The game starts its music at the setting's volume, none (as on the
+    # desktop).
+    state = mixer(browser)
+    assert state["open"] and state["sound"] == 0 and state["music"] == 0, state
+
+
+def case_touch(browser, site, zemra, work):
+    # A phone's finger: taps reach the game's controls, a drag scrolls the
+    # level list's grid, and the page itself neither scrolls nor zooms; a
+    # turn to landscape lays the screen out anew at the new size.
+    emulate_device(browser, 390, 844, 3)
+    browser.navigate(site.url + "index.html?nosw")
+    browser.wait_for("typeof Module !== 'undefined' && (Module.zemraFrames || 0) >= 1")
+    settle(browser)
+    for text in ("Play", "New puzzle", "4x4"):
+        tap_text(browser, text)
+    wait_text(browser, "1–40 of 120")
+    x, y = place_of(browser, "40")
+    touch(browser, [(x, y - step * 25) for step in range(13)])
+    settle(browser)
+    moved = place_of(browser, "40")
+    assert moved[1] < y - 100, "the grid did not follow the finger: %s -> %s" % ((x, y), moved)
+    page = browser.evaluate("[window.scrollX, window.scrollY, document.scrollingElement.scrollTop,"
+                            " window.visualViewport.scale]")
+    assert page == [0, 0, 0, 1], "the page scrolled or zoomed: %s" % page
+    for width, height in ((844, 390), (390, 844)):
+        browser.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=3,
+                     mobile=True)
+        browser.wait_for("Module.canvas.width === %d && Module.canvas.height === %d" % (width * 3, height * 3), 5)
+        settle(browser)
+        right = max(o["rect"][0] + o["rect"][2] for o in tree(browser) if o["shown"] and o.get("rect"))
+        assert width * 3 * 0.6 < right <= width * 3 + 1, "not laid out for %dx%d: right edge %s" % (width, height, right)
+
+
+CASES = {"menu": case_menu, "game": case_game, "back": case_back, "resize": case_resize, "store": case_store, "offline": case_offline,
+         "refused-save": case_refused_save, "sound": case_sound, "touch": case_touch}
+# The cases whose browser differs: one that plays sound only after a gesture.
+BROWSER_OPTIONS = {"sound": {"autoplay": False}}
 
 
 def main():
@@ -226,7 +436,7 @@ def main():
     passed = failed = 0
     try:
         for name in chosen:
-            browser = cdp.Browser(WIDTH, HEIGHT)
+            browser = cdp.Browser(WIDTH, HEIGHT, **BROWSER_OPTIONS.get(name, {}))
             try:
                 with tempfile.TemporaryDirectory() as work:
                     CASES[name](browser, site, zemra, work)

@@ -36,12 +36,15 @@ class Site:
 class Browser:
     """A headless chromium and one page of it."""
 
-    def __init__(self, width, height):
+    def __init__(self, width, height, autoplay=True):
+        """With autoplay off, sound starts only after a touch or a key, as
+        in a browser's default policy."""
         self.profile = tempfile.mkdtemp(prefix="zemra-chromium-")
+        policy = "no-user-gesture-required" if autoplay else "document-user-activation-required"
         self.process = subprocess.Popen(
             ["chromium", "--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
              "--remote-debugging-port=0", "--user-data-dir=" + self.profile,
-             "--autoplay-policy=no-user-gesture-required", "--window-size=%d,%d" % (width, height),
+             "--autoplay-policy=" + policy, "--window-size=%d,%d" % (width, height),
              "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         port = None

@@ -204,10 +204,7 @@ Application::Application(const AppOptions& opts, const std::string& title) : opt
 #ifdef __EMSCRIPTEN__
             // The page's canvas shows what the software rasterizer draws, the
             // same picture as a headless frame of its size.
-            int pixelsWide = w;
-            int pixelsHigh = h;
-            WebCanvas::PixelSize(window, pixelsWide, pixelsHigh);
-            CreateOffscreen(pixelsWide, pixelsHigh);
+            CreateCanvasOffscreen();
 #else
             const RendererChoice choice = RendererChoice::For(RendererChoice::Detect());
             rendererNote = choice.reason;
@@ -405,6 +402,15 @@ void Application::CreateOffscreen(int width, int height) {
     renderer = std::make_unique<Renderer>(sdlRenderer, surface);
 }
 
+#ifdef __EMSCRIPTEN__
+void Application::CreateCanvasOffscreen() {
+    int width = 0;
+    int height = 0;
+    WebCanvas::PixelSize(window, width, height);
+    CreateOffscreen(width, height);
+}
+#endif
+
 void Application::RefreshScreenSize() {
     int w = options.width;
     int h = options.height;
@@ -568,12 +574,7 @@ void Application::PollEvents() {
             switch (e.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
 #ifdef __EMSCRIPTEN__
-                if (surface) {
-                    int pixelsWide = surface->w;
-                    int pixelsHigh = surface->h;
-                    WebCanvas::PixelSize(window, pixelsWide, pixelsHigh);
-                    CreateOffscreen(pixelsWide, pixelsHigh);
-                }
+                if (surface) CreateCanvasOffscreen();
 #endif
                 RefreshScreenSize();
                 renderer->Invalidate();
@@ -652,7 +653,7 @@ void Application::FinishWindowFrame(bool drawn, unsigned long long begin) {
     // The window still shows an unchanged frame: nothing to present.
     if (drawn) {
 #ifdef __EMSCRIPTEN__
-        WebCanvas::Present(surface);
+        WebCanvas::Present(surface, renderer->DrawnArea());
 #else
         SDL_RenderPresent(sdlRenderer);
 #endif

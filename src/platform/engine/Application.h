@@ -204,6 +204,11 @@ private:
     void ReleaseSdl();
     void RefreshScreenSize();
     void CreateOffscreen(int width, int height);
+#ifdef __EMSCRIPTEN__
+    // The off-screen surface the page's canvas shows: the window's size in
+    // device pixels.
+    void CreateCanvasOffscreen();
+#endif
     // The borders the window manager reports for the window so far (none
     // before it has framed the window).
     Borders WindowBorders() const;

@@ -607,6 +607,7 @@ bool Renderer::Draw(const World& world) {
         ++framesDrawnInPart;
     }
     Replay();
+    drawnArea = damaged ? damage : SDL_Rect{0, 0, Screen::Width(), Screen::Height()};
     damaged = false;
     std::swap(commands, lastCommands);
     std::swap(reaches, lastReaches);

@@ -52,6 +52,10 @@ public:
     long FramesUnchanged() const { return framesUnchanged; }
     // Of the frames drawn, those drawn only where they changed.
     long FramesDrawnInPart() const { return framesDrawnInPart; }
+    // Where the last frame drawn may differ from the one before, in SDL
+    // pixels (origin top left): its damage, or the whole screen for a frame
+    // drawn in full.
+    const SDL_Rect& DrawnArea() const { return drawnArea; }
     // Headless, what a later opaque shape paints over is not drawn first
     // (the pixels are the same either way); off draws everything, for
     // comparisons.
@@ -188,6 +192,7 @@ private:
     // While replaying: drawing only inside damage.
     bool damaged = false;
     SDL_Rect damage{0, 0, 0, 0};
+    SDL_Rect drawnArea{0, 0, 0, 0};
 };
 
 } // namespace Engine

@@ -287,7 +287,15 @@ SqlitePreferenceStore::Outcome SqlitePreferenceStore::Connect(bool readOnly, std
     if (!readOnly) {
         const char* setup =
             "PRAGMA journal_mode=WAL;"
+#ifdef __EMSCRIPTEN__
+            // The page's files live in memory, and emscripten's fsync writes
+            // the whole folder to IndexedDB through IDBFS's syncfs, which
+            // never answers a transaction the browser refuses (the game then
+            // waited for ever): a change is kept by Kept's Persist alone.
+            "PRAGMA synchronous=OFF;"
+#else
             "PRAGMA synchronous=FULL;"
+#endif
             "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL);";
         rc = sqlite3_exec(db, setup, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return fail(rc);

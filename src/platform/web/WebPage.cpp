@@ -1,10 +1,16 @@
 // What the page tells the game: its back gesture or button (through the
-// page's history), a new device pixel ratio, and its being hidden or shown
-// again.
+// page's history), a new device pixel ratio, a canvas that lost its picture,
+// and its being hidden or shown again; and what the page's tests read: the
+// world's objects and the mixer's state.
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <emscripten.h>
 
+#include <string>
+
+#include "platform/audio/Audio.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ScriptRunner.h"
 #include "platform/web/WebStoreSync.h"
 
 extern "C" {
@@ -28,6 +34,37 @@ EMSCRIPTEN_KEEPALIVE void ZemraWebRatioChanged() {
     event.type = SDL_WINDOWEVENT;
     event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
     SDL_PushEvent(&event);
+}
+
+// The canvas lost its picture (SDL sets its size again at every resize of
+// the page, which clears it even at the same size): the next frame is drawn
+// and shown whole, as for a desktop window's exposure.
+EMSCRIPTEN_KEEPALIVE void ZemraWebExposed() {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&event);
+}
+
+// The world's objects as a script's tree line records them
+// (ScriptRunner::TreeJson), valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* ZemraWebTree() {
+    static std::string tree;
+    Engine::Application* app = Engine::Application::Current();
+    tree = app ? Engine::ScriptRunner::TreeJson(app->GetWorld()) : "[]";
+    return tree.c_str();
+}
+
+// The mixer as JSON: whether it is open, the game's sound and music volumes
+// (0 to 1), and whether music plays and is paused.
+EMSCRIPTEN_KEEPALIVE const char* ZemraWebMixer() {
+    static std::string state;
+    const bool open = Audio::IsOpen();
+    state = std::string("{\"open\":") + (open ? "true" : "false") +
+            ",\"sound\":" + std::to_string(Audio::SoundVolume()) + ",\"music\":" + std::to_string(Audio::MusicVolume()) +
+            ",\"musicPlaying\":" + (open && Mix_PlayingMusic() ? "true" : "false") +
+            ",\"musicPaused\":" + (open && Mix_PausedMusic() ? "true" : "false") + "}";
+    return state.c_str();
 }
 
 // A hidden page gets no animation frames: it is minimised and runs the frame
