@@ -1,12 +1,10 @@
-#include "JsonReader.h"
+#include "core/util/JsonReader.h"
 
 #include <cstdint>
 #include <iterator>
 #include <unordered_set>
 
 #include <nlohmann/json.hpp>
-
-namespace ZemraTool {
 
 namespace {
 
@@ -200,4 +198,3 @@ const JsonValue* JsonValue::Find(std::string_view name) const {
     return nullptr;
 }
 
-}  // namespace ZemraTool

@@ -17,8 +17,6 @@
 // Nesting deeper than MaxDepth is refused rather than followed; Limits
 // tighten that and bound the lengths of lists and objects, checked while
 // reading, so that no input can build more than they allow.
-namespace ZemraTool {
-
 class JsonValue {
 public:
     enum class Type { Null, Bool, Number, String, Array, Object };
@@ -61,4 +59,3 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-}  // namespace ZemraTool
