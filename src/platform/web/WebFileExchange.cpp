@@ -57,7 +57,7 @@ EM_JS(void, OpenPicker, (const char* accept, int limit), {
         input.remove();
         if (!file) return;
         file.slice(0, limit + 1).arrayBuffer().then(function(buffer) {
-            answer(file.name, new Uint8Array(buffer), '');
+            answer(file.name, new Uint8Array(buffer), "");
         }, function(error) {
             answer(file.name, new Uint8Array(0), String(error && (error.message || error.name) || error));
         });

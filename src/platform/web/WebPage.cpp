@@ -1,10 +1,14 @@
 // What the page tells the game: its back gesture or button (through the
 // page's history), a new device pixel ratio, and its being hidden or shown
-// again.
+// again; and what the game tells the page's tests: its scene tree.
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <string>
+
 #include "platform/engine/Application.h"
+#include "platform/engine/ScriptRunner.h"
+#include "platform/engine/World.h"
 #include "platform/web/WebStoreSync.h"
 
 extern "C" {
@@ -45,5 +49,15 @@ EMSCRIPTEN_KEEPALIVE void ZemraWebBackground(int hidden) {
         // The page's record of what the game was last told.
         EM_ASM({ Module['zemraHidden'] = $0; }, hidden);
     }
+}
+
+// The scene tree as a script's `tree` writes it (rects in canvas pixels from
+// the canvas's top-left corner), for window.zemra.tree(); valid until the
+// next call.
+EMSCRIPTEN_KEEPALIVE const char* ZemraWebTree() {
+    static std::string tree;
+    const Engine::World* world = Engine::World::Current();
+    tree = world ? Engine::ScriptRunner::TreeJson(*world) : "[]";
+    return tree.c_str();
 }
 }
