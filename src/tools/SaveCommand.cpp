@@ -137,9 +137,10 @@ int Dump(const std::string& dataDir) {
 
 int Restore(const std::string& file, const std::string& dataDir) {
     const std::string source = file == "-" ? "standard input" : file;
-    SaveSnapshot snapshot = ProgressFile::Read(ReadInput(file), source);
-    PrepareServices();
+    SaveSnapshot snapshot;
     std::string error;
+    if (!ProgressFile::Read(ReadInput(file), source, snapshot, error)) throw std::runtime_error(error);
+    PrepareServices();
     if (!snapshot.Check(error)) throw std::runtime_error(source + ": " + error);
 
     std::string folder = DataFolder::Resolve(dataDir, error);

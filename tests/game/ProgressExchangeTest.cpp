@@ -176,8 +176,9 @@ TEST_F(ProgressExchangeTest, ExportHandsOutTheDumpOfTheStoreAndChangesNothing) {
     EXPECT_EQ(file.mime, "application/json");
     EXPECT_EQ(file.text, Dump());
     // The file reads back as what the store holds: level 5 open, the saved 6x6 game.
-    SaveSnapshot back = ProgressFile::Read(file.text, file.name);
+    SaveSnapshot back;
     std::string error;
+    ASSERT_TRUE(ProgressFile::Read(file.text, file.name, back, error)) << error;
     EXPECT_TRUE(back.Check(error)) << error;
     EXPECT_NE(file.text.find("\"LevelPointer\":[\"5\""), std::string::npos) << file.text;
     EXPECT_NE(file.text.find("\"Size\":\"6\""), std::string::npos) << file.text;

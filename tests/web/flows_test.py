@@ -63,17 +63,19 @@ class Page:
         return json.loads(self.browser.evaluate("JSON.stringify(window.zemra.tree())"))
 
     def wait(self, find, what, seconds=20):
-        """The first non-empty answer of find(tree) that stays the same over
-        two polls: screens slide and fade in, and a control is tapped where
-        it comes to rest."""
+        """The first non-empty answer of find(tree) that stays the same for
+        half a second: screens slide and fade in, a dialog fits its card to
+        its text, and a control is tapped where it comes to rest."""
         deadline = time.time() + seconds
-        last = None
+        last, since = None, 0
         while time.time() < deadline:
             found = find(self.tree())
-            if found and json.dumps(found, sort_keys=True) == last:
+            now = json.dumps(found, sort_keys=True) if found else None
+            if now != last:
+                last, since = now, time.time()
+            elif found and time.time() - since >= 0.5:
                 return found
-            last = json.dumps(found, sort_keys=True) if found else None
-            time.sleep(0.15)
+            time.sleep(0.1)
         raise AssertionError("timed out waiting for " + what)
 
     def level_cells(self, tree):
@@ -310,7 +312,9 @@ def case_exchange(page, site, zemra, work):
                        backendNodeId=chooser["backendNodeId"])
     other.tap_text("Yes")
     other.tap_text("OK")
-    other.wait(lambda t: shown_text(t, "Play"), "the main menu after the import")
+    # The main menu starts anew: the information screen is gone with the old one.
+    other.wait(lambda t: shown_text(t, "Play") and not shown_text(t, "Import progress"),
+               "the new main menu after the import")
     assert other.dump(zemra, work, "second") == exported, "the imported store's dump is not the file"
     other.tap_text("Play")
     other.wait(lambda t: shown_text(t, "Continue puzzle"), "Continue after the import")

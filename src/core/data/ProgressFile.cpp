@@ -43,10 +43,14 @@ void WriteFields(JsonWriter& w, const std::vector<SaveField>& fields) {
     w.EndObject();
 }
 
-std::vector<SaveField> ReadFields(const JsonValue& object, const std::string& key) {
-    using Error = ProgressFile::Error;
-    if (object.type != JsonValue::Type::Object) throw Error(key + ": must be an object");
-    std::vector<SaveField> fields;
+// The fields of the member key; false, with the fault, when one is not a
+// text or a list of texts.
+bool ReadFields(const JsonValue& object, const std::string& key, std::vector<SaveField>& fields,
+                std::string& error) {
+    if (object.type != JsonValue::Type::Object) {
+        error = key + ": must be an object";
+        return false;
+    }
     for (const auto& [name, value] : object.members) {
         SaveField field{name, {}, false};
         if (value.type == JsonValue::Type::String) {
@@ -54,16 +58,19 @@ std::vector<SaveField> ReadFields(const JsonValue& object, const std::string& ke
         } else if (value.type == JsonValue::Type::Array) {
             field.list = true;
             for (const auto& item : value.items) {
-                if (item.type != JsonValue::Type::String)
-                    throw Error(key + "." + name + ": every entry must be a text in quotes");
+                if (item.type != JsonValue::Type::String) {
+                    error = key + "." + name + ": every entry must be a text in quotes";
+                    return false;
+                }
                 field.texts.push_back(item.text);
             }
         } else {
-            throw Error(key + "." + name + ": must be a text in quotes or a list of texts");
+            error = key + "." + name + ": must be a text in quotes or a list of texts";
+            return false;
         }
         fields.push_back(std::move(field));
     }
-    return fields;
+    return true;
 }
 
 }  // namespace
@@ -85,13 +92,18 @@ std::string ProgressFile::Write(const SaveSnapshot& snapshot, bool withGame) {
     return out;
 }
 
-SaveSnapshot ProgressFile::Read(std::string_view text, const std::string& source) {
+bool ProgressFile::Read(std::string_view text, const std::string& source, SaveSnapshot& out, std::string& error) {
+    out = SaveSnapshot();
+    const auto refuse = [&](const std::string& fault) {
+        error = source + ": " + fault;
+        return false;
+    };
     if (text.size() > MaxBytes)
-        throw Error(source + ": larger than " + std::to_string(MaxBytes) + " bytes (1 MiB); a dump is a few KiB");
+        return refuse("larger than " + std::to_string(MaxBytes) + " bytes (1 MiB); a dump is a few KiB");
     if (text.starts_with("\xEF\xBB\xBF"))
-        throw Error(source + ": starts with a UTF-8 byte-order mark (EF BB BF); save it without one");
+        return refuse("starts with a UTF-8 byte-order mark (EF BB BF); save it without one");
     if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"))
-        throw Error(source + ": starts with a UTF-16 byte-order mark; the file must be UTF-8");
+        return refuse("starts with a UTF-16 byte-order mark; the file must be UTF-8");
 
     JsonValue root;
     JsonValue::Limits limits;
@@ -99,21 +111,20 @@ SaveSnapshot ProgressFile::Read(std::string_view text, const std::string& source
     limits.maxMembers = MaxMembers;
     limits.maxItems = MaxBoardSize * MaxBoardSize;
     limits.itemsOf = ItemsAllowed;
-    try {
-        root = JsonValue::Parse(text, limits);
-    } catch (const JsonError& e) {
-        throw Error(source + ": " + e.what());
-    }
-    if (root.type != JsonValue::Type::Object) throw Error(source + ": must hold one JSON object");
+    std::string fault;
+    if (!JsonValue::TryParse(text, limits, root, fault)) return refuse(fault);
+    if (root.type != JsonValue::Type::Object) return refuse("must hold one JSON object");
     for (const auto& member : root.members)
         if (member.name != PlayerData::StoreKey && member.name != PlayerData::GameData::StoreKey)
-            throw Error(source + ": unknown member \"" + member.name + "\"");
+            return refuse("unknown member \"" + member.name + "\"");
     const JsonValue* profile = root.Find(PlayerData::StoreKey);
-    if (!profile) throw Error(source + ": PlayerData is missing");
-    SaveSnapshot snapshot;
-    snapshot.profile = ReadFields(*profile, PlayerData::StoreKey);
+    if (!profile) return refuse("PlayerData is missing");
+    if (!ReadFields(*profile, PlayerData::StoreKey, out.profile, fault)) return refuse(fault);
     const JsonValue* game = root.Find(PlayerData::GameData::StoreKey);
-    if (!game) throw Error(source + ": SaveGame is missing (null when there is no saved game)");
-    if (!game->IsNull()) snapshot.game = ReadFields(*game, PlayerData::GameData::StoreKey);
-    return snapshot;
+    if (!game) return refuse("SaveGame is missing (null when there is no saved game)");
+    if (!game->IsNull()) {
+        out.game.emplace();
+        if (!ReadFields(*game, PlayerData::GameData::StoreKey, *out.game, fault)) return refuse(fault);
+    }
+    return true;
 }

@@ -43,6 +43,8 @@ public:
     // syntax, or at the first byte of the value or name the limits refuse.
     static JsonValue Parse(std::string_view json);
     static JsonValue Parse(std::string_view json, const Limits& limits);
+    // Parse without throwing: false, with the reason JsonError would carry.
+    static bool TryParse(std::string_view json, const Limits& limits, JsonValue& out, std::string& error);
 
     bool IsNull() const { return type == Type::Null; }
     // The member called name, or nullptr.

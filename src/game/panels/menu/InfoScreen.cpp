@@ -113,10 +113,8 @@ void InfoScreen::Chosen(const std::string& name, const std::string& bytes, const
     }
     SaveSnapshot snapshot;
     std::string error;
-    try {
-        snapshot = ProgressFile::Read(bytes, name);
-    } catch (const ProgressFile::Error& e) {
-        Tell("ImportFailed", e.what());
+    if (!ProgressFile::Read(bytes, name, snapshot, error)) {
+        Tell("ImportFailed", error);
         return;
     }
     if (!snapshot.Check(error)) {
