@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "JsonReader.h"
+#include "core/util/JsonReader.h"
 #include "core/data/SaveSnapshot.h"
 #include "core/data/Settings.h"
 #include "core/services/MemoryLog.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-using ZemraTool::JsonValue;
+using JsonValue;
 
 // The fields of one member, read as the command does (texts or lists of
 // texts; anything else is skipped here, the command refuses it).
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     JsonValue root;
     try {
         root = JsonValue::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
-    } catch (const ZemraTool::JsonError&) {
+    } catch (const JsonError&) {
         return 0;
     }
     // Read again with the caps of a restore: whatever comes back keeps them.
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         Within(JsonValue::Parse(std::string_view(reinterpret_cast<const char*>(data), size), limits), limits, 0,
                nullptr);
-    } catch (const ZemraTool::JsonError&) {
+    } catch (const JsonError&) {
     }
     SaveSnapshot snapshot;
     if (const JsonValue* profile = root.Find("PlayerData")) snapshot.profile = Fields(*profile);

@@ -136,6 +136,15 @@ var zemraPage = (function () {
     });
   }
 
+  // For tests: the scene tree (the JSON of a script's `tree`, rects in
+  // canvas pixels from its top-left corner) and the frames drawn so far.
+  window.zemra = {
+    tree: function () {
+      return Module._ZemraWebTree ? JSON.parse(Module.UTF8ToString(Module._ZemraWebTree())) : [];
+    },
+    get frame() { return Module.zemraFrames || 0; },
+  };
+
   if ('serviceWorker' in navigator && location.protocol !== 'file:' && !query.has('nosw')) {
     navigator.serviceWorker.register('sw.js').catch(function (error) {
       console.warn('No offline copy: ' + error);

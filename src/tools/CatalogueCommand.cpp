@@ -16,7 +16,7 @@
 
 #include "CatalogueBuilder.h"
 #include "CommandRegistry.h"
-#include "JsonWriter.h"
+#include "core/util/JsonWriter.h"
 #include "ProgressBar.h"
 #include "ToolArgs.h"
 

@@ -8,7 +8,7 @@
 
 #include "CommandRegistry.h"
 #include "SeedLines.h"
-#include "JsonWriter.h"
+#include "core/util/JsonWriter.h"
 #include "ToolArgs.h"
 #include "core/puzzle/ZemraGenerator.h"
 #include "core/solver/SolutionCounter.h"

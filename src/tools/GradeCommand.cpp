@@ -8,7 +8,7 @@
 
 #include "CommandRegistry.h"
 #include "SeedLines.h"
-#include "JsonWriter.h"
+#include "core/util/JsonWriter.h"
 #include "ToolArgs.h"
 #include "core/catalogue/TechniqueGrader.h"
 #include "core/puzzle/ZemraGenerator.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "JsonWriter.h"
+#include "core/util/JsonWriter.h"
 #include "core/puzzle/ZemraGenerator.h"
 
 namespace ZemraTool {

@@ -6,20 +6,17 @@
 // Field names are those of the stored lists, values the deciphered texts as
 // stored; per-size and board fields are arrays of texts. dump only reads,
 // from one snapshot of a store opened read-only, holding the folder's lock
-// shared; restore reads at most MaxInputBytes, refuses a list longer than
-// its field while reading it, checks every field before it writes anything,
+// shared; restore reads the file as ProgressFile::Read does (at most 1 MiB,
+// no list longer than its field), checks every field before it writes anything,
 // refuses a folder another Zemra is using and writes both lists in one
 // group of the store, holding the folder's lock as its one writer.
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -27,10 +24,9 @@
 #include <CLI/CLI.hpp>
 
 #include "CommandRegistry.h"
-#include "JsonReader.h"
-#include "JsonWriter.h"
 #include "ToolArgs.h"
 #include "core/data/CipherKeys.h"
+#include "core/data/ProgressFile.h"
 #include "core/data/SaveSnapshot.h"
 #include "core/data/Settings.h"
 #include "core/services/MemoryPreferenceStore.h"
@@ -49,99 +45,13 @@ namespace {
 
 #ifdef ZEMRA_HAVE_PLATFORM
 
-// A real dump is a few KiB; anything past this is not one.
-constexpr std::size_t MaxInputBytes = 1 << 20;
-// The shape of a dump: the document, a list's object, a list, its texts.
-constexpr int MaxInputDepth = 3;
-// More members than any of the objects has fields.
-constexpr std::size_t MaxInputMembers = 32;
-// The longest board field: one text per cell of the largest board.
-constexpr std::size_t MaxBoardSize = 9;
-
-// How many texts the field called name may hold at most.
-std::size_t ItemsAllowed(std::string_view name) {
-    if (name == "BoardInput") return MaxBoardSize;
-    if (name == "BoardNotes") return MaxBoardSize * MaxBoardSize;
-    for (const auto* fields : {&PlayerData::StoredFields(), &PlayerData::GameData::StoredHeaderFields(),
-                               &PlayerData::GameData::StoredUsedFields()})
-        for (const auto& f : *fields)
-            if (name == f.name) return static_cast<std::size_t>(f.count);
-    return MaxBoardSize * MaxBoardSize;
-}
-
-void WriteFields(JsonWriter& w, const std::vector<SaveField>& fields) {
-    w.BeginObject();
-    for (const auto& f : fields) {
-        w.Key(f.name);
-        if (f.list) {
-            w.BeginArray();
-            for (const auto& t : f.texts) w.Value(std::string_view(t));
-            w.EndArray();
-        } else {
-            w.Value(std::string_view(f.texts.front()));
-        }
-    }
-    w.EndObject();
-}
-
-std::vector<SaveField> ReadFields(const JsonValue& object, const std::string& key) {
-    if (object.type != JsonValue::Type::Object) throw std::runtime_error(key + ": must be an object");
-    std::vector<SaveField> fields;
-    for (const auto& [name, value] : object.members) {
-        SaveField field{name, {}, false};
-        if (value.type == JsonValue::Type::String) {
-            field.texts.push_back(value.text);
-        } else if (value.type == JsonValue::Type::Array) {
-            field.list = true;
-            for (const auto& item : value.items) {
-                if (item.type != JsonValue::Type::String)
-                    throw std::runtime_error(key + "." + name + ": every entry must be a text in quotes");
-                field.texts.push_back(item.text);
-            }
-        } else {
-            throw std::runtime_error(key + "." + name + ": must be a text in quotes or a list of texts");
-        }
-        fields.push_back(std::move(field));
-    }
-    return fields;
-}
-
-SaveSnapshot SnapshotFromJson(const std::string& json, const std::string& source) {
-    JsonValue root;
-    JsonValue::Limits limits;
-    limits.maxDepth = MaxInputDepth;
-    limits.maxMembers = MaxInputMembers;
-    limits.maxItems = MaxBoardSize * MaxBoardSize;
-    limits.itemsOf = ItemsAllowed;
-    try {
-        root = JsonValue::Parse(json, limits);
-    } catch (const JsonError& e) {
-        throw std::runtime_error(source + ": " + e.what());
-    }
-    if (root.type != JsonValue::Type::Object) throw std::runtime_error(source + ": must hold one JSON object");
-    for (const auto& member : root.members)
-        if (member.name != PlayerData::StoreKey && member.name != PlayerData::GameData::StoreKey)
-            throw std::runtime_error(source + ": unknown member \"" + member.name + "\"");
-    const JsonValue* profile = root.Find(PlayerData::StoreKey);
-    if (!profile) throw std::runtime_error(source + ": PlayerData is missing");
-    SaveSnapshot snapshot;
-    snapshot.profile = ReadFields(*profile, PlayerData::StoreKey);
-    const JsonValue* game = root.Find(PlayerData::GameData::StoreKey);
-    if (!game) throw std::runtime_error(source + ": SaveGame is missing (null when there is no saved game)");
-    if (!game->IsNull()) snapshot.game = ReadFields(*game, PlayerData::GameData::StoreKey);
-    return snapshot;
-}
-
-// Reads at most one byte past MaxInputBytes, so a huge file or an endless
-// stream is refused without being held.
+// Reads at most one byte past ProgressFile::MaxBytes, so a huge file or an
+// endless stream is refused without being held.
 std::string ReadCapped(std::istream& in, const std::string& source) {
-    std::string text(MaxInputBytes + 1, '\0');
+    std::string text(ProgressFile::MaxBytes + 1, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad()) throw std::runtime_error("cannot read " + source);
     text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > MaxInputBytes)
-        throw std::runtime_error(source + ": larger than " + std::to_string(MaxInputBytes) +
-                                 " bytes (1 MiB); a dump is a few KiB");
     return text;
 }
 
@@ -160,11 +70,6 @@ std::string ReadInput(const std::string& file) {
         }
         text = ReadCapped(in, file);
     }
-    const std::string source = file == "-" ? "standard input" : file;
-    if (text.starts_with("\xEF\xBB\xBF"))
-        throw std::runtime_error(source + ": starts with a UTF-8 byte-order mark (EF BB BF); save it without one");
-    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"))
-        throw std::runtime_error(source + ": starts with a UTF-16 byte-order mark; the file must be UTF-8");
     return text;
 }
 
@@ -224,29 +129,19 @@ int Dump(const std::string& dataDir) {
     // alone, without the SaveGame member, so that restoring it as it is
     // cannot pass for a whole dump; the status still tells of the damage.
     if (!read && snapshot.profile.empty()) throw std::runtime_error(error);
-    std::string out;
-    JsonWriter w(out);
-    w.BeginObject().Key(PlayerData::StoreKey);
-    WriteFields(w, snapshot.profile);
-    if (read) {
-        w.Key(PlayerData::GameData::StoreKey);
-        if (snapshot.game)
-            WriteFields(w, *snapshot.game);
-        else
-            w.Null();
-    }
-    w.EndObject();
-    out += '\n';
+    const std::string out = ProgressFile::Write(snapshot, read);
     std::fwrite(out.data(), 1, out.size(), stdout);
     if (!read) throw std::runtime_error(error + "; the dump holds PlayerData alone");
     return 0;
 }
 
 int Restore(const std::string& file, const std::string& dataDir) {
-    SaveSnapshot snapshot = SnapshotFromJson(ReadInput(file), file);
-    PrepareServices();
+    const std::string source = file == "-" ? "standard input" : file;
+    SaveSnapshot snapshot;
     std::string error;
-    if (!snapshot.Check(error)) throw std::runtime_error(file + ": " + error);
+    if (!ProgressFile::Read(ReadInput(file), source, snapshot, error)) throw std::runtime_error(error);
+    PrepareServices();
+    if (!snapshot.Check(error)) throw std::runtime_error(source + ": " + error);
 
     std::string folder = DataFolder::Resolve(dataDir, error);
     if (folder.empty()) throw std::runtime_error(error);

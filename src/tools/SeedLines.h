@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "JsonWriter.h"
+#include "core/util/JsonWriter.h"
 #include "ToolArgs.h"
 
 namespace ZemraTool {

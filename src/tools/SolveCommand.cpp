@@ -11,7 +11,7 @@
 #include <string>
 
 #include "CommandRegistry.h"
-#include "JsonWriter.h"
+#include "core/util/JsonWriter.h"
 #include "ToolArgs.h"
 #include "core/puzzle/ZemraGenerator.h"
 #include "core/solver/BruteForceSolver.h"

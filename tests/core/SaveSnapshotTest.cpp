@@ -73,6 +73,22 @@ TEST_F(SaveSnapshotTest, ReadGivesTheStoredTextsUnderTheirFieldNames) {
     EXPECT_FALSE(ReadGood().game);
 }
 
+// A running game reads the store to export it: its own profile in memory,
+// newer than the store's, stays as it is, whether the read succeeds or not.
+TEST_F(SaveSnapshotTest, ReadLeavesTheProfileInMemoryAsItWas) {
+    PlayerData::LevelPointer = {7, 2, 0, 0, 0, 0};
+    PlayerData::Name = "Newer";
+    const auto inMemory = PlayerData::StoredEntries();
+    SaveSnapshot s = ReadGood();
+    EXPECT_EQ(s.profile.front().texts, std::vector<std::string>{"Player0f8f"});
+    EXPECT_EQ(PlayerData::StoredEntries(), inMemory);
+
+    StorePlain(GameData::StoreKey, {"damaged"});
+    std::string error;
+    EXPECT_FALSE(SaveSnapshot::Read(s, error));
+    EXPECT_EQ(PlayerData::StoredEntries(), inMemory);
+}
+
 TEST_F(SaveSnapshotTest, ReadRefusesWhatTheLoadsWouldRefuseAndWritesNothing) {
     auto profile = PlayerData::StoredEntries();
     auto game = *PlayerData::CurrentGame.StoredEntries();

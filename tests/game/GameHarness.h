@@ -14,6 +14,7 @@
 #include "core/services/MemoryPreferenceStore.h"
 #include "core/services/Services.h"
 #include "game/GameApp.h"
+#include "game/panels/parts/InputDialog.h"
 #include "game/scenes/Game/ZemraGame.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Input.h"
@@ -108,6 +109,21 @@ protected:
         object->Get<Engine::Button>()->Click();
     }
     static std::string TextOf(const Engine::Ref<Engine::Text>& text) { return text ? text->GetText() : "<none>"; }
+    // The dialog shown last (the topmost one), or null.
+    static InputDialog* TopDialog() {
+        InputDialog* top = nullptr;
+        Engine::World* world = Engine::World::Current();
+        for (std::size_t i = 0; world && i < world->RootCount(); ++i) {
+            std::vector<InputDialog*> found;
+            world->Root(i).GetAllInChildren(found);
+            for (InputDialog* dialog : found)
+                if (!dialog->Owner().DestroyRequested() && dialog->Owner().ShownInTree()) top = dialog;
+        }
+        return top;
+    }
+    static std::string Caption(const Engine::Ref<Engine::Button>& button) {
+        return button ? button->Owner().GetInChildren<Engine::Text>()->GetText() : "<none>";
+    }
 
     std::unique_ptr<GameApp> app;
 };

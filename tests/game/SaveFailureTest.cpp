@@ -131,21 +131,6 @@ protected:
         }
         Frame(2);
     }
-    // The dialog shown last (the topmost one).
-    static InputDialog* TopDialog() {
-        InputDialog* top = nullptr;
-        Engine::World* world = Engine::World::Current();
-        for (std::size_t i = 0; world && i < world->RootCount(); ++i) {
-            std::vector<InputDialog*> found;
-            world->Root(i).GetAllInChildren(found);
-            for (InputDialog* dialog : found)
-                if (!dialog->Owner().DestroyRequested() && dialog->Owner().ShownInTree()) top = dialog;
-        }
-        return top;
-    }
-    static std::string Caption(const Engine::Ref<Engine::Button>& button) {
-        return button ? button->Owner().GetInChildren<Engine::Text>()->GetText() : "<none>";
-    }
     // Where the player is after action refused: still in the game, paused,
     // in the options for a reset, on the winning panel for the statistics.
     void ExpectStillThere(Action action) {

@@ -57,15 +57,32 @@ class Browser:
                 break
         if port is None:
             raise RuntimeError("chromium did not start its DevTools endpoint")
+        self.port = port
         targets = json.load(urllib.request.urlopen("http://127.0.0.1:%d/json/list" % port))
         page = next(t for t in targets if t["type"] == "page")
-        self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=60)
+        self.socket = None
+        self.attach(page["webSocketDebuggerUrl"])
+        self.call("Emulation.setDeviceMetricsOverride",
+                  width=width, height=height, deviceScaleFactor=1, mobile=False)
+
+    def attach(self, url):
+        """Drives the page of the DevTools WebSocket url from now on."""
+        if self.socket:
+            self.socket.close()
+        self.socket = websocket.create_connection(url, timeout=60)
         self.next_id = 0
         self.events = []
         self.call("Page.enable")
         self.call("Runtime.enable")
-        self.call("Emulation.setDeviceMetricsOverride",
-                  width=width, height=height, deviceScaleFactor=1, mobile=False)
+
+    def new_tab(self):
+        """Closes the page's tab as a player closes it and drives a new tab
+        of the same browser (the same profile)."""
+        base = "http://127.0.0.1:%d/json/" % self.port
+        fresh = json.load(urllib.request.urlopen(urllib.request.Request(base + "new?about:blank", method="PUT")))
+        old = self.call("Target.getTargetInfo")["targetInfo"]["targetId"]
+        self.call("Target.closeTarget", targetId=old)
+        self.attach(fresh["webSocketDebuggerUrl"])
 
     def call(self, method, **params):
         self.next_id += 1
@@ -92,6 +109,24 @@ class Browser:
                 return True
             time.sleep(0.02)
         raise RuntimeError("timed out waiting for " + expression)
+
+    def wait_event(self, method, seconds=30):
+        """The parameters of the first event called method, received or to come."""
+        deadline = time.time() + seconds
+        while True:
+            for i, message in enumerate(self.events):
+                if message.get("method") == method:
+                    del self.events[i]
+                    return message.get("params", {})
+            if time.time() > deadline:
+                raise RuntimeError("timed out waiting for the event " + method)
+            self.socket.settimeout(max(0.05, deadline - time.time()))
+            try:
+                self.events.append(json.loads(self.socket.recv()))
+            except websocket.WebSocketTimeoutException:
+                pass
+            finally:
+                self.socket.settimeout(60)
 
     def navigate(self, url):
         self.call("Page.navigate", url=url)

@@ -237,6 +237,12 @@ bool Storable(const std::string& key, std::vector<std::string> entries, std::str
 
 bool SaveSnapshot::Read(SaveSnapshot& out, std::string& error) {
     out = SaveSnapshot();
+    // The profile is checked by reading it into PlayerData, which gets back
+    // what it held: a running game's profile is not the store's to replace.
+    struct KeptProfile {
+        std::vector<std::string> entries = PlayerData::StoredEntries();
+        ~KeptProfile() { PlayerData::ApplyStoredEntries(entries); }
+    } kept;
     auto& store = Services::Store();
     const std::string profileKey = PlayerData::StoreKey;
     auto raw = store.GetString(profileKey);
@@ -328,6 +334,9 @@ bool SaveSnapshot::Restore(std::string& error) const {
     if (!Prepare(profileEntries, savedGame, error)) return false;
     // Everything is checked; only now does anything change, in one group:
     // the profile and the saved game are replaced together or not at all.
+    // A refused group leaves the profile in memory as it was too, so that a
+    // running game's next save does not store half an import.
+    const std::vector<std::string> profileBefore = PlayerData::StoredEntries();
     PlayerData::ApplyStoredEntries(profileEntries);
     bool written = Services::Store().Batch([&] {
         if (!PlayerData::SavePlayerData()) {
@@ -342,6 +351,7 @@ bool SaveSnapshot::Restore(std::string& error) const {
     });
     if (!written && error.empty()) error = profileKey + " and " + gameKey + " could not be written";
     if (!written) {
+        PlayerData::ApplyStoredEntries(profileBefore);
         error += "; the store was left as it was";
         // Where and why, as the store says: the data folder and the system's reason.
         const StoreFailure& why = Services::Store().LastFailure();

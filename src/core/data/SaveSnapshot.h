@@ -29,8 +29,8 @@ public:
     // Reads both lists from Services::Store() without writing anything. False,
     // with the reason, when the profile is missing, or when either value is
     // damaged or would be refused by PlayerData::LoadPlayerData or
-    // GameData::Load. The profile is read into PlayerData on the way; when
-    // only the saved game fails, out.profile holds the profile read.
+    // GameData::Load. PlayerData in memory keeps what it held; when only the
+    // saved game fails, out.profile holds the profile read.
     static bool Read(SaveSnapshot& out, std::string& error);
 
     // Checks every field: its presence, its form and its value; the first
@@ -38,7 +38,8 @@ public:
     bool Check(std::string& error) const;
     // Check, and when all is good, stores the fields through SavePlayerData
     // and GameData::Save, or deletes the saved game when there is none here,
-    // all in one group of the store: both lists change or neither does.
+    // all in one group of the store: both lists change or neither does, and
+    // PlayerData in memory holds the profile of the store either way.
     // Nothing is written on bad input.
     bool Restore(std::string& error) const;
 

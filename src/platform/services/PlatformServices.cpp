@@ -11,6 +11,10 @@
 #include "platform/services/TsvLocalization.h"
 #include "platform/services/Uri.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebFileExchange.h"
+#endif
+
 bool PlatformServices::Install(const Options& options) {
     const std::string assets = options.assetDir.empty() ? AssetPaths::Directory() : options.assetDir;
     Services::SetLogger(std::make_shared<SdlLog>());
@@ -23,6 +27,10 @@ bool PlatformServices::Install(const Options& options) {
     for (const std::string& e : errors) Services::Logger().Error(e);
     Services::SetTexts(texts);
 
+#ifdef __EMSCRIPTEN__
+    // The page's downloads and file picker carry the player's files.
+    FileExchange::Install(std::make_shared<WebFileExchange>());
+#endif
     if (options.headless) {
         Uri::SetOpener([](const std::string& uri) {
             Services::Logger().Info("Headless run, not opening " + uri);

@@ -4,22 +4,29 @@
 #include "game/panels/menu/InfoScreenTemplate.h"
 #include "game/panels/menu/InstructionsTemplate.h"
 #include "game/panels/menu/StatisticsTemplate.h"
+#include "game/panels/parts/InputDialogTemplate.h"
 #include "game/panels/parts/PanelParts.h"
 #include "platform/engine/Bind.h"
+#include "platform/services/FileExchange.h"
 
 namespace Palette = GameLayout::Palette;
 namespace Panels = GameLayout::Panels;
 
 Engine::Template InfoScreenTemplate() {
     return Engine::Template("InfoScreen", [](Engine::Object& root) {
-        Engine::Object& card = PanelParts::BuildPanel(root, Panels::InfoCardSize);
+        // Where the player can move files by hand, two buttons more: export
+        // and import of the progress.
+        const bool exchange = FileExchange::Current() != nullptr;
+        Engine::Vec2 cardSize = Panels::InfoCardSize;
+        if (exchange) cardSize.y += 2 * (Panels::ButtonHeight + Panels::ButtonGap);
+        Engine::Object& card = PanelParts::BuildPanel(root, cardSize);
         auto& screen = root.Add<InfoScreen>();
         screen.instructionsPrefab = InstructionsTemplate();
         screen.creditsPrefab = CreditsTemplate();
         screen.statisticsPrefab = StatisticsTemplate();
 
         const float pad = Panels::CardPadding;
-        const float width = Panels::InfoCardSize.x - 2 * pad;
+        const float width = cardSize.x - 2 * pad;
         screen.headline = PanelParts::BuildHeadline(card, pad, {width, Panels::HeadlineHeight});
         float top = pad + Panels::HeadlineHeight + Panels::ButtonGap;
 
@@ -35,6 +42,11 @@ Engine::Template InfoScreenTemplate() {
         screen.instructionsText = *button("InstructionsButton", menuButton, false, &InfoScreen::InstructionsAction);
         screen.statisticsText = *button("StatisticsButton", menuButton, false, &InfoScreen::StatisticsAction);
         screen.creditsText = *button("CreditsButton", menuButton, false, &InfoScreen::CreditsAction);
+        if (exchange) {
+            screen.exportText = *button("ExportButton", menuButton, false, &InfoScreen::ExportAction);
+            screen.importText = *button("ImportButton", menuButton, false, &InfoScreen::ImportAction);
+            screen.inputDialogPrefab = InputDialogTemplate();
+        }
 
         // A muted caption over a link-like button.
         const auto caption = [&](const char* name) {

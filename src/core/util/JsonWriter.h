@@ -13,8 +13,6 @@
 //
 //     JsonWriter w(out);
 //     w.BeginObject().Key("size").Value(4).Key("cells").BeginArray().Value(0).EndArray().EndObject();
-namespace ZemraTool {
-
 class JsonWriter {
 public:
     explicit JsonWriter(std::string& out) : out(out) {}
@@ -48,4 +46,3 @@ private:
     bool afterKey = false;
 };
 
-}  // namespace ZemraTool

@@ -1,12 +1,10 @@
-#include "JsonReader.h"
+#include "core/util/JsonReader.h"
 
 #include <cstdint>
 #include <iterator>
 #include <unordered_set>
 
 #include <nlohmann/json.hpp>
-
-namespace ZemraTool {
 
 namespace {
 
@@ -45,10 +43,15 @@ public:
     TreeBuilder(std::string_view json, const JsonValue::Limits& limits)
         : json(json), limits(limits), reached(json.data()) {}
 
-    JsonValue Build() {
+    // False, with the reason in why, when the text is refused.
+    bool Build(JsonValue& out, std::string& why) {
         CountingIterator first(json.data(), &reached), last(json.data() + json.size(), &reached);
-        if (!nlohmann::json::sax_parse(first, last, this)) throw JsonError(error);
-        return std::move(root);
+        if (!nlohmann::json::sax_parse(first, last, this)) {
+            why = error;
+            return false;
+        }
+        out = std::move(root);
+        return true;
     }
 
     bool null() { return Read(Add(JsonValue::Type::Null)); }
@@ -192,7 +195,16 @@ private:
 
 JsonValue JsonValue::Parse(std::string_view json) { return Parse(json, Limits()); }
 
-JsonValue JsonValue::Parse(std::string_view json, const Limits& limits) { return TreeBuilder(json, limits).Build(); }
+JsonValue JsonValue::Parse(std::string_view json, const Limits& limits) {
+    JsonValue value;
+    std::string error;
+    if (!TryParse(json, limits, value, error)) throw JsonError(error);
+    return value;
+}
+
+bool JsonValue::TryParse(std::string_view json, const Limits& limits, JsonValue& out, std::string& error) {
+    return TreeBuilder(json, limits).Build(out, error);
+}
 
 const JsonValue* JsonValue::Find(std::string_view name) const {
     for (const auto& m : members)
@@ -200,4 +212,3 @@ const JsonValue* JsonValue::Find(std::string_view name) const {
     return nullptr;
 }
 
-}  // namespace ZemraTool

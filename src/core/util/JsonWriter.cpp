@@ -1,11 +1,9 @@
-#include "JsonWriter.h"
+#include "core/util/JsonWriter.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>
-
-namespace ZemraTool {
 
 namespace {
 
@@ -116,4 +114,3 @@ JsonWriter& JsonWriter::Null() {
     return *this;
 }
 
-}  // namespace ZemraTool

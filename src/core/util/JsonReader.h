@@ -17,8 +17,6 @@
 // Nesting deeper than MaxDepth is refused rather than followed; Limits
 // tighten that and bound the lengths of lists and objects, checked while
 // reading, so that no input can build more than they allow.
-namespace ZemraTool {
-
 class JsonValue {
 public:
     enum class Type { Null, Bool, Number, String, Array, Object };
@@ -45,6 +43,8 @@ public:
     // syntax, or at the first byte of the value or name the limits refuse.
     static JsonValue Parse(std::string_view json);
     static JsonValue Parse(std::string_view json, const Limits& limits);
+    // Parse without throwing: false, with the reason JsonError would carry.
+    static bool TryParse(std::string_view json, const Limits& limits, JsonValue& out, std::string& error);
 
     bool IsNull() const { return type == Type::Null; }
     // The member called name, or nullptr.
@@ -61,4 +61,3 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-}  // namespace ZemraTool

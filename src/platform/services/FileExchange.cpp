@@ -1,0 +1,3 @@
+#include "platform/services/FileExchange.h"
+
+std::shared_ptr<FileExchange> FileExchange::current;
