@@ -14,6 +14,7 @@ things are; every input is a real touch, mouse or key event of the browser.
 
 Usage: flows_test.py SITE_DIR DESKTOP_ZEMRA [DEVICE:CASE ...]
 """
+import base64
 import json
 import os
 import subprocess
@@ -63,19 +64,21 @@ class Page:
         return json.loads(self.browser.evaluate("JSON.stringify(window.zemra.tree())"))
 
     def wait(self, find, what, seconds=20):
-        """The first non-empty answer of find(tree) that stays the same for
-        half a second: screens slide and fade in, a dialog fits its card to
-        its text, and a control is tapped where it comes to rest."""
+        """The first non-empty answer of find(tree) once the page is still:
+        the answer the same and no frame drawn for 0.3 s. Screens slide and
+        fade in (a panel takes taps once it is in), a dialog fits its card
+        to its text, and a control is tapped where it comes to rest; in a
+        game the clock draws once a second, which leaves such pauses."""
         deadline = time.time() + seconds
         last, since = None, 0
         while time.time() < deadline:
             found = find(self.tree())
-            now = json.dumps(found, sort_keys=True) if found else None
+            now = (json.dumps(found, sort_keys=True), self.browser.evaluate("window.zemra.frame")) if found else None
             if now != last:
                 last, since = now, time.time()
-            elif found and time.time() - since >= 0.5:
+            elif found and time.time() - since >= 0.3:
                 return found
-            time.sleep(0.1)
+            time.sleep(0.05)
         raise AssertionError("timed out waiting for " + what)
 
     def level_cells(self, tree):
@@ -344,6 +347,12 @@ def main():
             except Exception:
                 print("FAIL", name)
                 traceback.print_exc()
+                keep = os.environ.get("ZEMRA_WEB_TEST_OUT")
+                if keep:
+                    os.makedirs(keep, exist_ok=True)
+                    shot = page.browser.call("Page.captureScreenshot", format="png")["data"]
+                    with open(os.path.join(keep, name.replace(":", "-") + ".png"), "wb") as out:
+                        out.write(base64.b64decode(shot))
                 for entry_ in page.browser.console()[-20:]:
                     print("  console:", " ".join(str(a.get("value", a.get("description", "")))
                                                  for a in entry_["args"]))
