@@ -36,13 +36,14 @@ class Site:
 class Browser:
     """A headless chromium and one page of it."""
 
-    def __init__(self, width, height, autoplay=True):
+    def __init__(self, width, height, autoplay=True, headless=True):
         """With autoplay off, sound starts only after a touch or a key, as
-        in a browser's default policy."""
+        in a browser's default policy; without headless the browser opens a
+        window on the display (DISPLAY), for looking at the page by hand."""
         self.profile = tempfile.mkdtemp(prefix="zemra-chromium-")
         policy = "no-user-gesture-required" if autoplay else "document-user-activation-required"
         self.process = subprocess.Popen(
-            ["chromium", "--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
+            ["chromium"] + (["--headless=new"] if headless else []) + ["--no-sandbox", "--disable-gpu", "--no-first-run",
              "--remote-debugging-port=0", "--user-data-dir=" + self.profile,
              "--autoplay-policy=" + policy, "--window-size=%d,%d" % (width, height),
              "about:blank"],
