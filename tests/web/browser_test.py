@@ -16,6 +16,7 @@ Usage: browser_test.py SITE_DIR DESKTOP_ZEMRA [CASE...]
 """
 import json
 import os
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -420,8 +421,42 @@ def case_touch(browser, site, zemra, work):
         assert width * 3 * 0.6 < right <= width * 3 + 1, "not laid out for %dx%d: right edge %s" % (width, height, right)
 
 
+def case_damaged(browser, site, zemra, work):
+    # A store whose profile was damaged (its cipher text no longer Base64):
+    # the page starts as the desktop does, keeps the damaged value aside
+    # and shows the main menu, where a throw that is not caught would end
+    # the page at every start.
+    folder = os.path.join(work, "desktop")
+    subprocess.run([zemra, "--headless", "--data-dir", folder, "--frames", "5"], check=True,
+                   env={**os.environ, "SDL_AUDIODRIVER": "dummy"}, capture_output=True)
+    database = os.path.join(folder, "prefs.sqlite")
+    db = sqlite3.connect(database, isolation_level=None)
+    # The browser's SQLite keeps no write-ahead log.
+    db.execute("PRAGMA journal_mode=DELETE")
+    value = db.execute("SELECT value FROM prefs WHERE key = 'PlayerData'").fetchone()[0]
+    db.execute("UPDATE prefs SET value = ? WHERE key = 'PlayerData'", (value[:20] + "@@@@" + value[24:],))
+    db.close()
+    with open(database, "rb") as f:
+        damaged = list(f.read())
+    open_page(browser, site, "")
+    settle(browser)
+    browser.evaluate("Module._ZemraWebBackground(1)")
+    browser.wait_for("Module.zemraHidden === 1 && Module.zemraSync && Module.zemraSync.pending === 0", 10)
+    browser.evaluate("FS.writeFile('/libsdl/Zemra/prefs.sqlite', new Uint8Array(%s)), 1" % json.dumps(damaged))
+    assert browser.evaluate("new Promise(r => FS.syncfs(false, e => r(String(e))))", await_promise=True) == "null"
+    browser.call("Page.reload", ignoreCache=True)
+    time.sleep(0.2)
+    browser.wait_for("typeof Module !== 'undefined' && (Module.zemraFrames || 0) >= 1")
+    settle(browser)
+    texts = [o.get("text") for o in tree(browser) if o["shown"]]
+    assert "Play" in texts, "no main menu after a damaged store: %s" % texts[:20]
+    logged = " ".join(" ".join(str(a.get("value", "")) for a in e["args"]) for e in browser.console())
+    assert "Corrupt preference file for PlayerData" in logged, logged[-500:]
+    assert not [m for m in browser.events if m.get("method") == "Runtime.exceptionThrown"], "the page threw"
+
+
 CASES = {"menu": case_menu, "game": case_game, "back": case_back, "resize": case_resize, "store": case_store, "offline": case_offline,
-         "refused-save": case_refused_save, "sound": case_sound, "touch": case_touch}
+         "refused-save": case_refused_save, "sound": case_sound, "touch": case_touch, "damaged": case_damaged}
 # The cases whose browser differs: one that plays sound only after a gesture.
 BROWSER_OPTIONS = {"sound": {"autoplay": False}}
 

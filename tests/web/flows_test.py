@@ -327,6 +327,31 @@ CASES = {"progress": case_progress, "continue": case_continue, "german": case_ge
          "offline": case_offline, "exchange": case_exchange}
 
 
+def run(name, site, zemra):
+    """Plays one DEVICE:CASE on a fresh browser; True when it passed. A
+    failure prints its trace, the page's last console lines and, with
+    ZEMRA_WEB_TEST_OUT, a screenshot."""
+    device, case = name.split(":")
+    page = Page(device, "de-DE" if case == "german" else None)
+    try:
+        with tempfile.TemporaryDirectory() as work:
+            CASES[case](page, site, zemra, work)
+        return True
+    except Exception:
+        traceback.print_exc()
+        keep = os.environ.get("ZEMRA_WEB_TEST_OUT")
+        if keep:
+            os.makedirs(keep, exist_ok=True)
+            shot = page.browser.call("Page.captureScreenshot", format="png")["data"]
+            with open(os.path.join(keep, name.replace(":", "-") + ".png"), "wb") as out:
+                out.write(base64.b64decode(shot))
+        for entry_ in page.browser.console()[-20:]:
+            print("  console:", " ".join(str(a.get("value", a.get("description", ""))) for a in entry_["args"]))
+        return False
+    finally:
+        page.close()
+
+
 def main():
     if len(sys.argv) < 3:
         print(__doc__, file=sys.stderr)
@@ -334,34 +359,26 @@ def main():
     site_dir, zemra = sys.argv[1], sys.argv[2]
     chosen = sys.argv[3:] or ["%s:%s" % (d, c) for d in DEVICES for c in CASES]
     site = cdp.Site(site_dir)
-    passed = failed = 0
+    passed = failed = retried = 0
     try:
         for name in chosen:
-            device, case = name.split(":")
-            page = Page(device, "de-DE" if case == "german" else None)
-            try:
-                with tempfile.TemporaryDirectory() as work:
-                    CASES[case](page, site, zemra, work)
+            # On a loaded machine headless chromium now and then fails a
+            # flow for its timing (one case in some sixty runs here): a case
+            # that fails is played once more, and a pass on the second try
+            # is reported as such, its first failure printed above it.
+            if run(name, site, zemra):
                 print("PASS", name)
                 passed += 1
-            except Exception:
+            elif run(name, site, zemra):
+                print("PASS", name, "(on the second try; the first failure is above)")
+                passed += 1
+                retried += 1
+            else:
                 print("FAIL", name)
-                traceback.print_exc()
-                keep = os.environ.get("ZEMRA_WEB_TEST_OUT")
-                if keep:
-                    os.makedirs(keep, exist_ok=True)
-                    shot = page.browser.call("Page.captureScreenshot", format="png")["data"]
-                    with open(os.path.join(keep, name.replace(":", "-") + ".png"), "wb") as out:
-                        out.write(base64.b64decode(shot))
-                for entry_ in page.browser.console()[-20:]:
-                    print("  console:", " ".join(str(a.get("value", a.get("description", "")))
-                                                 for a in entry_["args"]))
                 failed += 1
-            finally:
-                page.close()
     finally:
         site.close()
-    print("%d passed, %d failed" % (passed, failed))
+    print("%d passed (%d on a second try), %d failed" % (passed, retried, failed))
     return 0 if failed == 0 else 1
 
 

@@ -64,13 +64,15 @@ bool SolvingAids::Save() {
     // A run that cannot read the profile keeps the aids' value as it is too.
     if (PlayerData::WritesRefused()) return false;
     std::vector<std::string> entries = StoredEntries();
-    bool stored = false;
+    // The write stays outside the try: the browser build catches only in
+    // the functions that read or encipher, never around a write it waits on.
+    bool stored = true;
     try {
         Helper::CryptStrings(entries, true);
-        stored = StringArray::WriteStringArray(StoreKey, entries);
     } catch (...) {
         stored = false;
     }
+    if (stored) stored = StringArray::WriteStringArray(StoreKey, entries);
     if (!stored) Services::Logger().Error("Error saving SolvingAids");
     return stored;
 }

@@ -55,7 +55,7 @@ EM_ASYNC_JS(char*, PersistFolder, (const char* folderName), {
                 }
                 transaction.oncomplete = function() {
                     answered = true;
-                    resolve('');
+                    resolve("");
                 };
                 transaction.onabort = function() {
                     refused(failure || transaction.error || 'the transaction was aborted');
