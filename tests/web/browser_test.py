@@ -8,8 +8,8 @@ and a phone's touches and turns work.
 
 Sections: the desktop's frames and the comparison (desktop_frame,
 assert_same), mouse and keys, the cases of frames (menu, game, back, resize),
-the store and the offline reload, the world's tree and a finger (tree,
-tap_text, touch, emulate_device), the refused save, sound, touch, and the
+the store and the offline reload, the screen's texts and a finger (texts,
+tap_text), the refused save, sound, touch, and the
 runner (main).
 
 Usage: browser_test.py SITE_DIR DESKTOP_ZEMRA [CASE...]
@@ -190,8 +190,7 @@ def case_store(browser, site, zemra, work):
     browser.call("Page.reload", ignoreCache=True)
     time.sleep(0.2)
     browser.wait_for("typeof Module !== 'undefined' && (Module.zemraFrames || 0) >= 1")
-    stored = browser.evaluate("Array.from(FS.readFile('/libsdl/Zemra/prefs.sqlite')).map(b => String.fromCharCode(b)).join('')")
-    saved = stored_data(zemra, work, stored)
+    saved = stored_data(zemra, work, browser.store_file())
     assert saved.get("SaveGame"), "no saved game after the reload: " + json.dumps(saved)[:300]
     assert "5" in json.dumps(saved["SaveGame"].get("BoardInput")), "the move is not in the saved game"
 
@@ -199,41 +198,19 @@ def case_store(browser, site, zemra, work):
 def stored_data(zemra, work, stored):
     """The player's data of a store file's bytes (a latin-1 string), as
     zemra-puzzle save dump reads them."""
-    folder = tempfile.mkdtemp(dir=work)
-    with open(os.path.join(folder, "prefs.sqlite"), "wb") as f:
-        f.write(stored.encode("latin-1"))
-    tool = os.path.join(os.path.dirname(zemra), "zemra-puzzle")
-    dump = subprocess.run([tool, "save", "dump", "--data-dir", folder], check=True, capture_output=True, text=True)
-    return json.loads(dump.stdout)
+    return json.loads(cdp.save_dump(zemra, work, stored))
 
 
 def case_offline(browser, site, zemra, work):
     # With the service worker's copy the page reloads with no server.
-    own = cdp.Site(site.directory)
-    try:
-        browser.navigate(own.url + "index.html?window=%dx%d" % (WIDTH, HEIGHT))
-        browser.wait_for("typeof Module !== 'undefined' && (Module.zemraFrames || 0) >= 1")
-        browser.wait_for("navigator.serviceWorker.controller !== null ||"
-                         " (navigator.serviceWorker.ready.then(() => location.reload()), false)", 30)
-        browser.wait_for("typeof Module !== 'undefined' && (Module.zemraFrames || 0) >= 1 &&"
-                         " navigator.serviceWorker.controller !== null", 30)
-    finally:
-        own.close()
-    browser.call("Page.reload", ignoreCache=False)
-    time.sleep(0.2)
-    browser.wait_for("typeof Module !== 'undefined' && (Module.zemraFrames || 0) >= 1", 30)
+    browser.reload_offline(site.directory, "index.html?window=%dx%d" % (WIDTH, HEIGHT))
     settle(browser)
     width, height, pixels = browser.canvas_pixels()
     assert_same(pixels, (width, height), desktop_frame(zemra, [], ["wait 30"], work), "main menu offline")
 
 
-def tree(browser):
-    """The world's objects, as a script's tree line records them."""
-    return json.loads(browser.evaluate("Module.UTF8ToString(Module._ZemraWebTree())"))
-
-
 def texts(browser):
-    return [o["text"] for o in tree(browser) if o["shown"] and "text" in o]
+    return [o["text"] for o in browser.tree() if o["shown"] and "text" in o]
 
 
 def wait_text(browser, text, seconds=10):
@@ -248,7 +225,7 @@ def wait_text(browser, text, seconds=10):
 def place_of(browser, text):
     """The centre, in the page's pixels, of the last shown object that reads
     text (the tree's rectangles are in device pixels)."""
-    found = [o for o in tree(browser) if o["shown"] and o.get("text") == text and o.get("rect")]
+    found = [o for o in browser.tree() if o["shown"] and o.get("text") == text and o.get("rect")]
     assert found, "no %r on the screen: %s" % (text, texts(browser))
     x, y, w, h = found[-1]["rect"]
     ratio = browser.evaluate("window.devicePixelRatio")
@@ -259,27 +236,8 @@ def tap_text(browser, text):
     """A finger's tap on the control that reads text, once it shows."""
     wait_text(browser, text)
     settle(browser)
-    touch(browser, [place_of(browser, text)])
+    browser.touch([place_of(browser, text)])
     settle(browser)
-
-
-def touch(browser, points):
-    """A finger's path: down at the first point, through the others, up at
-    the last."""
-    browser.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": points[0][0], "y": points[0][1]}])
-    for x, y in points[1:]:
-        time.sleep(0.03)
-        browser.call("Input.dispatchTouchEvent", type="touchMove", touchPoints=[{"x": x, "y": y}])
-    time.sleep(0.05)
-    browser.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
-    time.sleep(0.05)
-
-
-def emulate_device(browser, width, height, ratio):
-    """A phone or tablet: its viewport, pixel ratio and touch screen."""
-    browser.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=ratio,
-                 mobile=True)
-    browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
 
 
 # The page's store as IndexedDB keeps it (not the page's copy in memory).
@@ -321,7 +279,7 @@ def case_refused_save(browser, site, zemra, work):
     open_page(browser, site, "&size=9&seed=%d" % SEED)
     settle(browser)
     browser.evaluate("window.zemraRefuseWrites = true")
-    touch(browser, [(WIDTH // 2, HEIGHT // 2)])
+    browser.touch([(WIDTH // 2, HEIGHT // 2)])
     settle(browser)
     key(browser, "5", "Digit5", 53)
     settle(browser)
@@ -363,14 +321,14 @@ def case_sound(browser, site, zemra, work):
     # desktop's: music plays in a game and goes on while the page is hidden
     # (as a minimised window's, behind the pause panel the game shows), and
     # the game's Sound button silences sound and music, also after a reload.
-    emulate_device(browser, 390, 844, 3)
+    browser.emulate_device(390, 844, 3)
     open_page(browser, site, "&size=9&seed=%d" % SEED)
     settle(browser)
     assert browser.evaluate(AUDIO_STATE) == "suspended", "sound before a gesture: " + browser.evaluate(AUDIO_STATE)
     state = mixer(browser)
     assert state["open"] and state["musicPlaying"] and not state["musicPaused"], state
     assert state["sound"] == 1 and state["music"] == 1, state
-    touch(browser, [(WIDTH // 4, HEIGHT // 2)])
+    browser.touch([(WIDTH // 4, HEIGHT // 2)])
     browser.wait_for(AUDIO_STATE + " === 'running'", 5)
     for hidden in (1, 0):
         browser.evaluate("Module._ZemraWebBackground(%d)" % hidden)
@@ -397,7 +355,7 @@ def case_touch(browser, site, zemra, work):
     # A phone's finger: taps reach the game's controls, a drag scrolls the
     # level list's grid, and the page itself neither scrolls nor zooms; a
     # turn to landscape lays the screen out anew at the new size.
-    emulate_device(browser, 390, 844, 3)
+    browser.emulate_device(390, 844, 3)
     browser.navigate(site.url + "index.html?nosw")
     browser.wait_for("typeof Module !== 'undefined' && (Module.zemraFrames || 0) >= 1")
     settle(browser)
@@ -405,7 +363,7 @@ def case_touch(browser, site, zemra, work):
         tap_text(browser, text)
     wait_text(browser, "1–40 of 120")
     x, y = place_of(browser, "40")
-    touch(browser, [(x, y - step * 25) for step in range(13)])
+    browser.touch([(x, y - step * 25) for step in range(13)])
     settle(browser)
     moved = place_of(browser, "40")
     assert moved[1] < y - 100, "the grid did not follow the finger: %s -> %s" % ((x, y), moved)
@@ -417,7 +375,7 @@ def case_touch(browser, site, zemra, work):
                      mobile=True)
         browser.wait_for("Module.canvas.width === %d && Module.canvas.height === %d" % (width * 3, height * 3), 5)
         settle(browser)
-        right = max(o["rect"][0] + o["rect"][2] for o in tree(browser) if o["shown"] and o.get("rect"))
+        right = max(o["rect"][0] + o["rect"][2] for o in browser.tree() if o["shown"] and o.get("rect"))
         assert width * 3 * 0.6 < right <= width * 3 + 1, "not laid out for %dx%d: right edge %s" % (width, height, right)
 
 
@@ -448,7 +406,7 @@ def case_damaged(browser, site, zemra, work):
     time.sleep(0.2)
     browser.wait_for("typeof Module !== 'undefined' && (Module.zemraFrames || 0) >= 1")
     settle(browser)
-    texts = [o.get("text") for o in tree(browser) if o["shown"]]
+    texts = [o.get("text") for o in browser.tree() if o["shown"]]
     assert "Play" in texts, "no main menu after a damaged store: %s" % texts[:20]
     logged = " ".join(" ".join(str(a.get("value", "")) for a in e["args"]) for e in browser.console())
     assert "Corrupt preference file for PlayerData" in logged, logged[-500:]

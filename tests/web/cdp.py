@@ -18,6 +18,21 @@ import websocket
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
+# The page's store, in its data folder (IDBFS).
+STORE_FILE = "/libsdl/Zemra/prefs.sqlite"
+
+
+def save_dump(zemra, work, stored):
+    """What zemra-puzzle save dump prints of a store file's bytes (a latin-1
+    string); zemra is the desktop game, the tool beside it."""
+    folder = tempfile.mkdtemp(dir=work)
+    with open(os.path.join(folder, "prefs.sqlite"), "wb") as f:
+        f.write(stored.encode("latin-1"))
+    tool = os.path.join(os.path.dirname(zemra), "zemra-puzzle")
+    return subprocess.run([tool, "save", "dump", "--data-dir", folder], check=True, capture_output=True,
+                          text=True).stdout
+
+
 class Site:
     """build-web/site served by scripts/web-serve.py on a free port."""
 
@@ -134,6 +149,52 @@ class Browser:
 
     def console(self):
         return [m["params"] for m in self.events if m.get("method") == "Runtime.consoleAPICalled"]
+
+    def tree(self):
+        """The game's scene tree (window.zemra.tree(): a script's tree JSON,
+        rects in canvas pixels from the canvas's top-left corner)."""
+        return json.loads(self.evaluate("JSON.stringify(window.zemra.tree())"))
+
+    def emulate_device(self, width, height, ratio, touch=True):
+        """A phone or tablet (touch) or a desktop: its viewport, pixel ratio
+        and, for touch, a touch screen."""
+        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=ratio,
+                  mobile=touch)
+        self.call("Emulation.setTouchEmulationEnabled", enabled=touch, maxTouchPoints=5 if touch else 1)
+
+    def touch(self, points):
+        """A finger's path, in the page's pixels: down at the first point,
+        through the others, up at the last."""
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": points[0][0], "y": points[0][1]}])
+        for x, y in points[1:]:
+            time.sleep(0.03)
+            self.call("Input.dispatchTouchEvent", type="touchMove", touchPoints=[{"x": x, "y": y}])
+        time.sleep(0.05)
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        time.sleep(0.05)
+
+    def store_file(self):
+        """The bytes of the page's store file (its copy in memory), as a
+        latin-1 string."""
+        return self.evaluate("Array.from(FS.readFile('%s')).map(b => String.fromCharCode(b)).join('')" % STORE_FILE)
+
+    def reload_offline(self, site_dir, path):
+        """A first visit of path on a server of its own, until the service
+        worker controls the page; then, with that server gone, a reload,
+        until the game has drawn its first frame again."""
+        own = Site(site_dir)
+        try:
+            self.navigate(own.url + path)
+            self.wait_for("typeof Module !== 'undefined' && (Module.zemraFrames || 0) >= 1")
+            self.wait_for("navigator.serviceWorker.controller !== null ||"
+                          " (navigator.serviceWorker.ready.then(() => location.reload()), false)", 30)
+            self.wait_for("typeof Module !== 'undefined' && (Module.zemraFrames || 0) >= 1 &&"
+                          " navigator.serviceWorker.controller !== null", 30)
+        finally:
+            own.close()
+        self.call("Page.reload", ignoreCache=False)
+        time.sleep(0.2)
+        self.wait_for("typeof Module !== 'undefined' && (Module.zemraFrames || 0) >= 1", 30)
 
     def canvas_pixels(self):
         """(width, height, RGBA bytes) of the game's canvas."""

@@ -34,7 +34,6 @@ DEVICES = {
 }
 # Level 1 of 4x4 (the first seed of assets/resources/4x4seeds.txt).
 LEVEL_ONE_SEED = 338
-STORE_FILE = "/libsdl/Zemra/prefs.sqlite"
 
 
 class Page:
@@ -48,9 +47,7 @@ class Page:
 
     def emulate(self, language=None):
         b = self.browser
-        b.call("Emulation.setDeviceMetricsOverride", width=self.width, height=self.height,
-               deviceScaleFactor=self.ratio, mobile=self.touch)
-        b.call("Emulation.setTouchEmulationEnabled", enabled=self.touch, maxTouchPoints=5 if self.touch else 1)
+        b.emulate_device(self.width, self.height, self.ratio, self.touch)
         if language:
             agent = b.evaluate("navigator.userAgent")
             b.call("Network.setUserAgentOverride", userAgent=agent, acceptLanguage=language)
@@ -61,7 +58,7 @@ class Page:
         self.browser.wait_for("window.zemra && window.zemra.frame >= 1", 30)
 
     def tree(self):
-        return json.loads(self.browser.evaluate("JSON.stringify(window.zemra.tree())"))
+        return self.browser.tree()
 
     def wait(self, find, what, seconds=20):
         """The first non-empty answer of find(tree) once the page is still:
@@ -90,9 +87,7 @@ class Page:
         x, y = x / self.ratio, y / self.ratio
         b = self.browser
         if self.touch:
-            b.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
-            time.sleep(0.05)
-            b.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+            b.touch([(x, y)])
         else:
             b.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
             for kind in ("mousePressed", "mouseReleased"):
@@ -108,18 +103,10 @@ class Page:
         """Waits for a shown control's caption and taps it."""
         self.tap(self.wait(lambda t: shown_text(t, text), "the text " + repr(text), seconds))
 
-    def dump(self, zemra, work, name):
+    def dump(self, zemra, work):
         """The page's store, read by zemra-puzzle save dump."""
         self.browser.wait_for("!Module.zemraSync || Module.zemraSync.pending === 0", 10)
-        stored = self.browser.evaluate(
-            "Array.from(FS.readFile('%s')).map(b => String.fromCharCode(b)).join('')" % STORE_FILE)
-        folder = os.path.join(work, name)
-        os.makedirs(folder, exist_ok=True)
-        with open(os.path.join(folder, "prefs.sqlite"), "wb") as f:
-            f.write(stored.encode("latin-1"))
-        tool = os.path.join(os.path.dirname(zemra), "zemra-puzzle")
-        return subprocess.run([tool, "save", "dump", "--data-dir", folder], check=True, capture_output=True,
-                              text=True).stdout
+        return cdp.save_dump(zemra, work, self.browser.store_file())
 
     def fresh(self):
         """The same device's page on a fresh profile, in place of this one."""
@@ -266,18 +253,7 @@ def case_german(page, site, zemra, work):
 
 
 def case_offline(page, site, zemra, work):
-    own = cdp.Site(site.directory)
-    try:
-        page.open(own.url + "index.html")
-        page.browser.wait_for("navigator.serviceWorker.controller !== null ||"
-                              " (navigator.serviceWorker.ready.then(() => location.reload()), false)", 30)
-        page.browser.wait_for("window.zemra && window.zemra.frame >= 1 &&"
-                              " navigator.serviceWorker.controller !== null", 30)
-    finally:
-        own.close()
-    page.browser.call("Page.reload", ignoreCache=False)
-    time.sleep(0.2)
-    page.browser.wait_for("window.zemra && window.zemra.frame >= 1", 30)
+    page.browser.reload_offline(site.directory, "index.html")
     start_level_one(page)
 
 
@@ -301,7 +277,7 @@ def case_exchange(page, site, zemra, work):
     assert files, "no file was downloaded: %s" % os.listdir(work)
     exported = open(os.path.join(work, files[0])).read()
     assert json.loads(exported)["SaveGame"], "the export holds no saved game: " + exported[:200]
-    assert page.dump(zemra, work, "first") == exported, "the export is not the first page's dump"
+    assert page.dump(zemra, work) == exported, "the export is not the first page's dump"
 
     # A fresh profile imports it.
     other = page.fresh()
@@ -318,7 +294,7 @@ def case_exchange(page, site, zemra, work):
     # The main menu starts anew: the information screen is gone with the old one.
     other.wait(lambda t: shown_text(t, "Play") and not shown_text(t, "Import progress"),
                "the new main menu after the import")
-    assert other.dump(zemra, work, "second") == exported, "the imported store's dump is not the file"
+    assert other.dump(zemra, work) == exported, "the imported store's dump is not the file"
     other.tap_text("Play")
     other.wait(lambda t: shown_text(t, "Continue puzzle"), "Continue after the import")
 
