@@ -26,6 +26,7 @@ public:
     // every field a text or a list of texts no longer than its stored field.
     // The fields' values are not checked here (SaveSnapshot::Check). False,
     // with the fault in error starting with source, when the file is refused.
-    // Nothing throws: the browser edition catches no exceptions.
+    // Nothing throws: the browser edition catches exceptions only where it
+    // reads stored values (CMakeLists.txt).
     static bool Read(std::string_view text, const std::string& source, SaveSnapshot& out, std::string& error);
 };
